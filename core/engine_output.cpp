@@ -1,0 +1,3 @@
+#include "core/table.h"
+
+std::ostringstream engineOutput;

@@ -1,0 +1,8 @@
+#pragma once
+// Digit grouping of whole numbers as the window and the command line show them.
+#include <string>
+
+#include "core/table.h"
+
+// "," between groups of three digits in English, " " in Russian and Kazakh.
+std::u16string GroupDigits(const Cell& cell);

@@ -1,0 +1,15 @@
+#pragma once
+// The TSV data file reader and the row checks shared with the row editor.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "document/document.h"
+
+namespace TsvReader {
+Document parse(std::string_view text);
+}
+void checkRow(Row& row, int tableIndex);
+std::int64_t checkBoundedInteger(const Cell& cell, std::int32_t min, std::int32_t max,
+                                 std::u16string_view header);
+int rowLimit();

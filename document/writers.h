@@ -1,0 +1,14 @@
+#pragma once
+// Byte-exact TSV data files and CSV reports, built in memory.
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+
+namespace TsvWriter {
+std::string write(const Document& document);
+}
+namespace CsvWriter {
+std::string write(const Report& report);
+void writeLine(const std::vector<std::string>& cells, std::string& out);
+}  // namespace CsvWriter

@@ -1,0 +1,11 @@
+#pragma once
+// Every fixed text of the system in Russian, Kazakh and English, by key.
+#include <string>
+#include <string_view>
+
+namespace TextCatalogue {
+// The text of key in the current language; std::out_of_range for an unknown key.
+const std::u16string& lookup(std::string_view key);
+// The number of keys (for tests).
+std::size_t size();
+}  // namespace TextCatalogue

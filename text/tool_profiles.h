@@ -1,0 +1,22 @@
+#pragma once
+// Per-tool, per-language titles, column headers, card labels and samples.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/document.h"
+
+struct ToolProfile {
+    std::u16string windowTitle;
+    std::u16string reportTitle;
+    std::vector<std::u16string> tableTitles;
+    std::vector<std::vector<std::u16string>> inputColumns;
+    std::vector<std::u16string> reportColumns;
+    std::vector<std::u16string> summaryLabels;
+    std::string sampleTsv;
+};
+
+const ToolProfile& profileFor(ToolKind tool, Language language);
+const ToolProfile& currentProfile();
+std::string_view toolId(ToolKind tool);
+std::u16string_view windowClassName(ToolKind tool);
