@@ -1,0 +1,108 @@
+// Strict UTF-8 <-> UTF-16 conversions for platforms without the Win32 calls.
+// Well-formedness follows the Unicode standard's table of byte sequences, so
+// overlongs, encoded surrogates and values above U+10FFFF are rejected.
+#include "document/text_encoding.h"
+#include "document/user_message.h"
+
+namespace {
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The allowed range of the second byte of a sequence led by lead.
+// Narrowing this one byte excludes overlongs, surrogates and values > U+10FFFF.
+bool secondByteFits(unsigned char lead, unsigned char second) {
+    switch (lead) {
+        case 0xE0:
+            return second >= 0xA0 && second <= 0xBF;
+        case 0xED:
+            return second >= 0x80 && second <= 0x9F;
+        case 0xF0:
+            return second >= 0x90 && second <= 0xBF;
+        case 0xF4:
+            return second >= 0x80 && second <= 0x8F;
+        default:
+            return isContinuation(second);
+    }
+}
+
+}  // namespace
+
+std::u16string utf8ToUtf16(std::string_view bytes) {
+    std::u16string text;
+    if (bytes.empty()) return text;
+    // Never more UTF-16 units than bytes.
+    text.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            text.push_back(static_cast<char16_t>(lead));
+            ++p;
+            continue;
+        }
+        std::size_t length;
+        char32_t value;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            value = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            value = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            value = lead & 0x07;
+        } else {
+            failWithKey("invalid");
+        }
+        if (static_cast<std::size_t>(end - p) < length) failWithKey("invalid");
+        if (!secondByteFits(lead, p[1])) failWithKey("invalid");
+        value = (value << 6) | (p[1] & 0x3F);
+        for (std::size_t i = 2; i < length; ++i) {
+            if (!isContinuation(p[i])) failWithKey("invalid");
+            value = (value << 6) | (p[i] & 0x3F);
+        }
+        p += length;
+        if (value < 0x10000) {
+            text.push_back(static_cast<char16_t>(value));
+        } else {
+            value -= 0x10000;
+            text.push_back(static_cast<char16_t>(0xD800 | (value >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 | (value & 0x3FF)));
+        }
+    }
+    return text;
+}
+
+std::string utf16ToUtf8(std::u16string_view text) {
+    std::string bytes;
+    if (text.empty()) return bytes;
+    // Three bytes per unit at most (a surrogate pair is two units for four bytes).
+    bytes.reserve(text.size() * 3);
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        char32_t value = text[i];
+        if (value < 0x80) {
+            bytes.push_back(static_cast<char>(value));
+            continue;
+        }
+        if (value < 0x800) {
+            bytes.push_back(static_cast<char>(0xC0 | (value >> 6)));
+            bytes.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+            continue;
+        }
+        if (value >= 0xD800 && value <= 0xDFFF) {
+            const bool pairs =
+                value <= 0xDBFF && i + 1 < size && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            if (!pairs) failWithKey("invalid");
+            value = 0x10000 + ((value - 0xD800) << 10) + (text[++i] - 0xDC00);
+            bytes.push_back(static_cast<char>(0xF0 | (value >> 18)));
+            bytes.push_back(static_cast<char>(0x80 | ((value >> 12) & 0x3F)));
+        } else {
+            bytes.push_back(static_cast<char>(0xE0 | (value >> 12)));
+        }
+        bytes.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
+        bytes.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+    }
+    return bytes;
+}

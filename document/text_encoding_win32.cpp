@@ -1,0 +1,40 @@
+// Strict UTF-8 <-> UTF-16 conversions through the system's code page 65001.
+#include <windows.h>
+
+#include <climits>
+
+#include "document/text_encoding.h"
+#include "document/user_message.h"
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
+std::u16string utf8ToUtf16(std::string_view bytes) {
+    std::u16string text;
+    if (bytes.empty()) return text;
+    if (bytes.size() > INT_MAX) failWithKey("invalid");
+    const int byteCount = static_cast<int>(bytes.size());
+    const int length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), byteCount, nullptr, 0);
+    if (length <= 0) failWithKey("invalid");
+    text.resize(static_cast<std::size_t>(length));
+    const int written = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), byteCount,
+                                            reinterpret_cast<wchar_t*>(text.data()), length);
+    if (written != length) failWithKey("invalid");
+    return text;
+}
+
+std::string utf16ToUtf8(std::u16string_view text) {
+    std::string bytes;
+    if (text.empty()) return bytes;
+    if (text.size() > INT_MAX) failWithKey("invalid");
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+    const int unitCount = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, unitCount, nullptr,
+                                           0, nullptr, nullptr);
+    if (length <= 0) failWithKey("invalid");
+    bytes.resize(static_cast<std::size_t>(length));
+    const int written = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, unitCount,
+                                            bytes.data(), length, nullptr, nullptr);
+    if (written != length) failWithKey("invalid");
+    return bytes;
+}

@@ -1,0 +1,25 @@
+// Decimal text of integers and the file-name part of a path.
+#include <charconv>
+
+#include "document/text_encoding.h"
+
+namespace {
+
+template <typename Integer>
+std::u16string decimal(Integer value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::u16string(digits, end);
+}
+
+}  // namespace
+
+std::u16string formatDecimal(std::int32_t value) { return decimal(value); }
+std::u16string formatDecimal(std::uint32_t value) { return decimal(value); }
+std::u16string formatDecimal(std::uint64_t value) { return decimal(value); }
+
+std::u16string fileNameOf(std::u16string_view path) {
+    const auto separator = path.find_last_of(u"\\/");
+    if (separator == std::u16string_view::npos) return std::u16string(path);
+    return std::u16string(path.substr(separator + 1));
+}
