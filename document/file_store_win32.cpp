@@ -1,0 +1,81 @@
+// File store on Windows: shared-read whole-file reads and atomic saves through
+// an exclusive temporary file moved over the target.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "document/file_store.h"
+#include "document/text_encoding.h"
+#include "document/user_message.h"
+
+namespace {
+
+constexpr LONGLONG maximumFileSize = 2'097'152;
+
+// Owns a file handle; an invalid handle is never closed.
+class HandleGuard {
+  public:
+    explicit HandleGuard(HANDLE handle) : handle_(handle) {}
+    HandleGuard(const HandleGuard&) = delete;
+    HandleGuard& operator=(const HandleGuard&) = delete;
+    ~HandleGuard() { close(); }
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void close() {
+        if (valid()) CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+// A path with an embedded NUL would name a different file, so it fails too.
+const wchar_t* widePath(const std::u16string& path, std::string_view failureKey) {
+    if (path.empty() || path.find(u'\0') != std::u16string::npos) failWithKey(failureKey);
+    return reinterpret_cast<const wchar_t*>(path.c_str());
+}
+
+}  // namespace
+
+namespace FileStore {
+
+std::string readAll(const std::u16string& path) {
+    HandleGuard file(CreateFileW(widePath(path, "read"), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) failWithKey("read");
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) failWithKey("read");
+    if (size.QuadPart <= 0 || size.QuadPart > maximumFileSize) failWithKey("read");
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+        read != bytes.size()) {
+        failWithKey("read");
+    }
+    return bytes;
+}
+
+void saveAtomically(const std::u16string& target, std::string_view bytes) {
+    if (bytes.size() > MAXDWORD) failWithKey("write");
+    const std::u16string temporary =
+        target + u"." + formatDecimal(static_cast<std::uint32_t>(GetCurrentProcessId())) + u"." +
+        formatDecimal(static_cast<std::uint64_t>(GetTickCount64())) + u".tmp";
+    const wchar_t* temporaryPath = widePath(temporary, "write");
+    HandleGuard file(CreateFileW(temporaryPath, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) failWithKey("write");
+    DWORD written = 0;
+    const bool complete =
+        WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size() && FlushFileBuffers(file.get());
+    file.close();
+    if (complete && MoveFileExW(temporaryPath, widePath(target, "write"),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return;
+    }
+    DeleteFileW(temporaryPath);
+    failWithKey("write");
+}
+
+}  // namespace FileStore
