@@ -1,7 +1,140 @@
-#include "ui/main_window.h"
+#include <string>
+#include <utility>
 
-// Placeholder until the commands exist: every command is ignored and the
-// window may always close.
-void OnCommand(int, int) {}
-bool PromptUnsavedChanges() { return true; }
-void DeleteSelectedRow() {}
+#include "core/report_builder.h"
+#include "document/loading.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "document/user_message.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+#include "ui/file_commands.h"
+#include "ui/main_window.h"
+#include "ui/row_editor.h"
+
+namespace {
+
+Table& tableInView(Document& document) {
+    return appState.view == 0 ? document.primary : document.secondary;
+}
+
+const std::u16string& promptCaption() { return currentProfile().windowTitle; }
+
+// The untouched sample follows the language; an edited document keeps its rows.
+void switchLanguage() {
+    const LRESULT index = SendMessageW(ControlById(LanguageBox), CB_GETCURSEL, 0, 0);
+    if (index < 0 || index > 2) return;
+    appState.language = static_cast<Language>(index);
+    if (appState.sample) {
+        Document sample = TsvReader::parse(currentProfile().sampleTsv);
+        Report report = buildReport(sample);
+        appState.document = std::move(sample);
+        appState.report = std::move(report);
+    }
+    const char* statusKey = appState.sample ? "sample" : appState.dirty ? "changed" : "local";
+    appState.status = TextCatalogue::lookup(statusKey);
+    Refresh(SelectedRow());
+}
+
+void showView(int view) {
+    appState.view = view;
+    Refresh(0);
+}
+
+}  // namespace
+
+void OnCommand(int id, int notification) {
+    if (Refreshing) return;
+    if (id >= CommandNew && id <= CommandSafetyDays) {
+        // Shortcuts and double clicks obey the same enable rules as the buttons.
+        const HWND control = ControlById(id);
+        if (control == nullptr || !IsWindowEnabled(control)) return;
+    } else if (id != LanguageBox) {
+        return;
+    }
+
+    switch (id) {
+        case CommandNew:
+            if (PromptUnsavedChanges()) loadDocument({}, {}, false);
+            break;
+        case CommandOpen:
+            if (PromptUnsavedChanges()) openTsv();
+            break;
+        case CommandSave:
+            saveOrExport(false);
+            break;
+        case CommandExport:
+            saveOrExport(true);
+            break;
+        case CommandExample:
+            if (PromptUnsavedChanges()) loadDocument(currentProfile().sampleTsv, {}, true);
+            break;
+        case CommandAddRow:
+            RowEditor::Open(-1, RowEditor::Mode::Row);
+            break;
+        case CommandEditRow:
+            if (const int row = SelectedRow(); row >= 0) RowEditor::Open(row, RowEditor::Mode::Row);
+            break;
+        case CommandDeleteRow:
+            DeleteSelectedRow();
+            break;
+        case CommandShowPrimary:
+        case CommandShowSecondary:
+            showView(id - CommandShowPrimary);
+            break;
+        case CommandSafetyDays:
+            if (appState.tool == ToolKind::Stock) {
+                RowEditor::Open(SelectedRow(), RowEditor::Mode::SafetyDays);
+            }
+            break;
+        case LanguageBox:
+            if (notification == CBN_SELCHANGE) switchLanguage();
+            break;
+        default:
+            break;
+    }
+}
+
+bool PromptUnsavedChanges() {
+    if (!appState.dirty) return true;
+    if (appState.document.primary.empty()) {
+        const int answer =
+            MessageBoxW(MainWindow, Wide(TextCatalogue::lookup("clearUnsaved")),
+                        Wide(promptCaption()), MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+        return answer == IDOK;
+    }
+    const int answer = MessageBoxW(MainWindow, Wide(TextCatalogue::lookup("unsaved")),
+                                   Wide(promptCaption()), MB_YESNOCANCEL | MB_ICONQUESTION);
+    switch (answer) {
+        case IDNO:
+            return true;
+        case IDYES:
+            // A write failure throws, abandoning the action that asked.
+            return saveOrExport(false);
+        default:
+            return false;
+    }
+}
+
+void DeleteSelectedRow() {
+    const int row = SelectedRow();
+    if (row < 0) return;
+    Document copy = appState.document;
+    Table& table = tableInView(copy);
+    const Cell key = table.at(static_cast<std::size_t>(row)).front();
+
+    if (appState.tool == ToolKind::Payments && appState.view == 0) {
+        for (const Row& payment : copy.secondary) {
+            if (payment.size() > 1 && payment[1] == key) failWithKey("linkedInvoice");
+        }
+    }
+
+    const std::u16string question = TextCatalogue::lookup("confirm") + u"\n" + utf8ToUtf16(key);
+    if (MessageBoxW(MainWindow, Wide(question), Wide(promptCaption()),
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        return;
+    }
+    table.erase(table.begin() + row);
+    commitChange(std::move(copy), row);
+    SetFocus(ControlById(InputList));
+}

@@ -1,0 +1,114 @@
+#include "ui/file_commands.h"
+
+// commdlg.h needs the types of windows.h before it.
+// clang-format off
+#include <windows.h>
+#include <commdlg.h>
+// clang-format on
+#include <wchar.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "document/file_store.h"
+#include "document/loading.h"
+#include "document/text_encoding.h"
+#include "document/user_message.h"
+#include "document/writers.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr DWORD kNameBufferUnits = 32768;
+
+// No read-only box, no folder change, no recent-files entry; open needs an
+// existing file, save asks before replacing one.
+constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+                             OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
+constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                             OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
+static_assert(kOpenFlags == 0x208180C && kSaveFlags == 0x208080E);
+
+const std::u16string kSeparator = u"   \u00B7   ";
+
+std::u16string suggestedName(bool forCsv) {
+    if (!forCsv && !appState.path.empty()) return appState.path;
+    return utf8ToUtf16(toolId(appState.tool)) + (forCsv ? u"-report.csv" : u".tsv");
+}
+
+// "Label (*.ext)", NUL, "*.ext", NUL, NUL.
+std::u16string fileFilter(bool forCsv, const std::u16string& extension) {
+    std::u16string filter = TextCatalogue::lookup(forCsv ? "csvType" : "dataType");
+    filter += u" (*." + extension + u")";
+    filter += u'\0';
+    filter += u"*." + extension;
+    filter += u'\0';
+    filter += u'\0';
+    return filter;
+}
+
+bool endsWithExtension(const std::u16string& path, const wchar_t* extension) {
+    if (path.size() <= 4) return false;
+    const std::u16string tail = path.substr(path.size() - 4);
+    return _wcsicmp(Wide(tail), extension) == 0;
+}
+
+}  // namespace
+
+std::u16string chooseFile(bool forSave, bool forCsv) {
+    std::vector<char16_t> name(kNameBufferUnits, u'\0');
+    if (forSave) {
+        const std::u16string suggested = suggestedName(forCsv);
+        std::copy_n(suggested.begin(), std::min<std::size_t>(suggested.size(), name.size() - 1),
+                    name.begin());
+    }
+    const std::u16string extension = forCsv ? u"csv" : u"tsv";
+    const std::u16string filter = fileFilter(forCsv, extension);
+    const std::u16string title =
+        TextCatalogue::lookup(forSave ? (forCsv ? "export" : "save") : "open");
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = MainWindow;
+    dialog.lpstrFilter = Wide(filter);
+    dialog.lpstrFile = reinterpret_cast<wchar_t*>(name.data());
+    dialog.nMaxFile = kNameBufferUnits;
+    dialog.lpstrTitle = Wide(title);
+    dialog.Flags = forSave ? kSaveFlags : kOpenFlags;
+    dialog.lpstrDefExt = Wide(extension);
+
+    const BOOL chosen = forSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    if (chosen) return std::u16string(name.data());
+    if (CommDlgExtendedError() != 0) failWithKey(forSave ? "write" : "read");
+    return {};
+}
+
+void openTsv() {
+    const std::u16string path = chooseFile(false, false);
+    if (path.empty()) return;
+    loadDocument(FileStore::readAll(path), path, false);
+}
+
+bool saveOrExport(bool asCsv) {
+    if (appState.document.primary.empty()) return false;
+    const std::u16string path = chooseFile(true, asCsv);
+    if (path.empty()) return false;
+    // The dialog appends the extension to a bare name, so this only refuses
+    // names typed with another extension.
+    if (!endsWithExtension(path, asCsv ? L".csv" : L".tsv")) failWithKey("write");
+
+    const std::string bytes =
+        asCsv ? CsvWriter::write(appState.report) : TsvWriter::write(appState.document);
+    FileStore::saveAtomically(path, bytes);
+    if (!asCsv) {
+        appState.path = path;
+        appState.dirty = false;
+        appState.sample = false;
+        updateTitle();
+    }
+    appState.status = TextCatalogue::lookup("saved") + kSeparator + fileNameOf(path);
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    return true;
+}

@@ -1,0 +1,257 @@
+#include "ui/row_editor.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/field_rules.h"
+#include "document/apply_row.h"
+#include "document/loading.h"
+#include "document/text_encoding.h"
+#include "document/user_message.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+#include "ui/main_window.h"
+
+namespace {
+
+struct EditorRequest {
+    RowEditor::Mode mode;
+    int row;
+    std::vector<std::u16string> labels;
+    std::vector<Cell> values;
+    std::u16string title;
+    std::u16string hint;
+};
+
+// A bare dialog: no font, no items, no menu, the standard class and an empty
+// title; every control and the real size come at WM_INITDIALOG.
+struct alignas(4) EmptyDialogTemplate {
+    DLGTEMPLATE header;
+    WORD menu;
+    WORD windowClass;
+    WORD title;
+};
+static_assert(sizeof(EmptyDialogTemplate) == 24);
+
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
+static_assert(kDialogStyle == 0x80C80880);
+
+constexpr int kFirstEdit = 300;
+constexpr int kFirstLabel = 500;
+constexpr int kHint = 550;
+constexpr int kReadUnits = 2049;
+
+const std::u16string kSeparator = u"   \u00B7   ";
+
+const Table& tableOf(const Document& document, int view) {
+    return view == 0 ? document.primary : document.secondary;
+}
+
+Row newRowValues(const Document& document, int view) {
+    switch (appState.tool) {
+        case ToolKind::Stock:
+            return {"", "0", "1", "1", "1", "0"};
+        case ToolKind::Payments:
+            if (view == 0) return {"", "1"};
+            return {"", document.primary.front().front(), "1"};
+        case ToolKind::Plan:
+            return {"", "", "1", "-"};
+    }
+    return {};
+}
+
+const char* itemKey(int view) {
+    switch (appState.tool) {
+        case ToolKind::Stock:
+            return "stockLabel";
+        case ToolKind::Payments:
+            return view == 0 ? "invoiceLabel" : "paymentLabel";
+        case ToolKind::Plan:
+            return "planLabel";
+    }
+    return "stockLabel";
+}
+
+const char* hintKey(int view) {
+    switch (appState.tool) {
+        case ToolKind::Stock:
+            return "editHint";
+        case ToolKind::Payments:
+            return view == 0 ? "move" : "duplicate";
+        case ToolKind::Plan:
+            return "predecessor";
+    }
+    return "editHint";
+}
+
+EditorRequest prepareRequest(int rowIndex, RowEditor::Mode mode, int view) {
+    const Document& document = appState.document;
+    EditorRequest request{mode, rowIndex, {}, {}, {}, {}};
+    if (mode == RowEditor::Mode::SafetyDays) {
+        request.title = TextCatalogue::lookup("daysLabel");
+        request.labels = {TextCatalogue::lookup("safety")};
+        request.values = {document.safetyDays};
+        request.hint = TextCatalogue::lookup("days");
+        return request;
+    }
+    request.labels = currentProfile().inputColumns.at(view);
+    request.title = TextCatalogue::lookup(rowIndex < 0 ? "add" : "edit") + kSeparator +
+                    TextCatalogue::lookup(itemKey(view));
+    request.hint = TextCatalogue::lookup(hintKey(view));
+    request.values =
+        rowIndex < 0 ? newRowValues(document, view) : tableOf(document, view)[rowIndex];
+    return request;
+}
+
+// The predecessor list of a plan task may be long; every other field is short.
+int textLimit(const EditorRequest& request, int field) {
+    const bool predecessors =
+        request.mode == RowEditor::Mode::Row && appState.tool == ToolKind::Plan && field == 3;
+    return predecessors ? 1800 : 96;
+}
+
+void placeDialog(HWND dialog, int fieldCount) {
+    RECT frame{0, 0, Scale(552), Scale(43 * fieldCount + 141)};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    RECT owner{};
+    GetWindowRect(MainWindow, &owner);
+    SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2,
+                 (owner.top + owner.bottom - height) / 2, width, height, SWP_NOACTIVATE);
+}
+
+void initialise(HWND dialog, EditorRequest& request) {
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&request));
+    SetWindowTextW(dialog, Wide(request.title));
+    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LargeIcon));
+    const int n = static_cast<int>(request.labels.size());
+    placeDialog(dialog, n);
+
+    for (int i = 0; i < n; ++i) {
+        const int top = 43 * i + 16;
+        const HWND label = CreateChild(dialog, L"STATIC", kFirstLabel + i,
+                                       SS_NOPREFIX | SS_CENTERIMAGE, Wide(request.labels[i]), 0);
+        SetControlFont(label, StrongFont);
+        MoveScaled(label, 18, top, 201, 31);
+
+        const HWND edit = CreateChild(dialog, L"EDIT", kFirstEdit + i, WS_TABSTOP | ES_AUTOHSCROLL,
+                                      Wide(utf8ToUtf16(request.values[i])), WS_EX_CLIENTEDGE);
+        SendMessageW(edit, EM_LIMITTEXT, textLimit(request, i), 0);
+        SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(Scale(6), Scale(6)));
+        MoveScaled(edit, 225, top, 308, 29);
+    }
+
+    const HWND hint = CreateChild(dialog, L"STATIC", kHint, SS_NOPREFIX, Wide(request.hint), 0);
+    SetControlFont(hint, SmallFont);
+    MoveScaled(hint, 19, 43 * n + 20, 514, 54);
+
+    const HWND apply = CreateChild(dialog, L"BUTTON", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON,
+                                   Wide(TextCatalogue::lookup("apply")), 0);
+    MoveScaled(apply, 241, 43 * n + 88, 142, 35);
+    const HWND cancel = CreateChild(dialog, L"BUTTON", IDCANCEL, WS_TABSTOP,
+                                    Wide(TextCatalogue::lookup("cancel")), 0);
+    MoveScaled(cancel, 392, 43 * n + 88, 141, 35);
+
+    const HWND first = GetDlgItem(dialog, kFirstEdit);
+    SetFocus(first);
+    SendMessageW(first, EM_SETSEL, 0, -1);
+}
+
+Cell readField(HWND dialog, int field) {
+    std::vector<char16_t> buffer(kReadUnits, u'\0');
+    GetDlgItemTextW(dialog, kFirstEdit + field, reinterpret_cast<wchar_t*>(buffer.data()),
+                    kReadUnits);
+    return trimField(utf16ToUtf8(std::u16string_view(buffer.data())));
+}
+
+// Builds the edited copy and commits it; a refusal leaves the live document
+// as it was and the dialog open with the user's input.
+void apply(HWND dialog, const EditorRequest& request) {
+    Document copy = appState.document;
+    Row row;
+    for (std::size_t i = 0; i < request.labels.size(); ++i) {
+        row.push_back(readField(dialog, static_cast<int>(i)));
+    }
+    int selectRow = request.row;
+    if (request.mode == RowEditor::Mode::SafetyDays) {
+        copy.safetyDays = row.front();
+    } else {
+        const int view = appState.view;
+        applyRow(copy, view, request.row, std::move(row));
+        if (request.row < 0) selectRow = static_cast<int>(tableOf(copy, view).size()) - 1;
+    }
+    commitChange(std::move(copy), selectRow);
+    EndDialog(dialog, IDOK);
+}
+
+// Exceptions must not cross the dialog manager: show them over the dialog.
+template <typename Action>
+void showingFailures(HWND dialog, Action action) {
+    try {
+        action();
+    } catch (const std::u16string& message) {
+        ShowWarning(dialog, message);
+    } catch (...) {
+        ShowWarning(dialog, TextCatalogue::lookup("invalid"));
+    }
+}
+
+}  // namespace
+
+namespace RowEditor {
+
+void Open(int rowIndex, Mode mode) {
+    const int view = appState.view;
+    if (rowIndex >= static_cast<int>(tableOf(appState.document, view).size())) return;
+    if (view == 1 && appState.document.primary.empty()) failWithKey("invoiceFirst");
+
+    EditorRequest request = prepareRequest(rowIndex, mode, view);
+    EmptyDialogTemplate dialogTemplate{};
+    dialogTemplate.header.style = kDialogStyle;
+    dialogTemplate.header.cx = 300;
+    dialogTemplate.header.cy = 125;
+    const INT_PTR result =
+        DialogBoxIndirectParamW(ModuleInstance, &dialogTemplate.header, MainWindow, DialogProc,
+                                reinterpret_cast<LPARAM>(&request));
+    if (result == -1) failWithKey("invalid");
+    SetFocus(ControlById(InputList));
+}
+
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: {
+            bool ready = false;
+            showingFailures(dialog, [&] {
+                initialise(dialog, *reinterpret_cast<EditorRequest*>(lParam));
+                ready = true;
+            });
+            if (!ready) EndDialog(dialog, IDCANCEL);
+            return FALSE;  // the focus was set here
+        }
+        case WM_CLOSE:
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        case WM_COMMAND: {
+            const WORD id = LOWORD(wParam);
+            if (id == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                return TRUE;
+            }
+            const auto* request =
+                reinterpret_cast<const EditorRequest*>(GetWindowLongPtrW(dialog, DWLP_USER));
+            if (id == IDOK && request != nullptr) {
+                showingFailures(dialog, [&] { apply(dialog, *request); });
+                return TRUE;
+            }
+            return FALSE;
+        }
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace RowEditor
