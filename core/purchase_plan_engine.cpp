@@ -1,0 +1,52 @@
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/engines.h"
+#include "core/field_rules.h"
+#include "core/report_line.h"
+#include "core/require_with.h"
+
+namespace PurchasePlanEngine {
+
+void run(const Table& table) {
+    requireWith(table.size() >= 2 && table.size() <= 501 && table.front().size() == 1,
+                "Expected safety days and 1-500 items");
+    const std::int64_t reserveDays = parseBoundedInt(table.front().front(), 0, 365);
+
+    // Views into the table's own cells: the table outlives the run.
+    std::set<std::string_view> seenNames;
+    // The whole report waits in a private buffer until every row is accepted.
+    std::string report;
+    appendReportLine(report, "Item", "Target", "Packs", "Units", "Cost_KZT");
+    std::int64_t costSum = 0;
+    std::int64_t unitSum = 0;
+    std::int64_t orderCount = 0;
+    for (std::size_t index = 1; index < table.size(); ++index) {
+        const Row& row = table[index];
+        requireWith(row.size() == 6, "Expected six item columns");
+        const Cell& name = row[0];
+        checkName(name);
+        requireWith(seenNames.insert(name).second, "Duplicate item: ", name);
+        const std::int64_t onHand = parseBoundedInt(row[1], 0, 999999);
+        const std::int64_t dailyUse = parseBoundedInt(row[2], 0, 9999);
+        const std::int64_t leadDays = parseBoundedInt(row[3], 0, 365);
+        const std::int64_t packSize = parseBoundedInt(row[4], 1, 99999);
+        const std::int64_t unitCost = parseBoundedInt(row[5], 0, 9999999);
+
+        const std::int64_t target = dailyUse * (reserveDays + leadDays);
+        const std::int64_t need = target > onHand ? target - onHand : 0;
+        const std::int64_t packs = (need + packSize - 1) / packSize;
+        const std::int64_t units = packs * packSize;
+        const std::int64_t cost = units * unitCost;
+        costSum += cost;
+        unitSum += units;
+        if (units > 0) ++orderCount;
+        appendReportLine(report, name, target, packs, units, cost);
+    }
+
+    appendReportLine(report, "TOTAL", costSum, orderCount, unitSum);
+    publishReport(report);
+}
+
+}  // namespace PurchasePlanEngine

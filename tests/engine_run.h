@@ -1,0 +1,32 @@
+#pragma once
+// Runs an engine behind a marker in the shared stream, so a test sees both
+// what the engine appended and that a failure appended nothing.
+#include <exception>
+#include <string>
+
+#include "core/table.h"
+
+struct EngineRun {
+    std::string appended;  // what the run added after the marker
+    std::string error;     // the failure's message, empty on success
+    bool markerKept = false;
+};
+
+inline EngineRun runEngine(void (*run)(const Table&), const Table& table) {
+    static const std::string marker = "marker\n";
+    engineOutput.str("");
+    engineOutput.clear();
+    engineOutput << marker;
+    EngineRun result;
+    try {
+        run(table);
+    } catch (const std::exception& error) {
+        result.error = error.what();
+    }
+    const std::string text = engineOutput.str();
+    result.markerKept = text.starts_with(marker);
+    if (result.markerKept) result.appended = text.substr(marker.size());
+    engineOutput.str("");
+    engineOutput.clear();
+    return result;
+}
