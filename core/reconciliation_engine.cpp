@@ -1,0 +1,98 @@
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/engines.h"
+#include "core/field_rules.h"
+#include "core/report_line.h"
+#include "core/require_with.h"
+
+namespace ReconciliationEngine {
+
+namespace {
+
+struct AcceptedPayment {
+    std::string_view invoiceId;
+    std::int64_t amount;
+};
+
+bool hasTag(const Row& row, std::string_view tag) { return !row.empty() && row.front() == tag; }
+
+std::int64_t parseAmount(const Cell& cell) { return parseBoundedInt(cell, 1, 999999999); }
+
+}  // namespace
+
+void run(const Table& table) {
+    // Every key is a view into the table's own cells: the table outlives the run.
+    std::map<std::string_view, std::int64_t> invoiceAmounts;
+    std::map<std::string_view, AcceptedPayment> acceptedPayments;
+    std::map<std::string_view, std::int64_t> paidByInvoice;
+    std::vector<std::string_view> reportKeys;
+    std::int64_t duplicatesSkipped = 0;
+
+    // Invoices first, wherever they stand, so their errors come before any payment's.
+    for (const Row& row : table) {
+        if (hasTag(row, "P")) continue;
+        requireWith(hasTag(row, "I") && row.size() == 3, "Expected I or P record");
+        const Cell& invoiceId = row[1];
+        checkId(invoiceId);
+        const std::int64_t amount = parseAmount(row[2]);
+        requireWith(invoiceAmounts.emplace(invoiceId, amount).second,
+                    "Duplicate invoice: ", invoiceId);
+        reportKeys.push_back(invoiceId);
+    }
+    requireWith(!invoiceAmounts.empty() && invoiceAmounts.size() <= 500, "Expected 1-500 invoices");
+
+    std::size_t paymentCount = 0;
+    for (const Row& row : table) {
+        if (!hasTag(row, "P")) continue;
+        ++paymentCount;
+        requireWith(row.size() == 4 && paymentCount <= 500,
+                    "Expected up to 500 payments with four columns");
+        const Cell& paymentId = row[1];
+        const Cell& invoiceId = row[2];
+        checkId(paymentId);
+        checkId(invoiceId);
+        const std::int64_t amount = parseAmount(row[3]);
+        const auto [accepted, isNew] =
+            acceptedPayments.try_emplace(paymentId, AcceptedPayment{invoiceId, amount});
+        if (isNew) {
+            auto [paid, firstPayment] = paidByInvoice.try_emplace(invoiceId, 0);
+            if (firstPayment && !invoiceAmounts.contains(invoiceId)) {
+                reportKeys.push_back(invoiceId);
+            }
+            paid->second += amount;
+            continue;
+        }
+        const AcceptedPayment& earlier = accepted->second;
+        requireWith(earlier.invoiceId == invoiceId && earlier.amount == amount,
+                    "Conflicting payment: ", paymentId);
+        ++duplicatesSkipped;
+    }
+
+    std::string report;
+    appendReportLine(report, "Invoice", "Billed", "Paid", "Due", "Overpaid", "Unmatched");
+    std::int64_t dueSum = 0;
+    std::int64_t overpaidSum = 0;
+    std::int64_t unmatchedSum = 0;
+    for (std::string_view id : reportKeys) {
+        const auto invoice = invoiceAmounts.find(id);
+        const bool isInvoice = invoice != invoiceAmounts.end();
+        const std::int64_t billed = isInvoice ? invoice->second : 0;
+        const auto payments = paidByInvoice.find(id);
+        const std::int64_t paid = payments != paidByInvoice.end() ? payments->second : 0;
+        const std::int64_t due = billed > paid ? billed - paid : 0;
+        const std::int64_t overpaid = isInvoice && paid >= billed ? paid - billed : 0;
+        const std::int64_t unmatched = isInvoice ? 0 : paid;
+        dueSum += due;
+        overpaidSum += overpaid;
+        unmatchedSum += unmatched;
+        appendReportLine(report, id, billed, paid, due, overpaid, unmatched);
+    }
+    appendReportLine(report, "TOTAL", dueSum, overpaidSum, unmatchedSum, duplicatesSkipped);
+    publishReport(report);
+}
+
+}  // namespace ReconciliationEngine

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/engines.h"
+#include "engine_run.h"
+
+namespace {
+
+const std::string header = "Invoice\tBilled\tPaid\tDue\tOverpaid\tUnmatched\n";
+
+EngineRun reconcile(const Table& table) { return runEngine(ReconciliationEngine::run, table); }
+
+TEST(ReconciliationEngine, MatchesPaymentsToInvoices) {
+    const EngineRun run = reconcile({
+        {"P", "p1", "INV1", "600"},
+        {"I", "INV1", "1000"},
+        {"I", "INV2", "500"},
+        {"I", "INV3", "300"},
+        {"I", "inv3", "40"},
+        {"P", "p2", "X9", "100"},
+        {"P", "p3", "INV1", "700"},
+        {"P", "p4", "INV3", "300"},
+        {"P", "p4", "INV3", "300"},
+        {"P", "p4", "INV3", "300"},
+        {"P", "p5", "X9", "50"},
+        {"P", "p6", "Y1", "7"},
+    });
+    EXPECT_EQ(run.error, "");
+    EXPECT_EQ(run.appended, header +
+                                "INV1\t1000\t1300\t0\t300\t0\n"
+                                "INV2\t500\t0\t500\t0\t0\n"
+                                "INV3\t300\t300\t0\t0\t0\n"
+                                "inv3\t40\t0\t40\t0\t0\n"
+                                "X9\t0\t150\t0\t0\t150\n"
+                                "Y1\t0\t7\t0\t0\t7\n"
+                                "TOTAL\t540\t300\t157\t2\n");
+}
+
+TEST(ReconciliationEngine, SumsBeyondThirtyTwoBits) {
+    Table table{{"I", "A", "1"}};
+    for (int i = 0; i < 500; ++i) table.push_back({"P", "p" + std::to_string(i), "Z", "999999999"});
+    const EngineRun run = reconcile(table);
+    EXPECT_EQ(run.error, "");
+    EXPECT_EQ(run.appended, header +
+                                "A\t1\t0\t1\t0\t0\n"
+                                "Z\t0\t499999999500\t0\t0\t499999999500\n"
+                                "TOTAL\t1\t0\t499999999500\t0\n");
+}
+
+TEST(ReconciliationEngine, AcceptsUpToFiveHundredInvoicesAndPayments) {
+    Table table;
+    for (int i = 0; i < 500; ++i) table.push_back({"I", "i" + std::to_string(i), "5"});
+    for (int i = 0; i < 500; ++i) table.push_back({"P", "p", "i0", "5"});
+    EXPECT_EQ(reconcile(table).error, "");
+
+    Table tooManyPayments = table;
+    tooManyPayments.push_back({"P", "p", "i0", "5"});
+    EXPECT_EQ(reconcile(tooManyPayments).error, "Expected up to 500 payments with four columns");
+
+    table.push_back({"I", "extra", "5"});
+    EXPECT_EQ(reconcile(table).error, "Expected 1-500 invoices");
+}
+
+TEST(ReconciliationEngine, ReportsTheFirstViolationAndAppendsNothing) {
+    const Row invoice = {"I", "A", "10"};
+    const struct {
+        Table table;
+        std::string message;
+    } cases[] = {
+        {{{"X", "A", "1"}}, "Expected I or P record"},
+        {{{"I", "A"}}, "Expected I or P record"},
+        {{{"I", "A", "1", "1"}}, "Expected I or P record"},
+        {{{}}, "Expected I or P record"},
+        {{{"i", "A", "1"}}, "Expected I or P record"},
+        {{{"I", "a b", "x"}}, "Invalid ID: a b"},
+        {{{"I", "A", "0"}}, "Invalid number: 0"},
+        {{{"I", "A", "1000000000"}}, "Invalid number: 1000000000"},
+        {{invoice, {"I", "A", "10"}}, "Duplicate invoice: A"},
+        {{invoice, {"I", "A", "x"}}, "Invalid number: x"},
+        {{}, "Expected 1-500 invoices"},
+        {{{"P", "p", "A", "1"}}, "Expected 1-500 invoices"},
+        // Invoice-side errors come first wherever the payment rows stand.
+        {{{"P", "p"}, {"I", "-A", "1"}}, "Invalid ID: -A"},
+        {{{"P", "p"}, {"Q"}}, "Expected I or P record"},
+        {{{"P", "bad id", "A", "1"}}, "Expected 1-500 invoices"},
+        {{invoice, {"P", "p", "A"}}, "Expected up to 500 payments with four columns"},
+        {{invoice, {"P", "p", "A", "1", "1"}}, "Expected up to 500 payments with four columns"},
+        {{invoice, {"P", "p 1", "A b", "0"}}, "Invalid ID: p 1"},
+        {{invoice, {"P", "p1", "A b", "0"}}, "Invalid ID: A b"},
+        {{invoice, {"P", "p1", "A", "0"}}, "Invalid number: 0"},
+        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "A", "6"}}, "Conflicting payment: p1"},
+        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "5"}}, "Conflicting payment: p1"},
+        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "x"}}, "Invalid number: x"},
+    };
+    for (const auto& c : cases) {
+        const EngineRun run = reconcile(c.table);
+        EXPECT_EQ(run.error, c.message);
+        EXPECT_TRUE(run.markerKept);
+        EXPECT_EQ(run.appended, "") << c.message;
+    }
+}
+
+}  // namespace
