@@ -1,3 +1,5 @@
 #include "core/table.h"
 
-std::ostringstream engineOutput;
+// Created before the catalogue and the profiles (default priority), whatever
+// order the linker gives the translation units.
+__attribute__((init_priority(1000))) std::ostringstream engineOutput;
