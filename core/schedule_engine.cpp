@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engines.h"
+#include "core/field_rules.h"
+#include "core/report_line.h"
+#include "core/require_with.h"
+
+namespace ScheduleEngine {
+
+namespace {
+
+struct TaskRecord {
+    std::string_view taskName;
+    std::int64_t duration = 0;
+    Row predecessors;
+    std::int64_t finishDay = 0;  // 0 until the forward pass has computed it
+    std::int64_t latestFinish = 0;
+};
+
+using TaskMap = std::map<std::string_view, TaskRecord>;
+
+Row readPredecessors(const Cell& cell) {
+    if (cell.empty() || cell == "-") return {};
+    Row ids = splitFields(cell, ',');
+    std::set<std::string_view> seen;
+    for (const Cell& id : ids) {
+        checkId(id);
+        requireWith(seen.insert(id).second, "Repeated predecessor: ", id);
+    }
+    return ids;
+}
+
+// Earliest-finish search: enters tasks in input order and predecessors in the
+// order written, so a cycle is named where the current path first closes.
+class ForwardPass {
+  public:
+    explicit ForwardPass(TaskMap& tasks) : tasks_(tasks) {}
+
+    std::int64_t finishDayOf(std::string_view id) {
+        const auto found = tasks_.find(id);
+        requireWith(found != tasks_.end(), "Unknown predecessor: ", id);
+        TaskRecord& task = found->second;
+        if (task.finishDay != 0) return task.finishDay;
+        requireWith(visiting_.insert(id).second, "Dependency cycle at ", id);
+        std::int64_t latestPredecessorFinish = 0;
+        for (const Cell& predecessor : task.predecessors) {
+            latestPredecessorFinish = std::max(latestPredecessorFinish, finishDayOf(predecessor));
+        }
+        visiting_.erase(id);
+        completionOrder_.push_back(&task);
+        task.finishDay = latestPredecessorFinish + task.duration;
+        return task.finishDay;
+    }
+
+    const std::vector<TaskRecord*>& completionOrder() const { return completionOrder_; }
+
+  private:
+    TaskMap& tasks_;
+    std::set<std::string_view> visiting_;
+    std::vector<TaskRecord*> completionOrder_;
+};
+
+}  // namespace
+
+void run(const Table& table) {
+    requireWith(table.size() <= 100, "Up to 100 tasks");
+
+    // Keys and names are views into the table's own cells: the table outlives the run.
+    TaskMap tasks;
+    for (const Row& row : table) {
+        requireWith(row.size() == 4, "Expected four task columns");
+        const Cell& id = row[0];
+        checkId(id);
+        checkName(row[1]);
+        Row predecessors = readPredecessors(row[3]);
+        const std::int64_t duration = parseBoundedInt(row[2], 1, 365);
+        const bool isNew =
+            tasks.try_emplace(id, TaskRecord{row[1], duration, std::move(predecessors)}).second;
+        requireWith(isNew, "Duplicate task: ", id);
+    }
+
+    ForwardPass forward(tasks);
+    std::int64_t projectLength = 0;
+    for (const Row& row : table) {
+        projectLength = std::max(projectLength, forward.finishDayOf(row[0]));
+    }
+
+    // Every task completed after all its predecessors, so walking backwards
+    // settles each task's latest finish before it is passed on.
+    for (auto& [id, task] : tasks) task.latestFinish = projectLength;
+    const auto& order = forward.completionOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const TaskRecord& task = **it;
+        for (const Cell& predecessor : task.predecessors) {
+            TaskRecord& earlier = tasks.find(predecessor)->second;
+            earlier.latestFinish =
+                std::min(earlier.latestFinish, task.latestFinish - task.duration);
+        }
+    }
+
+    std::string report;
+    appendReportLine(report, "ID", "Task", "First_day", "Last_day", "Float_days");
+    std::int64_t criticalCount = 0;
+    for (const Row& row : table) {
+        const TaskRecord& task = tasks.find(row[0])->second;
+        if (task.latestFinish == task.finishDay) ++criticalCount;
+        appendReportLine(report, row[0], task.taskName, task.finishDay - task.duration + 1,
+                         task.finishDay, task.latestFinish - task.finishDay);
+    }
+    appendReportLine(report, "TOTAL", projectLength, criticalCount,
+                     static_cast<std::int64_t>(table.size()));
+    publishReport(report);
+}
+
+}  // namespace ScheduleEngine

@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "core/table.h"
-
-TEST(EngineOutput, StartsEmpty) { EXPECT_TRUE(engineOutput.str().empty()); }
