@@ -1,0 +1,86 @@
+#include "cli/command_line.h"
+
+#include <exception>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "cli/report_table.h"
+#include "cli/user_language.h"
+#include "core/report_builder.h"
+#include "document/file_store.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "document/user_message.h"
+#include "document/writers.h"
+#include "text/text_catalogue.h"
+
+namespace {
+
+constexpr std::string_view versionText = "ambrel 1.0.0\n";
+
+// Save TSV and Export CSV accept only their own extension, in any letter case.
+bool endsWithExtension(std::u16string_view path, std::u16string_view extension) {
+    if (path.size() <= extension.size()) return false;
+    std::u16string_view tail = path.substr(path.size() - extension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        char16_t c = tail[i];
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        if (c != extension[i]) return false;
+    }
+    return true;
+}
+
+std::string produce(const Invocation& invocation) {
+    Document document = TsvReader::parse(FileStore::readAll(utf8ToUtf16(invocation.inputPath)));
+    Report report = buildReport(document);
+    if (invocation.command == Command::Normalize) return TsvWriter::write(document);
+    if (invocation.format == ReportFormat::Table) return formatReportTable(report);
+    return CsvWriter::write(report);
+}
+
+CommandResult run(const Invocation& invocation) {
+    CommandResult result;
+    try {
+        std::string bytes = produce(invocation);
+        if (invocation.outputPath.empty()) {
+            result.out = std::move(bytes);
+            return result;
+        }
+        std::u16string target = utf8ToUtf16(invocation.outputPath);
+        bool csv = invocation.command == Command::Report;
+        if (!endsWithExtension(target, csv ? u".csv" : u".tsv")) failWithKey("write");
+        FileStore::saveAtomically(target, bytes);
+    } catch (const std::u16string& message) {
+        result.status = 1;
+        result.err = utf16ToUtf8(message) + "\n";
+    } catch (const std::exception&) {
+        // As in the window: anything unexpected is shown as the generic message.
+        result.status = 1;
+        result.err = utf16ToUtf8(TextCatalogue::lookup("invalid")) + "\n";
+    }
+    return result;
+}
+
+}  // namespace
+
+CommandResult runCommandLine(const std::vector<std::string>& args) {
+    Invocation invocation;
+    try {
+        invocation = parseArguments(args);
+    } catch (const UsageError& error) {
+        return {2, "", "ambrel: " + error.problem + "\n" + usageText};
+    }
+    switch (invocation.command) {
+        case Command::Help:
+            return {0, usageText, ""};
+        case Command::Version:
+            return {0, std::string(versionText), ""};
+        default:
+            break;
+    }
+    appState.tool = invocation.tool;
+    appState.language = invocation.language.value_or(userLanguage());
+    return run(invocation);
+}
+
+std::string writeFailureMessage() { return utf16ToUtf8(TextCatalogue::lookup("write")) + "\n"; }

@@ -1,0 +1,17 @@
+#pragma once
+// Runs one ambrel command line and returns its exit status: 0 success, 1 a
+// failure the user can fix (the window's localized message), 2 a usage error.
+#include <string>
+#include <vector>
+
+struct CommandResult {
+    int status = 0;
+    std::string out;  // bytes for standard output
+    std::string err;  // bytes for standard error
+};
+
+CommandResult runCommandLine(const std::vector<std::string>& args);
+
+// The message for output that could not be written (a full disk, a closed
+// pipe), followed by a line feed, in the language of the last command.
+std::string writeFailureMessage();
