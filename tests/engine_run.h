@@ -12,6 +12,11 @@ struct EngineRun {
     bool markerKept = false;
 };
 
+// A prefix followed by a number, for generated IDs and names.
+inline std::string numbered(std::string prefix, long long number) {
+    return prefix.append(std::to_string(number));
+}
+
 inline EngineRun runEngine(void (*run)(const Table&), const Table& table) {
     static const std::string marker = "marker\n";
     engineOutput.str("");

@@ -13,8 +13,7 @@ EngineRun plan(const Table& table) { return runEngine(PurchasePlanEngine::run, t
 
 Table productsTable(int count) {
     Table table{{"2"}};
-    for (int i = 0; i < count; ++i)
-        table.push_back({"P" + std::to_string(i), "0", "1", "1", "1", "1"});
+    for (int i = 0; i < count; ++i) table.push_back({numbered("P", i), "0", "1", "1", "1", "1"});
     return table;
 }
 
@@ -50,18 +49,13 @@ TEST(PurchasePlanEngine, WritesEveryProductAndTotalsOnlyOrders) {
 TEST(PurchasePlanEngine, LargestValuesNeedSixtyFourBits) {
     Table table{{"365"}};
     for (int i = 0; i < 500; ++i) {
-        table.push_back({"P" + std::to_string(i), "0", "9999", "365", "99999", "9999999"});
+        table.push_back({numbered("P", i), "0", "9999", "365", "99999", "9999999"});
     }
     const EngineRun run = plan(table);
     ASSERT_EQ(run.error, "");
     // 9999 * 730 = 7299270 units needed, 73 packs of 99999.
-    const std::int64_t units = 73 * 99999;
-    const std::int64_t cost = units * 9999999;
-    EXPECT_NE(run.appended.find("P499\t7299270\t73\t" + std::to_string(units) + "\t" +
-                                std::to_string(cost) + "\n"),
-              std::string::npos);
-    EXPECT_TRUE(run.appended.ends_with("TOTAL\t" + std::to_string(cost * 500) + "\t500\t" +
-                                       std::to_string(units * 500) + "\n"));
+    EXPECT_NE(run.appended.find("P499\t7299270\t73\t7299927\t72999262700073\n"), std::string::npos);
+    EXPECT_TRUE(run.appended.ends_with("TOTAL\t36499631350036500\t500\t3649963500\n"));
 }
 
 TEST(PurchasePlanEngine, AcceptsUpToFiveHundredProducts) {

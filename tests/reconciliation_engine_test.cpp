@@ -39,7 +39,7 @@ TEST(ReconciliationEngine, MatchesPaymentsToInvoices) {
 
 TEST(ReconciliationEngine, SumsBeyondThirtyTwoBits) {
     Table table{{"I", "A", "1"}};
-    for (int i = 0; i < 500; ++i) table.push_back({"P", "p" + std::to_string(i), "Z", "999999999"});
+    for (int i = 0; i < 500; ++i) table.push_back({"P", numbered("p", i), "Z", "999999999"});
     const EngineRun run = reconcile(table);
     EXPECT_EQ(run.error, "");
     EXPECT_EQ(run.appended, header +
@@ -50,7 +50,7 @@ TEST(ReconciliationEngine, SumsBeyondThirtyTwoBits) {
 
 TEST(ReconciliationEngine, AcceptsUpToFiveHundredInvoicesAndPayments) {
     Table table;
-    for (int i = 0; i < 500; ++i) table.push_back({"I", "i" + std::to_string(i), "5"});
+    for (int i = 0; i < 500; ++i) table.push_back({"I", numbered("i", i), "5"});
     for (int i = 0; i < 500; ++i) table.push_back({"P", "p", "i0", "5"});
     EXPECT_EQ(reconcile(table).error, "");
 

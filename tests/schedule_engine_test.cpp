@@ -15,8 +15,7 @@ EngineRun schedule(const Table& table) { return runEngine(ScheduleEngine::run, t
 Table chain(int count, const std::string& days) {
     Table table;
     for (int i = 0; i < count; ++i) {
-        table.push_back(
-            {"T" + std::to_string(i), "Step", days, i == 0 ? "-" : "T" + std::to_string(i - 1)});
+        table.push_back({numbered("T", i), "Step", days, i == 0 ? "-" : numbered("T", i - 1)});
     }
     return table;
 }
