@@ -1,0 +1,88 @@
+#pragma once
+// What every fuzz target asserts: failures are the system's own user
+// messages, and anything else stops the run as a finding.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "document/document.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+
+namespace fuzz {
+
+[[noreturn]] inline void finding(const char* what) {
+    std::fprintf(stderr, "finding: %s\n", what);
+    std::abort();
+}
+
+inline void check(bool condition, const char* what) {
+    if (!condition) finding(what);
+}
+
+// Tool and language from one byte, so every input reaches every profile.
+inline void selectProfile(ToolKind tool, unsigned char languageByte) {
+    appState.tool = tool;
+    appState.language = static_cast<Language>(languageByte % 3);
+}
+
+inline bool isDecimal(std::u16string_view text) {
+    if (text.empty()) return false;
+    for (char16_t unit : text) {
+        if (unit < u'0' || unit > u'9') return false;
+    }
+    return true;
+}
+
+// header, LF, the "numbers" text, a space, min, en dash, max, full stop; the
+// header is a column title of the current tool or the safety-days title.
+inline bool isRangeMessage(std::u16string_view message) {
+    const std::u16string numbers = u"\n" + TextCatalogue::lookup("numbers") + u" ";
+    const std::size_t at = message.find(numbers);
+    if (at == std::u16string_view::npos || !message.ends_with(u'.')) return false;
+    const std::u16string_view header = message.substr(0, at);
+    bool known = header == TextCatalogue::lookup("safety");
+    for (const auto& columns : currentProfile().inputColumns) {
+        for (const std::u16string& column : columns) known = known || header == column;
+    }
+    const std::u16string_view range =
+        message.substr(at + numbers.size(), message.size() - at - numbers.size() - 1);
+    const std::size_t dash = range.find(u'\u2013');
+    return known && dash != std::u16string_view::npos && isDecimal(range.substr(0, dash)) &&
+           isDecimal(range.substr(dash + 1));
+}
+
+// A message the reader, the row checks or the report builder may throw: a
+// catalogue text, a mapped engine error with its detail line, or a range message.
+inline bool isSystemMessage(std::u16string_view message) {
+    for (const char* key : {"read", "invalid", "limit", "invoiceFirst", "name"}) {
+        if (message == TextCatalogue::lookup(key)) return true;
+    }
+    for (const char* key : {"repeat", "id", "refs", "cycle", "missing", "conflict", "name"}) {
+        const std::u16string& text = TextCatalogue::lookup(key);
+        if (message == text) return true;
+        // The detail is at most 64 bytes of UTF-8, so at most 64 UTF-16 units.
+        if (message.starts_with(text) && message.size() > text.size() &&
+            message[text.size()] == u'\n' && message.size() - text.size() - 1 <= 64) {
+            return true;
+        }
+    }
+    return isRangeMessage(message);
+}
+
+// Runs a step that may fail only with a user message; true when it succeeded.
+template <typename Step>
+bool succeeds(Step step) {
+    try {
+        step();
+        return true;
+    } catch (const std::u16string& message) {
+        check(isSystemMessage(message), "a failure that is not one of the system's messages");
+        return false;
+    } catch (...) {
+        finding("an exception other than a user message");
+    }
+}
+
+}  // namespace fuzz
