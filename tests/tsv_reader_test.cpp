@@ -1,0 +1,182 @@
+#include "document/tsv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_state_scope.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+
+namespace {
+
+constexpr std::string_view mark = "\xEF\xBB\xBF";
+
+std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+
+std::u16string rangeMessage(std::u16string_view header, std::u16string_view range) {
+    return std::u16string(header) + u"\n" + text("numbers") + u" " + std::u16string(range) + u".";
+}
+
+std::u16string parseFailure(std::string_view tsv) {
+    return userMessageOf([&] { TsvReader::parse(tsv); });
+}
+
+std::string repeated(std::string_view line, int count) {
+    std::string result;
+    for (int i = 0; i < count; ++i) result.append(line);
+    return result;
+}
+
+TEST(TsvReader, SizeAndNulRules) {
+    AppStateScope scope(ToolKind::Stock, Language::English);
+    const std::string sample = currentProfile().sampleTsv;
+    const std::string largest = sample + std::string(2097152 - sample.size(), '\n');
+    EXPECT_EQ(TsvReader::parse(largest).primary.size(), 3u);
+    EXPECT_EQ(parseFailure(largest + "\n"), text("read"));
+    EXPECT_EQ(parseFailure(""), text("read"));
+    EXPECT_EQ(parseFailure(sample + std::string(1, '\0')), text("read"));
+}
+
+TEST(TsvReader, LineEndsMarksAndEmptyLines) {
+    AppStateScope scope(ToolKind::Plan, Language::English);
+    const Document expected = TsvReader::parse("A\tBrief\t2\t-\nB\tDesign\t4\tA\n");
+    EXPECT_EQ(expected.primary.size(), 2u);
+    const std::string variants[] = {
+        "A\tBrief\t2\t-\r\nB\tDesign\t4\tA\r\n",
+        "A\tBrief\t2\t-\nB\tDesign\t4\tA",
+        "A\tBrief\t2\t-\r\nB\tDesign\t4\tA\r",
+        "\n\r\nA\tBrief\t2\t-\n\n\r\n\nB\tDesign\t4\tA\n\n",
+        std::string(mark) + "A\tBrief\t2\t-\nB\tDesign\t4\tA\n",
+        // The mark is dropped on every line until the first non-empty one.
+        std::string(mark) + "\r\n" + std::string(mark) + "A\tBrief\t2\t-\nB\tDesign\t4\tA\n",
+    };
+    for (const std::string& variant : variants) {
+        SCOPED_TRACE(variant);
+        EXPECT_EQ(TsvReader::parse(variant), expected);
+    }
+    // Later on the mark stays in the first cell.
+    const Document marked =
+        TsvReader::parse("A\tBrief\t2\t-\n" + std::string(mark) + "B\tDesign\t4\tA\n");
+    EXPECT_EQ(marked.primary[1][0], std::string(mark) + "B");
+}
+
+TEST(TsvReader, LineLengthLimit) {
+    AppStateScope scope(ToolKind::Plan, Language::English);
+    const std::string row = "A\tBrief\t2\t-";
+    const std::string longest = row + std::string(4096 - row.size(), ' ');
+    EXPECT_EQ(TsvReader::parse(longest + "\r\n").primary[0][3], "-");
+    EXPECT_EQ(parseFailure(longest + " \r\n"), text("invalid"));
+}
+
+TEST(TsvReader, RowLimitComesBeforeTheRowCheck) {
+    AppStateScope scope(ToolKind::Plan, Language::English);
+    std::string plan;
+    for (int i = 0; i < 100; ++i) plan += "T" + std::to_string(i) + "\tTask\t1\t-\n";
+    EXPECT_EQ(TsvReader::parse(plan).primary.size(), 100u);
+    EXPECT_EQ(parseFailure(plan + "X\tTask\n"), text("limit"));
+
+    appState.tool = ToolKind::Payments;
+    const std::string payments = repeated("I\t101\t5\n", 500) + repeated("P\tP1\t101\t5\n", 500);
+    const Document loaded = TsvReader::parse(payments);
+    EXPECT_EQ(loaded.primary.size(), 500u);
+    EXPECT_EQ(loaded.secondary.size(), 500u);
+    EXPECT_EQ(parseFailure(payments + "I\t1\n"), text("limit"));
+    EXPECT_EQ(parseFailure(payments + "P\tP1\t101\t5\n"), text("limit"));
+}
+
+TEST(TsvReader, RejectsWhatTheRulesRefuse) {
+    struct Case {
+        ToolKind tool;
+        std::string tsv;
+        std::u16string expected;
+    };
+    AppStateScope scope(ToolKind::Stock, Language::English);
+    const std::string nameOf48 = std::string(24, 'a') + repeated("\xF0\x9F\x93\xA6", 12);
+    const Case cases[] = {
+        {ToolKind::Stock, "3\n", text("invalid")},
+        {ToolKind::Stock, "3\nPens\t82\t7\t5\t10\t180\t\n", text("invalid")},
+        {ToolKind::Stock, "3\nPens\t82\t7\t5\n", text("invalid")},
+        {ToolKind::Stock, "3\nPens\t82\t7\t5\t0\t180\n",
+         rangeMessage(u"Units per pack", u"1\u201399999")},
+        {ToolKind::Stock, "3\nPens\t1000000\t7\t5\t10\t180\n",
+         rangeMessage(u"On hand", u"0\u2013999999")},
+        {ToolKind::Stock, "3\nPens\t82\t7\t5\t10\t-1\n",
+         rangeMessage(u"Unit cost, \u20B8", u"0\u20139999999")},
+        {ToolKind::Stock, "3\n \t82\t7\t5\t10\t180\n", text("name")},
+        {ToolKind::Stock, "3\n" + nameOf48 + "a\t82\t7\t5\t10\t180\n", text("name")},
+        {ToolKind::Stock, "3\nPe\x7Fns\t82\t7\t5\t10\t180\n", text("invalid")},
+        {ToolKind::Stock, "3\nPens\xC3\x28\t82\t7\t5\t10\t180\n", text("invalid")},
+        {ToolKind::Stock, "3\nPens\xED\xA0\x80\t82\t7\t5\t10\t180\n", text("invalid")},
+        {ToolKind::Payments, "i\t101\t5\n", text("invalid")},
+        {ToolKind::Payments, " I\t101\t5\n", text("invalid")},
+        {ToolKind::Payments, "I\t101\t5\n" + std::string(mark) + "I\t102\t5\n", text("invalid")},
+        {ToolKind::Payments, "P\tP1\t101\t5\n", text("invoiceFirst")},
+        {ToolKind::Payments, "I\t101\t0\n", rangeMessage(u"Amount, \u20B8", u"1\u2013999999999")},
+        {ToolKind::Payments, "I\t" + std::string(2049, 'a') + "\t5\n", text("invalid")},
+        {ToolKind::Plan, "A\tBrief\t2\tA,,B\n", text("refs")},
+        {ToolKind::Plan, "A\tBrief\t2\tA,\n", text("refs")},
+        {ToolKind::Plan, "A\tBrief\t2\t-,B\n", text("refs")},
+        {ToolKind::Plan, "A\tBrief\t2\tB\xC3\xA9\n", text("refs")},
+        {ToolKind::Plan, "A\tBrief\t0\t-\n", rangeMessage(u"Days", u"1\u2013365")},
+        {ToolKind::Plan, "\n\r\n", text("invalid")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tsv);
+        appState.tool = c.tool;
+        EXPECT_EQ(parseFailure(c.tsv), c.expected);
+    }
+}
+
+TEST(TsvReader, TrimsAndNormalizes) {
+    AppStateScope scope(ToolKind::Stock, Language::English);
+    const std::string nameOf48 = std::string(24, 'a') + repeated("\xF0\x9F\x93\xA6", 12);
+    const Document stock = TsvReader::parse(" 7\t8 \r\n " + nameOf48 + " \t 26 \t8\t4\t5\t2400\n");
+    EXPECT_EQ(stock.safetyDays, "7\t8");
+    EXPECT_EQ(stock.primary[0], (Row{nameOf48, "26", "8", "4", "5", "2400"}));
+
+    appState.tool = ToolKind::Plan;
+    const Document plan =
+        TsvReader::parse("A\tBrief\t2\t\nB\tDesign\t4\t A , B \nC\tCopy\t3\tA,A\nD\tDev\t1\t -\n");
+    EXPECT_EQ(plan.primary[0][3], "-");
+    EXPECT_EQ(plan.primary[1][3], "A,B");
+    EXPECT_EQ(plan.primary[2][3], "A,A");
+    EXPECT_EQ(plan.primary[3][3], "-");
+    EXPECT_EQ(plan.safetyDays, "3");
+}
+
+TEST(TsvReader, EverySampleParses) {
+    struct Expected {
+        ToolKind tool;
+        std::size_t primary;
+        std::size_t secondary;
+    };
+    const Expected samples[] = {
+        {ToolKind::Stock, 3, 0}, {ToolKind::Payments, 3, 6}, {ToolKind::Plan, 5, 0}};
+    for (const Expected& sample : samples) {
+        for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+            AppStateScope scope(sample.tool, language);
+            const Document document = TsvReader::parse(currentProfile().sampleTsv);
+            EXPECT_EQ(document.primary.size(), sample.primary);
+            EXPECT_EQ(document.secondary.size(), sample.secondary);
+            EXPECT_EQ(document.safetyDays, "3");
+        }
+    }
+}
+
+TEST(RowChecks, CheckRowNormalizesInPlaceAndRowLimitFollowsTheTool) {
+    AppStateScope scope(ToolKind::Payments, Language::Kazakh);
+    Row payment{" P1 ", "101 ", " 050"};
+    checkRow(payment, 1);
+    EXPECT_EQ(payment, (Row{"P1", "101", "050"}));
+    Row invoice{"101", "5", "x"};
+    EXPECT_EQ(userMessageOf([&] { checkRow(invoice, 0); }), text("invalid"));
+    EXPECT_EQ(rowLimit(), 500);
+    appState.tool = ToolKind::Plan;
+    EXPECT_EQ(rowLimit(), 100);
+    EXPECT_EQ(checkBoundedInteger("0365", 0, 365, u"H"), 365);
+    EXPECT_EQ(userMessageOf([] { checkBoundedInteger("366", 0, 365, u"H"); }),
+              u"H\n" + text("numbers") + u" 0\u2013365.");
+}
+
+}  // namespace
