@@ -1,0 +1,169 @@
+#include "core/report_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "core/engines.h"
+#include "core/field_rules.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "document/user_message.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+
+namespace {
+
+constexpr std::size_t maxDetailBytes = 64;
+constexpr std::string_view cyclePrefix = "Dependency cycle at ";
+
+struct MessageKey {
+    std::string_view prefix;
+    std::string_view key;
+};
+
+// Engine messages are recognised by their first words; the first match wins.
+constexpr std::array<MessageKey, 7> messageKeys{{
+    {"Duplicate", "repeat"},
+    {"Invalid ID", "id"},
+    {"Invalid name", "name"},
+    {"Repeated predecessor", "refs"},
+    {cyclePrefix, "cycle"},
+    {"Unknown predecessor", "missing"},
+    {"Conflicting payment", "conflict"},
+}};
+
+Row tagged(std::string_view tag, const Row& row) {
+    Row result;
+    result.reserve(row.size() + 1);
+    result.emplace_back(tag);
+    result.insert(result.end(), row.begin(), row.end());
+    return result;
+}
+
+// The offending name or ID: the text after the first ": ", or the task ID of
+// a cycle message, which has no colon.
+std::optional<std::string_view> detailOf(std::string_view message) {
+    if (message.starts_with(cyclePrefix)) return message.substr(cyclePrefix.size());
+    const std::size_t colon = message.find(": ");
+    if (colon == std::string_view::npos) return std::nullopt;
+    return message.substr(colon + 2);
+}
+
+// At most 64 bytes, ending before a character the cut would split, so a long
+// name in a multi-byte script still shows its beginning.
+std::string_view cutDetail(std::string_view detail) {
+    if (detail.size() <= maxDetailBytes) return detail;
+    std::size_t end = maxDetailBytes;
+    while (end > 0 && (static_cast<unsigned char>(detail[end]) & 0xC0) == 0x80) --end;
+    return detail.substr(0, end);
+}
+
+std::u16string userMessageFor(std::string_view message) {
+    for (const MessageKey& entry : messageKeys) {
+        if (!message.starts_with(entry.prefix)) continue;
+        std::u16string text = TextCatalogue::lookup(entry.key);
+        if (const auto detail = detailOf(message)) {
+            text.push_back(u'\n');
+            text.append(utf8ToUtf16(cutDetail(*detail)));
+        }
+        return text;
+    }
+    return TextCatalogue::lookup("invalid");
+}
+
+void runEngine(ToolKind tool, const Table& input) {
+    switch (tool) {
+        case ToolKind::Stock:
+            PurchasePlanEngine::run(input);
+            return;
+        case ToolKind::Payments:
+            ReconciliationEngine::run(input);
+            return;
+        case ToolKind::Plan:
+            ScheduleEngine::run(input);
+            return;
+    }
+}
+
+// Empties the shared stream but keeps its buffer for the next run.
+void resetEngineOutput() {
+    std::string buffer = std::move(engineOutput).str();
+    buffer.clear();
+    engineOutput.str(std::move(buffer));
+    engineOutput.clear();
+}
+
+// One cell per tab-separated field, allocated once at its final size.
+Row splitLine(std::string_view line) {
+    Row cells;
+    cells.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos;
+         start = tab + 1) {
+        cells.emplace_back(line.substr(start, tab - start));
+    }
+    cells.emplace_back(line.substr(start));
+    return cells;
+}
+
+// Header line dropped; the data lines and the TOTAL line split at tabs.
+Report readEngineOutput(std::string_view text, std::size_t totalCount) {
+    Report report;
+    std::size_t start = text.find('\n');
+    start = start == std::string_view::npos ? text.size() : start + 1;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        report.rows.push_back(splitLine(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    require(!report.rows.empty() && report.rows.back().front() == "TOTAL", "bad report");
+    Row& total = report.rows.back();
+    report.totals.assign(std::make_move_iterator(total.begin() + 1),
+                         std::make_move_iterator(total.end()));
+    report.rows.pop_back();
+    require(report.totals.size() == totalCount, "bad totals");
+    return report;
+}
+
+}  // namespace
+
+Table engineInputRows(const Document& document) {
+    Table rows;
+    rows.reserve(document.primary.size() + document.secondary.size() + 1);
+    if (appState.tool == ToolKind::Payments) {
+        for (const Row& row : document.primary) rows.push_back(tagged("I", row));
+        for (const Row& row : document.secondary) rows.push_back(tagged("P", row));
+        return rows;
+    }
+    if (appState.tool == ToolKind::Stock) rows.push_back(Row{document.safetyDays});
+    rows.insert(rows.end(), document.primary.begin(), document.primary.end());
+    rows.insert(rows.end(), document.secondary.begin(), document.secondary.end());
+    return rows;
+}
+
+Report buildReport(const Document& document) {
+    const ToolKind tool = appState.tool;
+    if (tool == ToolKind::Stock) {
+        checkBoundedInteger(document.safetyDays, 0, 365, TextCatalogue::lookup("safety"));
+    }
+    const std::size_t totalCount = currentProfile().summaryLabels.size();
+    if (document.primary.empty()) {
+        if (!document.secondary.empty()) failWithKey("invoiceFirst");
+        Report report;
+        report.totals.assign(totalCount, "0");
+        return report;
+    }
+    try {
+        const Table input = engineInputRows(document);
+        resetEngineOutput();
+        runEngine(tool, input);
+        return readEngineOutput(engineOutput.view(), totalCount);
+    } catch (const std::exception& error) {
+        throw userMessageFor(error.what());
+    }
+}

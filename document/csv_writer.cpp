@@ -1,0 +1,44 @@
+#include "document/text_encoding.h"
+#include "document/writers.h"
+#include "text/tool_profiles.h"
+
+namespace {
+
+std::vector<std::string> toUtf8(const std::vector<std::u16string>& texts) {
+    std::vector<std::string> cells;
+    cells.reserve(texts.size());
+    for (const std::u16string& text : texts) cells.push_back(utf16ToUtf8(text));
+    return cells;
+}
+
+// Spreadsheets run a cell starting with one of these as a formula.
+bool needsFormulaGuard(const std::string& cell) {
+    return !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string CsvWriter::write(const Report& report) {
+    const ToolProfile& profile = currentProfile();
+    std::string out = "\xEF\xBB\xBF";
+    writeLine(toUtf8(profile.reportColumns), out);
+    for (const Row& row : report.rows) writeLine(row, out);
+    out.append("\r\n");
+    writeLine(toUtf8(profile.summaryLabels), out);
+    writeLine(report.totals, out);
+    return out;
+}
+
+void CsvWriter::writeLine(const std::vector<std::string>& cells, std::string& out) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) out.push_back(';');
+        out.push_back('"');
+        if (needsFormulaGuard(cells[i])) out.push_back('\'');
+        for (const char byte : cells[i]) {
+            if (byte == '"') out.push_back('"');
+            out.push_back(byte);
+        }
+        out.push_back('"');
+    }
+    out.append("\r\n");
+}
