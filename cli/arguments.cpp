@@ -8,6 +8,19 @@ const char* const usageText =
     "       ambrel normalize --tool stock|payments|plan [--lang ru|kk|en] [-o OUT.tsv] FILE.tsv\n"
     "       ambrel --help | --version\n";
 
+const char* const helpText =
+    "\n"
+    "Commands:\n"
+    "  report     the report of FILE: the CSV bytes that Export CSV writes, or with\n"
+    "             --format table an aligned table for the terminal\n"
+    "  normalize  FILE checked and written as Save TSV writes it\n"
+    "Options:\n"
+    "  --tool     the tool whose data FILE holds\n"
+    "  --lang     language of titles and messages (default: the user's language)\n"
+    "  -o OUT     save to OUT (.csv for report, .tsv for normalize), not to standard output\n"
+    "Exit status: 0 done, 1 FILE or OUT refused (the message is on standard error),\n"
+    "2 a command line that cannot be run.\n";
+
 namespace {
 
 [[noreturn]] void refuse(std::string problem) { throw UsageError{std::move(problem)}; }

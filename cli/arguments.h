@@ -27,3 +27,5 @@ struct UsageError {
 Invocation parseArguments(const std::vector<std::string>& args);
 
 extern const char* const usageText;
+// What --help adds below the usage text.
+extern const char* const helpText;

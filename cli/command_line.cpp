@@ -72,7 +72,7 @@ CommandResult runCommandLine(const std::vector<std::string>& args) {
     }
     switch (invocation.command) {
         case Command::Help:
-            return {0, usageText, ""};
+            return {0, std::string(usageText) + helpText, ""};
         case Command::Version:
             return {0, std::string(versionText), ""};
         default:
