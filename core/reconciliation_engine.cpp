@@ -13,6 +13,13 @@ namespace ReconciliationEngine {
 
 namespace {
 
+// What one report line sums up: an invoice (billed at least 1) or an ID that
+// only payments named (billed 0).
+struct Account {
+    std::int64_t billed = 0;
+    std::int64_t paid = 0;
+};
+
 struct AcceptedPayment {
     std::string_view invoiceId;
     std::int64_t amount;
@@ -26,10 +33,11 @@ std::int64_t parseAmount(const Cell& cell) { return parseBoundedInt(cell, 1, 999
 
 void run(const Table& table) {
     // Every key is a view into the table's own cells: the table outlives the run.
-    std::map<std::string_view, std::int64_t> invoiceAmounts;
+    // Invoice amounts and payment sums share one map, so the report lines, kept
+    // in order as pointers into it, need no further lookups.
+    std::map<std::string_view, Account> accounts;
     std::map<std::string_view, AcceptedPayment> acceptedPayments;
-    std::map<std::string_view, std::int64_t> paidByInvoice;
-    std::vector<std::string_view> reportKeys;
+    std::vector<const std::pair<const std::string_view, Account>*> reportLines;
     std::int64_t duplicatesSkipped = 0;
 
     // Invoices first, wherever they stand, so their errors come before any payment's.
@@ -39,11 +47,11 @@ void run(const Table& table) {
         const Cell& invoiceId = row[1];
         checkId(invoiceId);
         const std::int64_t amount = parseAmount(row[2]);
-        requireWith(invoiceAmounts.emplace(invoiceId, amount).second,
-                    "Duplicate invoice: ", invoiceId);
-        reportKeys.push_back(invoiceId);
+        const auto [account, isNew] = accounts.try_emplace(invoiceId, Account{amount, 0});
+        requireWith(isNew, "Duplicate invoice: ", invoiceId);
+        reportLines.push_back(&*account);
     }
-    requireWith(!invoiceAmounts.empty() && invoiceAmounts.size() <= 500, "Expected 1-500 invoices");
+    requireWith(!accounts.empty() && accounts.size() <= 500, "Expected 1-500 invoices");
 
     std::size_t paymentCount = 0;
     for (const Row& row : table) {
@@ -59,11 +67,10 @@ void run(const Table& table) {
         const auto [accepted, isNew] =
             acceptedPayments.try_emplace(paymentId, AcceptedPayment{invoiceId, amount});
         if (isNew) {
-            auto [paid, firstPayment] = paidByInvoice.try_emplace(invoiceId, 0);
-            if (firstPayment && !invoiceAmounts.contains(invoiceId)) {
-                reportKeys.push_back(invoiceId);
-            }
-            paid->second += amount;
+            // A new account here is an ID that is no invoice, seen for the first time.
+            const auto [account, firstPayment] = accounts.try_emplace(invoiceId);
+            if (firstPayment) reportLines.push_back(&*account);
+            account->second.paid += amount;
             continue;
         }
         const AcceptedPayment& earlier = accepted->second;
@@ -77,12 +84,11 @@ void run(const Table& table) {
     std::int64_t dueSum = 0;
     std::int64_t overpaidSum = 0;
     std::int64_t unmatchedSum = 0;
-    for (std::string_view id : reportKeys) {
-        const auto invoice = invoiceAmounts.find(id);
-        const bool isInvoice = invoice != invoiceAmounts.end();
-        const std::int64_t billed = isInvoice ? invoice->second : 0;
-        const auto payments = paidByInvoice.find(id);
-        const std::int64_t paid = payments != paidByInvoice.end() ? payments->second : 0;
+    for (const auto* line : reportLines) {
+        const auto& [id, account] = *line;
+        const std::int64_t billed = account.billed;
+        const std::int64_t paid = account.paid;
+        const bool isInvoice = billed > 0;
         const std::int64_t due = billed > paid ? billed - paid : 0;
         const std::int64_t overpaid = isInvoice && paid >= billed ? paid - billed : 0;
         const std::int64_t unmatched = isInvoice ? 0 : paid;
