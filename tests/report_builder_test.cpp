@@ -1,0 +1,136 @@
+#include "core/report_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_state_scope.h"
+#include "document/tsv_reader.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+
+namespace {
+
+std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+
+std::u16string buildFailure(const Document& document) {
+    return userMessageOf([&] { buildReport(document); });
+}
+
+Document stock(Table products, Cell safetyDays = "3") {
+    return Document{std::move(products), {}, std::move(safetyDays)};
+}
+
+Row product(Cell name, Cell onHand = "0") { return {std::move(name), onHand, "1", "1", "1", "1"}; }
+
+Document payments(Table invoices, Table paid) {
+    return Document{std::move(invoices), std::move(paid), "3"};
+}
+
+Document plan(Table tasks) { return Document{std::move(tasks), {}, "3"}; }
+
+TEST(ReportBuilder, MapsEngineMessagesToTextAndDetail) {
+    struct Case {
+        ToolKind tool;
+        Document document;
+        std::u16string expected;
+    };
+    AppStateScope scope(ToolKind::Stock, Language::English);
+    const std::string letters100(100, 'x');
+    // "a" and 40 two-byte letters: the 64-byte cut falls inside the 32nd letter.
+    std::string cyrillic = "a";
+    for (int i = 0; i < 40; ++i) cyrillic += "\xD0\x96";
+    const std::u16string cyrillicCut = u"a" + std::u16string(31, u'\u0416');
+    const Case cases[] = {
+        {ToolKind::Stock, stock({product("Pens"), product("Pens")}), text("repeat") + u"\nPens"},
+        {ToolKind::Stock, stock({product(cyrillic), product(cyrillic)}),
+         text("repeat") + u"\n" + cyrillicCut},
+        {ToolKind::Stock, stock({product("Pe\tns")}), text("name")},
+        {ToolKind::Stock, stock({product("Pens", "12a")}), text("invalid")},
+        {ToolKind::Payments, payments({{"101", "5"}, {"101", "6"}}, {}), text("repeat") + u"\n101"},
+        {ToolKind::Payments, payments({{"101", "5"}}, {{letters100, "101", "5"}}),
+         text("id") + u"\n" + std::u16string(64, u'x')},
+        {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101", "5"}, {"P1", "101", "6"}}),
+         text("conflict") + u"\nP1"},
+        {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101"}}), text("invalid")},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "-"}, {"A", "Copy", "1", "-"}}),
+         text("repeat") + u"\nA"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "B,B"}, {"B", "Copy", "1", "-"}}),
+         text("refs") + u"\nB"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "Z"}}), text("missing") + u"\nZ"},
+        {ToolKind::Plan,
+         plan({{"K0", "Start", "1", "-"}, {"K2", "Brief", "1", "K1"}, {"K1", "Copy", "1", "K2"}}),
+         text("cycle") + u"\nK2"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "A, B"}}), text("id") + u"\n B"},
+        {ToolKind::Plan, plan({{"A", "Brief", "0", "-"}}), text("invalid")},
+        {ToolKind::Plan, plan(Table(101, Row{"A", "Brief", "1", "-"})), text("invalid")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        appState.tool = c.tool;
+        EXPECT_EQ(buildFailure(c.document), c.expected);
+    }
+}
+
+TEST(ReportBuilder, SafetyDaysAndEmptyTables) {
+    AppStateScope scope(ToolKind::Stock, Language::English);
+    const Report empty = buildReport(stock({}));
+    EXPECT_TRUE(empty.rows.empty());
+    EXPECT_EQ(empty.totals, (Row{"0", "0", "0"}));
+    EXPECT_EQ(buildFailure(stock({}, "400")), u"Safety days\n" + text("numbers") + u" 0\u2013365.");
+    EXPECT_EQ(buildFailure(stock({product("Pens")}, "3\t4")),
+              u"Safety days\n" + text("numbers") + u" 0\u2013365.");
+
+    appState.tool = ToolKind::Payments;
+    EXPECT_EQ(buildFailure(payments({}, {{"P1", "101", "5"}})), text("invoiceFirst"));
+    EXPECT_EQ(buildReport(payments({}, {})).totals, (Row{"0", "0", "0", "0"}));
+
+    appState.tool = ToolKind::Plan;
+    EXPECT_EQ(buildReport(plan({})).totals, (Row{"0", "0", "0"}));
+}
+
+TEST(ReportBuilder, ReadsTheEngineReportOfEachSample) {
+    struct Case {
+        ToolKind tool;
+        Table rows;
+        Row totals;
+    };
+    const Case cases[] = {
+        {ToolKind::Stock,
+         {{"A4 paper", "56", "6", "30", "72000"},
+          {"Pens", "56", "0", "0", "0"},
+          {"Folders", "36", "2", "24", "8400"}},
+         {"80400", "2", "54"}},
+        {ToolKind::Payments,
+         {{"101", "85000", "85000", "0", "0", "0"},
+          {"102", "48000", "30000", "18000", "0", "0"},
+          {"103", "26000", "30000", "0", "4000", "0"},
+          {"109", "0", "7000", "0", "0", "7000"}},
+         {"18000", "4000", "7000", "1"}},
+        {ToolKind::Plan,
+         {{"A", "Brief", "1", "2", "0"},
+          {"B", "Design", "3", "6", "0"},
+          {"C", "Copy", "3", "5", "6"},
+          {"D", "Development", "7", "11", "0"},
+          {"E", "Launch", "12", "12", "0"}},
+         {"12", "4", "5"}},
+    };
+    for (const Case& c : cases) {
+        AppStateScope scope(c.tool, Language::English);
+        const Report report = buildReport(TsvReader::parse(currentProfile().sampleTsv));
+        EXPECT_EQ(report.rows, c.rows);
+        EXPECT_EQ(report.totals, c.totals);
+    }
+}
+
+TEST(ReportBuilder, EngineInputRowsFollowTheTool) {
+    AppStateScope scope(ToolKind::Payments, Language::English);
+    const Document document = payments({{"101", "5"}}, {{"P1", "101", "5"}});
+    EXPECT_EQ(engineInputRows(document), (Table{{"I", "101", "5"}, {"P", "P1", "101", "5"}}));
+    appState.tool = ToolKind::Stock;
+    EXPECT_EQ(engineInputRows(stock({product("Pens")}, "7")), (Table{{"7"}, product("Pens")}));
+    appState.tool = ToolKind::Plan;
+    EXPECT_EQ(engineInputRows(plan({{"A", "Brief", "1", "-"}})), (Table{{"A", "Brief", "1", "-"}}));
+}
+
+}  // namespace
