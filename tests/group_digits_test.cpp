@@ -1,0 +1,30 @@
+#include "document/group_digits.h"
+
+#include <gtest/gtest.h>
+
+#include "app_state_scope.h"
+
+namespace {
+
+TEST(GroupDigits, GroupsByThreeWithTheLanguageSeparator) {
+    struct Case {
+        Language language;
+        Cell cell;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {Language::Russian, "1234567", u"1 234 567"},
+        {Language::Kazakh, "1000", u"1 000"},
+        {Language::English, "1234567", u"1,234,567"},
+        {Language::English, "1000", u"1,000"},
+        {Language::English, "100000", u"100,000"},
+        {Language::Russian, "999", u"999"},
+        {Language::English, "", u""},
+    };
+    for (const Case& c : cases) {
+        AppStateScope scope(ToolKind::Stock, c.language);
+        EXPECT_EQ(GroupDigits(c.cell), c.expected);
+    }
+}
+
+}  // namespace
