@@ -1,0 +1,154 @@
+#include "bench/bench_data.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace bench_data {
+namespace {
+
+constexpr std::size_t lineLimit = 4096;
+constexpr int productCount = 500;
+constexpr int invoiceCount = 500;
+constexpr int paymentCount = 500;
+constexpr int taskCount = 100;
+
+// Numbers get leading zeros up to the ten digits a number cell may hold.
+std::string digits(long long value, std::size_t width = 10) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+// The longest identifier: a letter and fifteen digits.
+std::string identifier(char letter, int number) { return letter + digits(number, 15); }
+
+void appendUtf8(std::string& out, char32_t character) {
+    out.push_back(static_cast<char>(0xE0 | (character >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+}
+
+// 48 characters of three UTF-8 bytes each, the most bytes a name can have;
+// the first two tell the names apart.
+std::string longName(int number) {
+    std::string name;
+    appendUtf8(name, 0x4E00 + static_cast<char32_t>(number / 64));
+    appendUtf8(name, 0x4E40 + static_cast<char32_t>(number % 64));
+    for (int i = 2; i < 48; ++i) appendUtf8(name, 0x20B8);
+    return name;
+}
+
+std::string joined(const std::vector<std::string>& parts, char separator) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text.push_back(separator);
+        text.append(part);
+    }
+    return text;
+}
+
+// The cells joined by tabs, with spaces spread around them up to length
+// bytes; the reader trims them off again. The first bareCells cells (the
+// payments tag, which must stand alone) get none.
+std::string paddedLine(const Row& cells, std::size_t length, std::size_t bareCells) {
+    std::size_t natural = cells.size() - 1;
+    for (const Cell& cell : cells) natural += cell.size();
+    const std::size_t padding = length > natural ? length - natural : 0;
+    const std::size_t side = padding / (2 * (cells.size() - bareCells));
+    std::string line;
+    line.reserve(std::max(length, natural));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) line.push_back('\t');
+        const std::size_t spaces = i < bareCells ? 0 : side;
+        line.append(spaces, ' ').append(cells[i]).append(spaces, ' ');
+    }
+    line.append(length > line.size() ? length - line.size() : 0, ' ');
+    return line;
+}
+
+Table stockLines() {
+    Table lines{{digits(365)}};
+    for (int i = 0; i < productCount; ++i) {
+        // Every tenth product has enough on hand and orders nothing.
+        const long long onHand = i % 10 == 0 ? 999999 : (i * 7919LL) % 1000000;
+        lines.push_back({longName(i), digits(onHand), digits(9999 - i), digits(365 - i % 300),
+                         digits(1 + (i * 131LL) % 99999), digits(9999999 - i * 1000LL)});
+    }
+    return lines;
+}
+
+Table paymentLines() {
+    Table lines;
+    for (int i = 0; i < invoiceCount; ++i) {
+        lines.push_back({"I", identifier('N', i), digits(1 + (i * 7777777LL) % 999999999)});
+    }
+    for (int k = 0; k < paymentCount; ++k) {
+        if (k >= 400 && k < 450) {
+            lines.push_back(lines[invoiceCount + k - 400]);  // an exact repeat
+            continue;
+        }
+        // The last fifty pay against IDs that are no invoice, two per ID.
+        const std::string invoice =
+            k < 400 ? identifier('N', (k * 7) % invoiceCount) : identifier('X', (k - 450) / 2);
+        lines.push_back(
+            {"P", identifier('P', k), invoice, digits(1 + (k * 3333333LL) % 999999999)});
+    }
+    return lines;
+}
+
+// Tasks with the given predecessor lists, in the largest cell forms.
+Table taskLines(const std::vector<std::vector<int>>& predecessors) {
+    Table lines;
+    for (int i = 0; i < static_cast<int>(predecessors.size()); ++i) {
+        std::vector<std::string> ids;
+        for (int p : predecessors[static_cast<std::size_t>(i)]) ids.push_back(identifier('T', p));
+        lines.push_back({identifier('T', i), longName(i), digits(1 + (i * 37) % 365),
+                         ids.empty() ? "-" : joined(ids, ',')});
+    }
+    return lines;
+}
+
+Table denseTaskLines() {
+    std::vector<std::vector<int>> predecessors(taskCount);
+    for (int i = 0; i < taskCount; ++i) {
+        for (int p = 0; p < i; ++p) predecessors[static_cast<std::size_t>(i)].push_back(p);
+    }
+    return taskLines(predecessors);
+}
+
+std::string plainFile(const Table& lines) {
+    std::string text;
+    for (const Row& line : lines) text.append(joined(line, '\t')).push_back('\n');
+    return text;
+}
+
+}  // namespace
+
+std::string largestFile(ToolKind tool) {
+    const Table lines = tool == ToolKind::Stock      ? stockLines()
+                        : tool == ToolKind::Payments ? paymentLines()
+                                                     : denseTaskLines();
+    const std::size_t length = std::min(lineLimit, fileLimit / lines.size() - 2);
+    std::string text;
+    text.reserve(fileLimit);
+    const std::size_t bareCells = tool == ToolKind::Payments ? 1 : 0;
+    for (const Row& line : lines) text.append(paddedLine(line, length, bareCells)).append("\r\n");
+    while (text.size() + 2 <= fileLimit) text.append("\r\n");
+    if (text.size() < fileLimit) text.push_back('\n');
+    return text;
+}
+
+std::string planChainFile() {
+    std::vector<std::vector<int>> predecessors(taskCount);
+    for (int i = 1; i < taskCount; ++i) predecessors[static_cast<std::size_t>(i)] = {i - 1};
+    return plainFile(taskLines(predecessors));
+}
+
+std::string planFanFile() {
+    std::vector<std::vector<int>> predecessors(taskCount);
+    for (int i = 1; i < taskCount - 1; ++i) predecessors[static_cast<std::size_t>(i)] = {0};
+    for (int p = 1; p < taskCount - 1; ++p) predecessors.back().push_back(p);
+    return plainFile(taskLines(predecessors));
+}
+
+}  // namespace bench_data

@@ -1,0 +1,26 @@
+#pragma once
+// Data files for the measurements: every table at its row limit and every
+// cell at the largest size the row checks accept, so the figures show the
+// worst case a user can produce.
+#include <string>
+
+#include "document/document.h"
+
+namespace bench_data {
+
+// The largest file the reader size rule allows.
+inline constexpr std::size_t fileLimit = 2097152;
+
+// The largest file of the tool: stock 500 products; payments 500 invoices and
+// 500 payments (with repeats and payments to no invoice); plan 100 tasks of
+// which each follows every earlier one. Lines end with CR LF, cells carry
+// spaces up to the line length limit, and empty lines fill the rest, so the
+// file is exactly fileLimit bytes.
+std::string largestFile(ToolKind tool);
+
+// Plan files of 100 tasks with short padding-free lines: each task after the
+// one before it, or every task after one first task and a last task after all.
+std::string planChainFile();
+std::string planFanFile();
+
+}  // namespace bench_data
