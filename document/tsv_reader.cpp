@@ -39,9 +39,22 @@ constexpr Range taskDaysRange{1, 365};
 // close to the speed of a plain scan.
 constexpr std::ptrdiff_t blockBytes = 64;
 
-bool isBlockOf(const char* bytes, char fill) {
+// A fill repeats every two bytes, which covers runs of one byte as well as
+// runs of CR LF pairs.
+struct Fill {
+    char even;
+    char odd;
+};
+
+constexpr Fill spaces{' ', ' '};
+constexpr Fill lineFeeds{'\n', '\n'};
+constexpr Fill crLfPairs{'\r', '\n'};
+
+bool isBlockOf(const char* bytes, Fill fill) {
 #if defined(__SSE2__)
-    const __m128i pattern = _mm_set1_epi8(fill);
+    const auto pair = static_cast<short>(static_cast<unsigned char>(fill.odd) << 8 |
+                                         static_cast<unsigned char>(fill.even));
+    const __m128i pattern = _mm_set1_epi16(pair);
     const auto equal = [&](std::ptrdiff_t offset) {
         return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset)),
                               pattern);
@@ -51,27 +64,36 @@ bool isBlockOf(const char* bytes, char fill) {
     return _mm_movemask_epi8(all) == 0xFFFF;
 #else
     for (std::ptrdiff_t i = 0; i < blockBytes; ++i) {
-        if (bytes[i] != fill) return false;
+        if (bytes[i] != (i % 2 == 0 ? fill.even : fill.odd)) return false;
     }
     return true;
 #endif
 }
 
-const char* skipForward(const char* begin, const char* end, char fill) {
+const char* skipForward(const char* begin, const char* end, Fill fill) {
     while (end - begin >= blockBytes && isBlockOf(begin, fill)) begin += blockBytes;
     return begin;
 }
 
-const char* skipBackward(const char* begin, const char* end, char fill) {
+const char* skipBackward(const char* begin, const char* end, Fill fill) {
     while (end - begin >= blockBytes && isBlockOf(end - blockBytes, fill)) end -= blockBytes;
     return end;
 }
 
-std::size_t skipLineFeeds(std::string_view text, std::size_t position) {
-    const char* end = text.data() + text.size();
-    const char* next = skipForward(text.data() + position, end, '\n');
-    while (next < end && *next == '\n') ++next;
-    return static_cast<std::size_t>(next - text.data());
+// Skips empty lines, ended by LF or by CR LF.
+std::size_t skipEmptyLines(std::string_view text, std::size_t position) {
+    const char* next = text.data() + position;
+    const char* const end = text.data() + text.size();
+    while (true) {
+        next = skipForward(skipForward(next, end, lineFeeds), end, crLfPairs);
+        if (next < end && *next == '\n') {
+            ++next;
+        } else if (end - next >= 2 && next[0] == '\r' && next[1] == '\n') {
+            next += 2;
+        } else {
+            return static_cast<std::size_t>(next - text.data());
+        }
+    }
 }
 
 bool isTrimmedByte(char byte) { return byte == ' ' || byte == '\r' || byte == '\n'; }
@@ -79,14 +101,14 @@ bool isTrimmedByte(char byte) { return byte == ' ' || byte == '\r' || byte == '\
 // The same bytes as trimField removes, without copying the field.
 std::string_view withoutTrailingTrim(std::string_view field) {
     const char* begin = field.data();
-    const char* end = skipBackward(begin, begin + field.size(), ' ');
+    const char* end = skipBackward(begin, begin + field.size(), spaces);
     while (end > begin && isTrimmedByte(end[-1])) --end;
     return {begin, static_cast<std::size_t>(end - begin)};
 }
 
 std::string_view trimmedView(std::string_view field) {
     const char* end = field.data() + field.size();
-    const char* begin = skipForward(field.data(), end, ' ');
+    const char* begin = skipForward(field.data(), end, spaces);
     while (begin < end && isTrimmedByte(*begin)) ++begin;
     return withoutTrailingTrim({begin, static_cast<std::size_t>(end - begin)});
 }
@@ -160,9 +182,9 @@ Document parseLines(std::string_view text) {
     bool first = true;
     std::size_t start = 0;
     while (start < text.size()) {
-        if (text[start] == '\n') {
-            start = skipLineFeeds(text, start);
-            continue;
+        if (text[start] == '\n' || text[start] == '\r') {
+            start = skipEmptyLines(text, start);
+            if (start == text.size()) break;
         }
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();

@@ -47,6 +47,9 @@ TEST(TsvReader, LineEndsMarksAndEmptyLines) {
         "A\tBrief\t2\t-\nB\tDesign\t4\tA",
         "A\tBrief\t2\t-\r\nB\tDesign\t4\tA\r",
         "\n\r\nA\tBrief\t2\t-\n\n\r\n\nB\tDesign\t4\tA\n\n",
+        // Long runs of empty lines, as padded files have them.
+        repeated("\r\n", 150) + "A\tBrief\t2\t-\n" + repeated("\n", 150) + "\r\n\n" +
+            repeated("\r\n", 99) + "B\tDesign\t4\tA" + repeated("\r\n", 70),
         std::string(mark) + "A\tBrief\t2\t-\nB\tDesign\t4\tA\n",
         // The mark is dropped on every line until the first non-empty one.
         std::string(mark) + "\r\n" + std::string(mark) + "A\tBrief\t2\t-\nB\tDesign\t4\tA\n",
