@@ -1,0 +1,62 @@
+#include "document/document.h"
+#include "ui/colors.h"
+#include "ui/painting.h"
+
+struct ButtonColors {
+    COLORREF fill, text, border;
+};
+
+static bool IsAccentButton(int id) {
+    switch (id) {
+        case CommandExport:
+        case CommandAddRow:
+            return true;
+        case CommandShowPrimary:
+            return appState.view == 0;
+        case CommandShowSecondary:
+            return appState.view == 1;
+        default:
+            return false;
+    }
+}
+
+static ButtonColors ColorsFor(int id, UINT state) {
+    bool accent = IsAccentButton(id);
+    ButtonColors colors{};
+    if (state & ODS_DISABLED) {
+        colors = {Colors::DisabledFill, Colors::DisabledText, Colors::Rule};
+    } else if (accent) {
+        colors = {Colors::Accent, Colors::White, Colors::Accent};
+    } else {
+        COLORREF text = id == CommandDeleteRow ? Colors::DeleteText : Colors::Ink;
+        colors = {Colors::White, text, Colors::ButtonBorder};
+    }
+    if (state & ODS_SELECTED) {
+        colors.fill = accent ? Colors::DarkGreen : Colors::CardFill;
+        if (accent) colors.border = colors.fill;
+    }
+    return colors;
+}
+
+void DrawButton(const DRAWITEMSTRUCT& item) {
+    ButtonColors colors = ColorsFor(static_cast<int>(item.CtlID), item.itemState);
+    HDC dc = item.hDC;
+    RECT rect = item.rcItem;
+    FillColor(dc, rect, colors.border);
+    InflateRect(&rect, -1, -1);  // a one-pixel border at every DPI
+    FillColor(dc, rect, colors.fill);
+
+    wchar_t caption[161] = {};
+    GetWindowTextW(item.hwndItem, caption, 161);
+    HGDIOBJ previous = SelectObject(dc, StrongFont);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colors.text);
+    DrawTextW(dc, caption, -1, &rect,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SelectObject(dc, previous);
+
+    if (item.itemState & ODS_FOCUS) {
+        InflateRect(&rect, -Scale(3), -Scale(3));
+        DrawFocusRect(dc, &rect);
+    }
+}

@@ -1,0 +1,166 @@
+#include "ui/controls.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "document/loading.h"
+#include "text/tool_profiles.h"
+
+HFONT BodyFont = nullptr, StrongFont = nullptr, SmallFont = nullptr, TitleFont = nullptr,
+      FigureFont = nullptr;
+HIMAGELIST ListImages = nullptr;
+int LayoutWidth = 0, LayoutHeight = 0, ReportTop = 0;
+
+HFONT CreateUiFont(int size, int weight) {
+    // A negative height asks for the character height, not the cell height.
+    return CreateFontW(-Scale(size), 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
+}
+
+static void CreateFonts() {
+    BodyFont = CreateUiFont(15, FW_NORMAL);
+    StrongFont = CreateUiFont(15, FW_SEMIBOLD);
+    SmallFont = CreateUiFont(14, FW_NORMAL);
+    TitleFont = CreateUiFont(26, FW_BOLD);
+    FigureFont = CreateUiFont(23, FW_BOLD);
+}
+
+static void CreateLanguageBox() {
+    HWND box = CreateChild(MainWindow, L"ComboBox", LanguageBox,
+                           CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, L"", 0);
+    // Each language is named in itself, so these three never get translated.
+    for (const wchar_t* name : {L"Русский", L"Қазақша", L"English"}) {
+        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    }
+    SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(appState.language), 0);
+}
+
+static void CreateCommandButtons() {
+    // Creation order is the Tab order.
+    for (int id : {CommandNew, CommandOpen, CommandSave, CommandExample, CommandExport,
+                   CommandShowPrimary, CommandShowSecondary, CommandSafetyDays, CommandAddRow,
+                   CommandEditRow, CommandDeleteRow}) {
+        bool viewButton = id == CommandShowPrimary || id == CommandShowSecondary;
+        if (viewButton && appState.tool != ToolKind::Payments) continue;
+        if (id == CommandSafetyDays && appState.tool != ToolKind::Stock) continue;
+        CreateChild(MainWindow, L"BUTTON", id, BS_OWNERDRAW | WS_TABSTOP, L"", 0);
+    }
+}
+
+void CreateMainControls() {
+    CreateFonts();
+    CreateLanguageBox();
+    CreateCommandButtons();
+    // The lists show no images; the 1-pixel-wide image list only sets the row height.
+    ListImages = ImageList_Create(1, Scale(27), ILC_COLOR32, 1, 1);
+    CreateTableList(InputList);
+    CreateTableList(ReportList);
+    installRefresh(Refresh);
+    loadDocument(currentProfile().sampleTsv, u"", true);
+}
+
+HWND CreateTableList(int id) {
+    HWND list = CreateChild(MainWindow, WC_LISTVIEWW, id,
+                            LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS |
+                                LVS_NOSORTHEADER | WS_TABSTOP,
+                            L"", WS_EX_CLIENTEDGE);
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                 LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP | LVS_EX_DOUBLEBUFFER);
+    // Shared: the program, not the lists, destroys the image list at exit.
+    SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(ListImages));
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    SetControlFont(header, StrongFont);
+    return list;
+}
+
+void SetColumns(HWND list, const std::vector<std::u16string>& headers) {
+    while (SendMessageW(list, LVM_DELETECOLUMN, 0, 0)) {
+    }
+    for (int i = 0; i < static_cast<int>(headers.size()); ++i) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+        column.fmt = LVCFMT_LEFT;
+        column.cx = Scale(140);
+        column.pszText = const_cast<wchar_t*>(Wide(headers[i]));
+        column.iSubItem = i;
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+void FitColumns(HWND list, const std::vector<int>& weights) {
+    RECT client{};
+    GetClientRect(list, &client);
+    long long available = client.right - Scale(4);
+    int total = std::accumulate(weights.begin(), weights.end(), 0);
+    int floor = Scale(total);
+    if (available < floor) available = floor;  // the list then scrolls sideways
+    for (int i = 0; i < static_cast<int>(weights.size()); ++i) {
+        long long width = available * weights[i] / total;
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(static_cast<WORD>(width), 0));
+    }
+}
+
+struct ColumnWeights {
+    std::vector<int> input, report;
+};
+
+static ColumnWeights WeightsInView() {
+    switch (appState.tool) {
+        case ToolKind::Stock:
+            return {{202, 121, 137, 142, 152, 147}, {228, 145, 145, 160, 200}};
+        case ToolKind::Payments:
+            if (appState.view == 0) return {{400, 420}, {156, 136, 133, 125, 140, 139}};
+            return {{270, 260, 290}, {156, 136, 133, 125, 140, 139}};
+        case ToolKind::Plan:
+            return {{111, 300, 108, 300}, {77, 182, 114, 143, 145, 181}};
+    }
+    return {};
+}
+
+static void MoveControl(int id, int x, int y, int width, int height) {
+    // Buttons the build does not have are simply absent.
+    if (HWND control = ControlById(id)) MoveScaled(control, x, y, width, height);
+}
+
+void Layout() {
+    RECT client{};
+    GetClientRect(MainWindow, &client);
+    int W = LayoutWidth = Unscale(client.right);
+    int H = LayoutHeight = Unscale(client.bottom);
+
+    // The combo box height includes its drop-down list.
+    MoveControl(LanguageBox, W - 159, 27, 139, 170);
+    MoveControl(CommandNew, 20, 97, 101, 33);
+    MoveControl(CommandOpen, 129, 97, 141, 33);
+    MoveControl(CommandSave, 278, 97, 157, 33);
+    MoveControl(CommandExample, 443, 97, 100, 33);
+    MoveControl(CommandExport, W - 192, 97, 172, 33);
+    MoveControl(CommandAddRow, W - 408, 240, 134, 33);
+    MoveControl(CommandEditRow, W - 266, 240, 120, 33);
+    MoveControl(CommandDeleteRow, W - 138, 240, 118, 33);
+    MoveControl(CommandSafetyDays, 244, 240, 206, 33);
+    MoveControl(CommandShowPrimary, 20, 240, 170, 33);
+    MoveControl(CommandShowSecondary, 194, 240, 175, 33);
+
+    int half = (H - 325) / 2;
+    ReportTop = half + 294;
+    HWND input = ControlById(InputList);
+    HWND report = ControlById(ReportList);
+    MoveScaled(input, 20, 282, W - 40, std::max(half - 29, 72));
+    MoveScaled(report, 20, ReportTop, W - 40, std::max(H - ReportTop - 45, 72));
+
+    ColumnWeights weights = WeightsInView();
+    FitColumns(input, weights.input);
+    FitColumns(report, weights.report);
+    InvalidateRect(MainWindow, nullptr, FALSE);
+}
+
+void ReleaseControlResources() {
+    ImageList_Destroy(ListImages);
+    ListImages = nullptr;
+    for (HFONT* font : {&BodyFont, &StrongFont, &SmallFont, &TitleFont, &FigureFont}) {
+        DeleteObject(*font);
+        *font = nullptr;
+    }
+}

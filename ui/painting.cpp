@@ -1,0 +1,108 @@
+#include "ui/painting.h"
+
+#include "document/group_digits.h"
+#include "document/text_encoding.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+#include "ui/colors.h"
+#include "ui/presentation.h"
+
+void FillColor(HDC dc, const RECT& rect, COLORREF color) {
+    // The DC brush: no brush is created per fill.
+    SetDCBrushColor(dc, color);
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+// Edges, not sizes, are scaled, so adjacent boxes meet without gaps.
+static RECT ScaledRect(int x, int y, int width, int height) {
+    return RECT{Scale(x), Scale(y), Scale(x + width), Scale(y + height)};
+}
+
+void FillBox(HDC dc, int x, int y, int width, int height, COLORREF color) {
+    FillColor(dc, ScaledRect(x, y, width, height), color);
+}
+
+void DrawLabel(HDC dc, const std::u16string& text, int x, int y, int width, int height, HFONT font,
+               COLORREF color, UINT extraFormat) {
+    RECT rect = ScaledRect(x, y, width, height);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color);
+    HGDIOBJ previous = SelectObject(dc, font);
+    DrawTextW(dc, Wide(text), -1, &rect,
+              extraFormat | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    SelectObject(dc, previous);
+}
+
+static void PaintHeader(HDC dc, int W) {
+    const ToolProfile& profile = currentProfile();
+    FillBox(dc, 0, 0, W + 2, 86, Colors::DarkGreen);
+    DrawIconEx(dc, Scale(21), Scale(18), LargeIcon, Scale(50), Scale(50), 0, nullptr, DI_NORMAL);
+    DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, TitleFont, Colors::White, 0);
+    std::string hintKey = std::string(toolId(appState.tool)) + "Hint";
+    DrawLabel(dc, TextCatalogue::lookup(hintKey), 85, 44, W - 260, 32, SmallFont,
+              Colors::HeaderHint, 0);
+    FillBox(dc, 0, 86, W + 2, 56, Colors::White);
+    FillBox(dc, 0, 141, W + 2, 1, Colors::Rule);
+}
+
+static bool HasCurrencySign(int card) {
+    if (appState.tool == ToolKind::Stock) return card == 0;
+    if (appState.tool == ToolKind::Payments) return card <= 2;
+    return false;
+}
+
+static void PaintCards(HDC dc, int W) {
+    const ToolProfile& profile = currentProfile();
+    int n = static_cast<int>(profile.summaryLabels.size());
+    bool empty = appState.document.primary.empty();
+    for (int k = 0; k < n; ++k) {
+        // Integer division makes the cards tile the width exactly, 8 units apart.
+        int left = k * (W - 32) / n;
+        int slot = (k + 1) * (W - 32) / n - left;
+        FillBox(dc, left + 20, 155, slot - 8, 72, Colors::CardFill);
+        FillBox(dc, left + 20, 155, 4, 72, k == 0 ? Colors::Accent : Colors::SoftAccent);
+        DrawLabel(dc, profile.summaryLabels[k], left + 35, 161, slot - 31, 21, SmallFont,
+                  Colors::Muted, 0);
+        std::u16string value = u"\u2014";
+        if (!empty && k < static_cast<int>(appState.report.totals.size())) {
+            value = GroupDigits(appState.report.totals[k]);
+            if (HasCurrencySign(k)) value += u" \u20B8";
+        }
+        HFONT font = value.size() > 17 ? StrongFont : FigureFont;
+        DrawLabel(dc, value, left + 34, 181, slot - 28, 39, font, Colors::DarkGreen, 0);
+    }
+}
+
+static void PaintCaptions(HDC dc, int W) {
+    const ToolProfile& profile = currentProfile();
+    if (appState.tool != ToolKind::Payments) {
+        std::u16string caption =
+            profile.tableTitles[0] + DetailSeparator +
+            formatDecimal(static_cast<std::uint64_t>(appState.document.primary.size()));
+        DrawLabel(dc, caption, 20, 236, 259, 39, StrongFont, Colors::Ink, 0);
+    }
+    DrawLabel(dc, profile.reportTitle, 20, ReportTop - 40, W / 3, 38, StrongFont, Colors::Ink, 0);
+    if (appState.tool == ToolKind::Plan) {
+        DrawLabel(dc, TextCatalogue::lookup("criticalKey"), W / 3 + 23, ReportTop - 40,
+                  W - W / 3 - 44, 38, SmallFont, Colors::Muted, DT_RIGHT);
+    }
+}
+
+static void PaintStatus(HDC dc, int W, int H) {
+    FillBox(dc, 0, H - 34, W + 2, 34, Colors::DarkGreen);
+    const std::u16string& status =
+        appState.document.primary.empty() ? TextCatalogue::lookup("empty") : appState.status;
+    DrawLabel(dc, status, 20, H - 34, W / 2 + 80, 34, SmallFont,
+              appState.dirty ? Colors::UnsavedStatus : Colors::White, 0);
+    DrawLabel(dc, TextCatalogue::lookup("tableHint"), W / 2 + 100, H - 34, W / 2 - 121, 34,
+              SmallFont, Colors::StatusHint, DT_RIGHT);
+}
+
+void Paint(HDC dc) {
+    int W = LayoutWidth, H = LayoutHeight;
+    FillBox(dc, 0, 0, W + 2, H + 2, Colors::Background);
+    PaintHeader(dc, W);
+    PaintCards(dc, W);
+    PaintCaptions(dc, W);
+    PaintStatus(dc, W, H);
+}

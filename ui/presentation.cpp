@@ -1,0 +1,138 @@
+#include "ui/presentation.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "document/group_digits.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+#include "ui/controls.h"
+
+bool Refreshing = false;
+
+const Table& TableInView() {
+    return appState.view == 1 ? appState.document.secondary : appState.document.primary;
+}
+
+static std::u16string Count(const Table& table) {
+    return formatDecimal(static_cast<std::uint64_t>(table.size()));
+}
+
+static void SetCaption(int id, const std::u16string& text) {
+    if (HWND button = ControlById(id)) SetWindowTextW(button, Wide(text));
+}
+
+static void SetButtonCaptions() {
+    const ToolProfile& profile = currentProfile();
+    SetCaption(CommandNew, TextCatalogue::lookup("new"));
+    SetCaption(CommandOpen, TextCatalogue::lookup("open"));
+    SetCaption(CommandSave, TextCatalogue::lookup("save"));
+    SetCaption(CommandExample, TextCatalogue::lookup("demo"));
+    SetCaption(CommandExport, TextCatalogue::lookup("export"));
+    SetCaption(CommandEditRow, TextCatalogue::lookup("edit"));
+    SetCaption(CommandDeleteRow, TextCatalogue::lookup("delete"));
+    SetCaption(CommandAddRow, u"+  " + TextCatalogue::lookup("add"));
+    if (appState.tool == ToolKind::Stock) {
+        SetCaption(CommandSafetyDays, TextCatalogue::lookup("safety") + DetailSeparator +
+                                          utf8ToUtf16(appState.document.safetyDays));
+    }
+    if (appState.tool == ToolKind::Payments) {
+        SetCaption(CommandShowPrimary,
+                   profile.tableTitles[0] + DetailSeparator + Count(appState.document.primary));
+        SetCaption(CommandShowSecondary,
+                   profile.tableTitles[1] + DetailSeparator + Count(appState.document.secondary));
+    }
+}
+
+static void SelectRow(HWND list, int selectRow) {
+    int count = static_cast<int>(TableInView().size());
+    if (selectRow < 0 || count == 0) return;
+    int index = std::min(selectRow, count - 1);
+    LVITEMW item{};
+    item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(list, LVM_ENSUREVISIBLE, index, FALSE);
+}
+
+void Refresh(int selectRow) {
+    // Cleared on every way out, so commands never stay locked out.
+    struct RefreshingScope {
+        RefreshingScope() { Refreshing = true; }
+        ~RefreshingScope() { Refreshing = false; }
+    };
+    HWND input = ControlById(InputList);
+    HWND report = ControlById(ReportList);
+    {
+        RefreshingScope scope;
+        SetButtonCaptions();
+        updateTitle();
+        const ToolProfile& profile = currentProfile();
+        std::vector<std::u16string> reportHeaders = profile.reportColumns;
+        if (appState.tool == ToolKind::Plan)
+            reportHeaders.push_back(TextCatalogue::lookup("gantt"));
+        SetColumns(input, profile.inputColumns[appState.view]);
+        SetColumns(report, reportHeaders);
+        FillList(input, TableInView(), false);
+        FillList(report, appState.report.rows, true);
+        SelectRow(input, selectRow);
+    }
+    UpdateCommandStates();
+    Layout();
+    RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void FillList(HWND list, const Table& table, bool numeric) {
+    // The plan report's first two columns are the task ID and its name.
+    std::size_t firstNumber = appState.tool == ToolKind::Plan ? 2 : 1;
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (std::size_t j = 0; j < table[i].size(); ++j) {
+            std::u16string text =
+                numeric && j >= firstNumber ? GroupDigits(table[i][j]) : utf8ToUtf16(table[i][j]);
+            LVITEMW item{};
+            item.iItem = static_cast<int>(i);
+            item.iSubItem = static_cast<int>(j);
+            item.pszText = const_cast<wchar_t*>(Wide(text));
+            if (j == 0) {
+                item.mask = LVIF_TEXT;
+                SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            } else {
+                SendMessageW(list, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+            }
+        }
+    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+int SelectedRow() {
+    return static_cast<int>(SendMessageW(ControlById(InputList), LVM_GETNEXTITEM,
+                                         static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void UpdateCommandStates() {
+    bool selected = SelectedRow() >= 0;
+    bool hasPrimary = !appState.document.primary.empty();
+    int count = static_cast<int>(TableInView().size());
+    EnableWindow(ControlById(CommandEditRow), selected);
+    EnableWindow(ControlById(CommandDeleteRow), selected);
+    EnableWindow(ControlById(CommandAddRow),
+                 count < rowLimit() && (appState.view == 0 || hasPrimary));
+    EnableWindow(ControlById(CommandSave), hasPrimary);
+    EnableWindow(ControlById(CommandExport), hasPrimary);
+}
+
+void updateTitle() {
+    std::u16string title = currentProfile().windowTitle;
+    if (!appState.path.empty()) {
+        title += DetailSeparator + fileNameOf(appState.path);
+    } else if (appState.sample) {
+        title += DetailSeparator + TextCatalogue::lookup("sample");
+    }
+    if (appState.dirty) title = u"* " + title;
+    title += u"   \u2014   Амбрел-1";
+    SetWindowTextW(MainWindow, Wide(title));
+}

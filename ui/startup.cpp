@@ -1,0 +1,119 @@
+#include "ui/startup.h"
+
+#include <shellapi.h>
+
+#include "document/file_store.h"
+#include "document/loading.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+#include "ui/controls.h"
+#include "ui/dpi.h"
+#include "ui/message_loop.h"
+
+std::optional<ToolKind> ToolFromString(std::u16string_view text) {
+    if (text.empty()) return std::nullopt;
+    // Unsigned, so characters below "0" wrap around and fail as well.
+    auto index = static_cast<std::uint16_t>(text[0] - u'0');
+    if (index > 2) return std::nullopt;
+    return static_cast<ToolKind>(index);
+}
+
+std::optional<ToolKind> ToolFromResource(HINSTANCE instance) {
+    wchar_t buffer[8] = {};
+    int length = LoadStringW(instance, 201, buffer, 8);
+    if (length == 0) return std::nullopt;
+    return ToolFromString(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), length));
+}
+
+Language StartLanguage(LANGID uiLanguage) {
+    return PRIMARYLANGID(uiLanguage) == LANG_KAZAK ? Language::Kazakh : Language::Russian;
+}
+
+static RECT WorkArea() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+void FixEffectiveDpi() {
+    HDC screen = GetDC(nullptr);
+    int screenDpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    RECT work = WorkArea();
+    EffectiveDpi = EffectiveDpiFor(screenDpi, work.right - work.left, work.bottom - work.top);
+}
+
+void LoadIcons() {
+    auto load = [](int size) {
+        return static_cast<HICON>(LoadImageW(ModuleInstance, MAKEINTRESOURCEW(1), IMAGE_ICON, size,
+                                             size, LR_DEFAULTCOLOR));
+    };
+    LargeIcon = load(Scale(64));
+    SmallIcon = load(Scale(16));
+}
+
+bool RegisterMainClass() {
+    std::u16string className(windowClassName(appState.tool));
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = ModuleInstance;
+    windowClass.hIcon = LargeIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = nullptr;  // the window paints all of its client area
+    windowClass.lpszClassName = Wide(className);
+    windowClass.hIconSm = SmallIcon;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+HWND CreateMainWindow() {
+    WindowPlacement place = MainWindowPlacement(EffectiveDpi, WorkArea());
+    std::u16string className(windowClassName(appState.tool));
+    return CreateWindowExW(WS_EX_CONTROLPARENT, Wide(className), Wide(currentProfile().windowTitle),
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.x, place.y, place.width,
+                           place.height, nullptr, nullptr, ModuleInstance, nullptr);
+}
+
+void OpenCommandLineFile(const wchar_t* commandLine) {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(commandLine, &count);
+    if (!arguments) return;
+    if (count == 2) {
+        std::u16string path(reinterpret_cast<const char16_t*>(arguments[1]));
+        try {
+            loadDocument(FileStore::readAll(path), path, false);
+        } catch (...) {
+            // Whatever failed, the user hears one message and keeps the sample.
+            ShowWarning(MainWindow, TextCatalogue::lookup("invalid"));
+        }
+    }
+    LocalFree(arguments);
+}
+
+void ReleaseResources() {
+    ReleaseControlResources();
+    DestroyIcon(SmallIcon);
+    DestroyIcon(LargeIcon);
+}
+
+int RunApplication(HINSTANCE instance, int showCommand) {
+    ModuleInstance = instance;
+    std::optional<ToolKind> tool = ToolFromResource(instance);
+    if (!tool) return ExitBadToolString;
+    appState.tool = *tool;
+    appState.language = StartLanguage(GetUserDefaultUILanguage());
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    FixEffectiveDpi();
+    LoadIcons();
+    if (!RegisterMainClass()) return ExitRegisterFailed;
+    HWND window = CreateMainWindow();
+    if (!window) return ExitCreateFailed;
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    OpenCommandLineFile(GetCommandLineW());
+    RunMessageLoop();
+    ReleaseResources();
+    return ExitNormal;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The program's start-up steps and the process exit codes.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "document/document.h"
+#include "ui/main_window.h"
+
+enum ExitCode : int {
+    ExitNormal = 0,
+    ExitBadToolString = 1,
+    ExitRegisterFailed = 2,
+    ExitCreateFailed = 3,
+};
+
+// The tool named by the first character of string 201: "0", "1" or "2".
+std::optional<ToolKind> ToolFromString(std::u16string_view text);
+std::optional<ToolKind> ToolFromResource(HINSTANCE instance);
+Language StartLanguage(LANGID uiLanguage);
+// Measures the screen and work area once and fixes EffectiveDpi.
+void FixEffectiveDpi();
+void LoadIcons();
+bool RegisterMainClass();
+// Creates the main window centred in the work area; NULL when creation failed.
+HWND CreateMainWindow();
+// Opens the data file named by a single command-line argument.
+void OpenCommandLineFile(const wchar_t* commandLine);
+void ReleaseResources();
+// The whole life of the program; returns the process exit code.
+int RunApplication(HINSTANCE instance, int showCommand);

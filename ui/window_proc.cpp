@@ -1,0 +1,100 @@
+#include "text/text_catalogue.h"
+#include "ui/controls.h"
+#include "ui/main_window.h"
+#include "ui/painting.h"
+
+static bool ReportListExists() { return ControlById(ReportList) != nullptr; }
+
+static LRESULT OnCreate(HWND window) {
+    MainWindow = window;
+    CreateMainControls();
+    return 0;
+}
+
+static LRESULT OnSize(WPARAM kind) {
+    if (kind != SIZE_MINIMIZED && ReportListExists()) Layout();
+    return 0;
+}
+
+static LRESULT OnPaint(HWND window) {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(window, &paint);
+    if (ReportListExists()) Paint(dc);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+static LRESULT OnClose(HWND window) {
+    if (PromptUnsavedChanges()) DestroyWindow(window);
+    return 0;
+}
+
+static LRESULT OnGetMinMaxInfo(MINMAXINFO& info) {
+    info.ptMinTrackSize = POINT{Scale(910), Scale(624)};
+    return 0;
+}
+
+static LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
+    bool fromInput = header.idFrom == static_cast<UINT_PTR>(InputList);
+    bool fromReport = header.idFrom == static_cast<UINT_PTR>(ReportList);
+    if (header.code == static_cast<UINT>(NM_CUSTOMDRAW) && (fromInput || fromReport)) {
+        return OnListCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+    }
+    if (!Refreshing && fromInput) {
+        if (header.code == LVN_ITEMCHANGED) UpdateCommandStates();
+        if (header.code == static_cast<UINT>(NM_DBLCLK) &&
+            reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem >= 0) {
+            // Queued, so the editor does not open inside the list's notification.
+            PostMessageW(MainWindow, WM_COMMAND, CommandEditRow, 0);
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            return OnCreate(window);
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_SIZE:
+            return OnSize(wParam);
+        case WM_PAINT:
+            return OnPaint(window);
+        case WM_CLOSE:
+            return OnClose(window);
+        case WM_PRINTCLIENT:
+            // Lets PrintWindow and WM_PRINT capture what WM_PAINT draws.
+            if (ReportListExists()) Paint(reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // Paint covers the whole client area
+        case WM_GETMINMAXINFO:
+            return OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+        case WM_DRAWITEM:
+            DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_NOTIFY:
+            return OnNotify(window, message, wParam, lParam);
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+// The one place where failures become messages: a thrown UTF-16 string is
+// already the user's text, anything else is shown as the "invalid" text.
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        return HandleMessage(window, message, wParam, lParam);
+    } catch (const std::u16string& text) {
+        ShowWarning(window, text);
+    } catch (...) {
+        ShowWarning(window, TextCatalogue::lookup("invalid"));
+    }
+    return message == WM_CREATE ? -1 : 0;
+}
