@@ -1,0 +1,223 @@
+#include "ui/file_commands.h"
+
+#include <gtest/gtest.h>
+// commdlg.h needs the types of windows.h before it.
+// clang-format off
+#include <windows.h>
+#include <commdlg.h>
+// clang-format on
+
+#include <string>
+#include <vector>
+
+#include "dialog_steps.h"
+#include "document/document.h"
+#include "document/file_store.h"
+#include "document/loading.h"
+#include "document/writers.h"
+
+using namespace ui_test;
+
+namespace {
+
+// The file-name box and the file-type box of the common file dialog.
+constexpr int FileNameBox = 1148;
+constexpr int FileTypeBox = 1136;
+
+const std::u16string Suffix = u"   \u2014   Амбрел-1";
+
+// A fresh folder for the files one test writes, removed with them afterwards.
+class FileCommands : public testing::Test {
+  protected:
+    void SetUp() override {
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        static int counter = 0;
+        folder_ = reinterpret_cast<const char16_t*>(temp);
+        folder_ += u"ambrel-files-" + Number(GetCurrentProcessId()) + u"-" + Number(++counter);
+        ASSERT_TRUE(CreateDirectoryW(Wide(folder_), nullptr));
+    }
+    void TearDown() override {
+        WIN32_FIND_DATAW found{};
+        const std::u16string pattern = folder_ + u"\\*";
+        HANDLE search = FindFirstFileW(Wide(pattern), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                DeleteFileW(Wide(In(reinterpret_cast<const char16_t*>(found.cFileName))));
+            } while (FindNextFileW(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryW(Wide(folder_));
+    }
+    std::u16string In(const std::u16string& name) const { return folder_ + u"\\" + name; }
+    static bool Exists(const std::u16string& path) {
+        return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
+    }
+    static std::u16string Number(unsigned value) {
+        std::u16string text;
+        for (const char c : std::to_string(value)) text += static_cast<char16_t>(c);
+        return text;
+    }
+
+  private:
+    std::u16string folder_;
+};
+
+TEST_F(FileCommands, SaveOfTheSampleSuggestsTheToolNameAndNamesTheFile) {
+    OpenMainWindow(ToolKind::Stock, Language::English);
+    std::u16string suggested, type;
+    EXPECT_TRUE(WithDialog(CommandSave, u"Save TSV", [&](HWND dialog) {
+        suggested = ItemText(dialog, FileNameBox);
+        type = ItemText(dialog, FileTypeBox);
+        SetItemText(dialog, FileNameBox, In(u"stock.tsv"));
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }));
+    EXPECT_EQ(suggested, u"stock.tsv");
+    EXPECT_EQ(type, u"TSV data (*.tsv)");
+    EXPECT_EQ(appState.path, In(u"stock.tsv"));
+    EXPECT_FALSE(appState.dirty);
+    EXPECT_FALSE(appState.sample);
+    EXPECT_EQ(appState.status, Joined(u"File saved", u"stock.tsv"));
+    EXPECT_EQ(WindowText(MainWindow), Joined(u"Inventory and purchasing", u"stock.tsv") + Suffix);
+    EXPECT_EQ(FileStore::readAll(In(u"stock.tsv")), TsvWriter::write(appState.document));
+}
+
+struct TypedName {
+    const char* name;
+    std::u16string typed;
+    std::u16string saved;  // empty: refused
+};
+
+class SaveExtension : public FileCommands, public testing::WithParamInterface<TypedName> {};
+
+TEST_P(SaveExtension, OnlyTsvNamesAreSaved) {
+    const TypedName& typed = GetParam();
+    OpenMainWindow(ToolKind::Stock, Language::English);
+    const std::u16string title = WindowText(MainWindow);
+    const std::u16string status = appState.status;
+    MessageBoxCatcher boxes({IDOK});
+    EXPECT_TRUE(WithDialog(CommandSave, u"Save TSV", [&](HWND dialog) {
+        SetItemText(dialog, FileNameBox, In(typed.typed));
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }));
+    if (typed.saved.empty()) {
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, Text("write"));
+        EXPECT_FALSE(Exists(In(typed.typed)));
+        EXPECT_TRUE(appState.path.empty());
+        EXPECT_TRUE(appState.sample);
+        EXPECT_EQ(appState.status, status);
+        EXPECT_EQ(WindowText(MainWindow), title);
+    } else {
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(appState.path, In(typed.saved));
+        EXPECT_EQ(appState.status, Joined(u"File saved", typed.saved));
+        EXPECT_TRUE(Exists(In(typed.saved)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveExtension,
+                         testing::Values(TypedName{"OtherExtension", u"report.txt", u""},
+                                         TypedName{"NoExtension", u"report", u"report.tsv"},
+                                         TypedName{"UpperCase", u"REPORT.TSV", u"REPORT.TSV"}),
+                         [](const testing::TestParamInfo<TypedName>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(FileCommands, SaveAfterOpenSuggestsTheOpenFileAndAsksBeforeReplacing) {
+    OpenMainWindow(ToolKind::Stock, Language::English);
+    const std::u16string file = In(u"data.tsv");
+    FileStore::saveAtomically(file, "5\nPaper\t1\t2\t3\t4\t5\n");
+    EXPECT_TRUE(WithDialog(CommandOpen, u"Open TSV", [&](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, FileNameBox), u"");
+        SetItemText(dialog, FileNameBox, file);
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }));
+    ASSERT_EQ(appState.path, file);
+    EXPECT_EQ(appState.status, Joined(u"Data loaded", u"data.tsv"));
+    EXPECT_EQ(appState.document.safetyDays, "5");
+
+    Document edited = appState.document;
+    edited.primary[0][0] = "Pens";
+    commitChange(edited, 0);
+    EXPECT_EQ(WindowText(MainWindow),
+              u"* " + Joined(u"Inventory and purchasing", u"data.tsv") + Suffix);
+
+    MessageBoxCatcher boxes({IDYES});
+    std::u16string suggested;
+    EXPECT_TRUE(WithDialog(CommandSave, u"Save TSV", [&](HWND dialog) {
+        wchar_t path[MAX_PATH] = {};
+        SendMessageW(dialog, CDM_GETFILEPATH, MAX_PATH, reinterpret_cast<LPARAM>(path));
+        suggested = reinterpret_cast<const char16_t*>(path);
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }));
+    EXPECT_EQ(suggested, file);
+    ASSERT_EQ(boxes.boxes().size(), 1u);  // the question about replacing data.tsv
+    EXPECT_EQ(boxes.boxes()[0].buttons, (std::vector<int>{IDYES, IDNO}));
+    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(WindowText(MainWindow), Joined(u"Inventory and purchasing", u"data.tsv") + Suffix);
+    EXPECT_EQ(FileStore::readAll(file), TsvWriter::write(edited));
+}
+
+TEST_F(FileCommands, ExportSuggestsTheReportNameAndLeavesTheTitle) {
+    OpenMainWindow(ToolKind::Payments, Language::English);
+    const std::u16string title = WindowText(MainWindow);
+    std::u16string suggested, type;
+    EXPECT_TRUE(WithDialog(CommandExport, u"Export CSV", [&](HWND dialog) {
+        suggested = ItemText(dialog, FileNameBox);
+        type = ItemText(dialog, FileTypeBox);
+        SetItemText(dialog, FileNameBox, In(u"payments-report.csv"));
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }));
+    EXPECT_EQ(suggested, u"payments-report.csv");
+    EXPECT_EQ(type, u"CSV report (*.csv)");
+    EXPECT_EQ(WindowText(MainWindow), title);
+    EXPECT_EQ(appState.status, Joined(u"File saved", u"payments-report.csv"));
+    EXPECT_TRUE(appState.path.empty());
+    EXPECT_TRUE(appState.sample);
+    EXPECT_EQ(FileStore::readAll(In(u"payments-report.csv")), CsvWriter::write(appState.report));
+}
+
+TEST_F(FileCommands, CancelledDialogsChangeNothing) {
+    const std::vector<std::pair<int, std::u16string>> dialogs = {
+        {CommandOpen, u"Open TSV"}, {CommandSave, u"Save TSV"}, {CommandExport, u"Export CSV"}};
+    for (const auto& [command, caption] : dialogs) {
+        OpenMainWindow(ToolKind::Stock, Language::English);
+        const Document before = appState.document;
+        const std::u16string title = WindowText(MainWindow), status = appState.status;
+        MessageBoxCatcher boxes;
+        EXPECT_TRUE(WithDialog(command, caption, [](HWND) {}));
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(appState.document, before);
+        EXPECT_EQ(appState.status, status);
+        EXPECT_EQ(WindowText(MainWindow), title);
+        EXPECT_TRUE(appState.sample);
+    }
+}
+
+TEST_F(FileCommands, AnEmptyTableIsNeitherSavedNorExported) {
+    OpenMainWindow(ToolKind::Stock, Language::English);
+    SendCommand(CommandNew);
+    EXPECT_FALSE(ControlEnabled(CommandSave));
+    EXPECT_FALSE(ControlEnabled(CommandExport));
+    bool dialogShown = false;
+    ModalDriver driver([&] {
+        for (const char16_t* caption : {u"Save TSV", u"Export CSV"}) {
+            if (HWND dialog = FindDialog(caption)) {
+                dialogShown = true;
+                SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            }
+        }
+        return false;
+    });
+    MessageBoxCatcher boxes;
+    SendCommand(CommandSave);
+    SendCommand(CommandExport);
+    EXPECT_FALSE(saveOrExport(false));
+    EXPECT_FALSE(saveOrExport(true));
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(appState.status, Text("local"));
+}
+
+}  // namespace
