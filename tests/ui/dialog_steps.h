@@ -1,7 +1,9 @@
 #pragma once
 // Small steps shared by the command, file and editor tests.
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "text/text_catalogue.h"
 #include "ui/main_window.h"
@@ -43,5 +45,59 @@ inline bool WithDialog(int command, const std::u16string& caption,
     PumpMessages();
     return seen;
 }
+
+// Answers the message boxes with the caption in turn (IDCANCEL when the
+// answers run out) and cancels the listed dialogs, keeping what it saw. It
+// reads a box once the box is set up, so it also sees the preselected button,
+// which is not yet marked when a box is first activated.
+class Responder {
+  public:
+    struct Box {
+        std::u16string text;
+        std::vector<int> buttons;
+        int defaultButton = 0;
+    };
+    Responder(std::u16string boxCaption, std::vector<int> answers,
+              std::vector<std::u16string> dialogs = {})
+        : boxCaption_(std::move(boxCaption)),
+          answers_(std::move(answers)),
+          dialogs_(std::move(dialogs)),
+          driver_([this] { return Step(); }) {}
+    const std::vector<Box>& boxes() const { return boxes_; }
+    const std::vector<std::u16string>& dialogs() const { return seenDialogs_; }
+
+  private:
+    bool Step() {
+        HWND box = FindDialog(boxCaption_);
+        if (box && GetDlgItem(box, 0xFFFF) && answered_.insert(box).second) {
+            Box seen{ItemText(box, 0xFFFF), {}, 0};
+            for (int id = IDOK; id <= IDNO; ++id) {
+                HWND button = GetDlgItem(box, id);
+                if (!button || !IsWindowVisible(button)) continue;
+                seen.buttons.push_back(id);
+                if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                    seen.defaultButton = id;
+                }
+            }
+            const int answer = boxes_.size() < answers_.size() ? answers_[boxes_.size()] : IDCANCEL;
+            boxes_.push_back(seen);
+            PostMessageW(box, WM_COMMAND, answer, 0);
+        }
+        for (const std::u16string& caption : dialogs_) {
+            if (HWND dialog = FindDialog(caption)) {
+                seenDialogs_.push_back(caption);
+                SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            }
+        }
+        return false;
+    }
+    std::u16string boxCaption_;
+    std::vector<int> answers_;
+    std::vector<std::u16string> dialogs_;
+    std::vector<Box> boxes_;
+    std::vector<std::u16string> seenDialogs_;
+    std::set<HWND> answered_;
+    ModalDriver driver_;
+};
 
 }  // namespace ui_test
