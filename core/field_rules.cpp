@@ -1,39 +1,49 @@
 #include "core/field_rules.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "core/require_with.h"
 
 namespace {
 
-bool isAsciiAlnum(char byte) {
+constexpr bool isAsciiAlnum(char byte) {
     return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
            (byte >= 'a' && byte <= 'z');
 }
 
-bool isIdByte(char byte) { return isAsciiAlnum(byte) || byte == '_' || byte == '-'; }
+constexpr bool isIdByte(char byte) { return isAsciiAlnum(byte) || byte == '_' || byte == '-'; }
+
+// One lookup per byte instead of a chain of comparisons: every ID is checked
+// on every rebuild.
+constexpr std::array<bool, 256> idBytes = [] {
+    std::array<bool, 256> table{};
+    for (int value = 0; value < 256; ++value) table[value] = isIdByte(static_cast<char>(value));
+    return table;
+}();
 
 bool isTrimmedByte(char byte) { return byte == ' ' || byte == '\r' || byte == '\n'; }
 
+// Bitwise, not short-circuit, so that loops over it can test many bytes at once.
 bool isControlByte(char byte) {
     const auto value = static_cast<unsigned char>(byte);
-    return value < 0x20 || value == 0x7F;
+    return (value < 0x20) | (value == 0x7F);
 }
 
 bool isValidId(const Cell& cell) {
     if (cell.empty() || cell.size() > 16 || !isAsciiAlnum(cell.front())) return false;
-    for (char byte : cell) {
-        if (!isIdByte(byte)) return false;
-    }
-    return true;
+    bool valid = true;
+    for (char byte : cell) valid &= idBytes[static_cast<unsigned char>(byte)];
+    return valid;
 }
 
 bool isValidName(const Cell& cell) {
     if (cell.empty() || cell.size() > 192) return false;
-    for (char byte : cell) {
-        if (isControlByte(byte)) return false;
-    }
-    return true;
+    // No early exit: every name is checked on every rebuild, and a loop without
+    // one tests many bytes at once.
+    unsigned control = 0;
+    for (char byte : cell) control |= isControlByte(byte);
+    return control == 0;
 }
 
 }  // namespace

@@ -97,10 +97,11 @@ void resetEngineOutput() {
     engineOutput.clear();
 }
 
-// One cell per tab-separated field, allocated once at its final size.
-Row splitLine(std::string_view line) {
+// One cell per tab-separated field; fieldCount (the header's) sizes the row
+// once, without a pass over the line to count its tabs.
+Row splitLine(std::string_view line, std::size_t fieldCount) {
     Row cells;
-    cells.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
+    cells.reserve(fieldCount);
     std::size_t start = 0;
     for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos;
          start = tab + 1) {
@@ -114,11 +115,14 @@ Row splitLine(std::string_view line) {
 Report readEngineOutput(std::string_view text, std::size_t totalCount) {
     Report report;
     std::size_t start = text.find('\n');
+    const std::string_view header = text.substr(0, start);
+    const std::size_t fieldCount =
+        static_cast<std::size_t>(std::count(header.begin(), header.end(), '\t')) + 1;
     start = start == std::string_view::npos ? text.size() : start + 1;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        report.rows.push_back(splitLine(text.substr(start, end - start)));
+        report.rows.push_back(splitLine(text.substr(start, end - start), fieldCount));
         start = end + 1;
     }
     require(!report.rows.empty() && report.rows.back().front() == "TOTAL", "bad report");
