@@ -18,6 +18,7 @@
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
+#include "ui/presentation.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEX
 constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
                              OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
 static_assert(kOpenFlags == 0x208180C && kSaveFlags == 0x208080E);
-
-const std::u16string kSeparator = u"   \u00B7   ";
 
 std::u16string suggestedName(bool forCsv) {
     if (!forCsv && !appState.path.empty()) return appState.path;
@@ -108,7 +107,7 @@ bool saveOrExport(bool asCsv) {
         appState.sample = false;
         updateTitle();
     }
-    appState.status = TextCatalogue::lookup("saved") + kSeparator + fileNameOf(path);
+    appState.status = TextCatalogue::lookup("saved") + DetailSeparator + fileNameOf(path);
     InvalidateRect(MainWindow, nullptr, FALSE);
     return true;
 }

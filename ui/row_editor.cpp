@@ -12,6 +12,7 @@
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
+#include "ui/presentation.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ constexpr int kFirstEdit = 300;
 constexpr int kFirstLabel = 500;
 constexpr int kHint = 550;
 constexpr int kReadUnits = 2049;
-
-const std::u16string kSeparator = u"   \u00B7   ";
-
-const Table& tableOf(const Document& document, int view) {
-    return view == 0 ? document.primary : document.secondary;
-}
 
 Row newRowValues(const Document& document, int view) {
     switch (appState.tool) {
@@ -96,11 +91,10 @@ EditorRequest prepareRequest(int rowIndex, RowEditor::Mode mode, int view) {
         return request;
     }
     request.labels = currentProfile().inputColumns.at(view);
-    request.title = TextCatalogue::lookup(rowIndex < 0 ? "add" : "edit") + kSeparator +
+    request.title = TextCatalogue::lookup(rowIndex < 0 ? "add" : "edit") + DetailSeparator +
                     TextCatalogue::lookup(itemKey(view));
     request.hint = TextCatalogue::lookup(hintKey(view));
-    request.values =
-        rowIndex < 0 ? newRowValues(document, view) : tableOf(document, view)[rowIndex];
+    request.values = rowIndex < 0 ? newRowValues(document, view) : TableInView()[rowIndex];
     return request;
 }
 
@@ -182,7 +176,8 @@ void apply(HWND dialog, const EditorRequest& request) {
     } else {
         const int view = appState.view;
         applyRow(copy, view, request.row, std::move(row));
-        if (request.row < 0) selectRow = static_cast<int>(tableOf(copy, view).size()) - 1;
+        const Table& edited = view == 0 ? copy.primary : copy.secondary;
+        if (request.row < 0) selectRow = static_cast<int>(edited.size()) - 1;
     }
     commitChange(std::move(copy), selectRow);
     EndDialog(dialog, IDOK);
@@ -206,7 +201,7 @@ namespace RowEditor {
 
 void Open(int rowIndex, Mode mode) {
     const int view = appState.view;
-    if (rowIndex >= static_cast<int>(tableOf(appState.document, view).size())) return;
+    if (rowIndex >= static_cast<int>(TableInView().size())) return;
     if (view == 1 && appState.document.primary.empty()) failWithKey("invoiceFirst");
 
     EditorRequest request = prepareRequest(rowIndex, mode, view);
