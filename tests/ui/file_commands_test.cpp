@@ -178,6 +178,23 @@ TEST_F(FileCommands, ExportSuggestsTheReportNameAndLeavesTheTitle) {
     EXPECT_EQ(FileStore::readAll(In(u"payments-report.csv")), CsvWriter::write(appState.report));
 }
 
+TEST_F(FileCommands, YesToTheUnsavedQuestionSavesThenGoesOn) {
+    OpenMainWindow(ToolKind::Stock, Language::English);
+    commitChange(appState.document, 0);
+    const std::string changed = TsvWriter::write(appState.document);
+    MessageBoxCatcher boxes({IDYES});
+    EXPECT_TRUE(WithDialog(CommandNew, u"Save TSV", [&](HWND dialog) {
+        SetItemText(dialog, FileNameBox, In(u"kept.tsv"));
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(FileStore::readAll(In(u"kept.tsv")), changed);
+    EXPECT_TRUE(appState.document.primary.empty());
+    EXPECT_TRUE(appState.path.empty());
+    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(appState.status, Text("local"));
+}
+
 TEST_F(FileCommands, CancelledDialogsChangeNothing) {
     const std::vector<std::pair<int, std::u16string>> dialogs = {
         {CommandOpen, u"Open TSV"}, {CommandSave, u"Save TSV"}, {CommandExport, u"Export CSV"}};
