@@ -53,7 +53,7 @@ HWND FindTopLevel(DWORD process, const wchar_t* className) {
 }
 
 HWND WaitFor(DWORD process, const wchar_t* className) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 600; ++i) {  // up to 30 s: Wine is slow under a loaded test run
         if (HWND window = FindTopLevel(process, className)) return window;
         Sleep(50);
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -347,6 +348,7 @@ struct CatcherState {
     std::size_t nextAnswer = 0;
     std::vector<CaughtBox> boxes;
     std::set<HWND> seen;
+    std::map<HWND, int> firstFocus;  // by dialog
 };
 CatcherState catcher;
 
@@ -357,6 +359,10 @@ LRESULT CALLBACK CatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
         wcscmp(className, L"#32770") == 0 && GetDlgItem(box, MessageBoxTextId) &&
         catcher.seen.insert(box).second) {
         CaughtBox caught;
+        caught.window = box;
+        if (auto focus = catcher.firstFocus.find(box); focus != catcher.firstFocus.end()) {
+            caught.defaultButton = focus->second;
+        }
         caught.caption = WindowText(box);
         caught.text = WindowText(GetDlgItem(box, MessageBoxTextId));
         for (int id = IDOK; id <= IDNO; ++id) {
@@ -365,13 +371,25 @@ LRESULT CALLBACK CatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
                 caught.buttons.push_back(id);
             }
         }
-        LRESULT defaultId = SendMessageW(box, DM_GETDEFID, 0, 0);
-        if (HIWORD(defaultId) == DC_HASDEFID) caught.defaultButton = LOWORD(defaultId);
         caught.answer = catcher.nextAnswer < catcher.answers.size()
                             ? catcher.answers[catcher.nextAnswer++]
                             : IDCANCEL;
         catcher.boxes.push_back(caught);
         PostMessageW(box, WM_COMMAND, caught.answer, 0);
+    }
+    // The default button is the one that receives the focus when the box
+    // opens (Wine sets no default id on its boxes).
+    // The default button is the first one to receive the focus; Wine focuses
+    // it before the box is activated and sets no default id.
+    if (code == HCBT_SETFOCUS && wParam) {
+        HWND focus = reinterpret_cast<HWND>(wParam);
+        HWND box = GetParent(focus);
+        catcher.firstFocus.emplace(box, GetDlgCtrlID(focus));
+        for (CaughtBox& caught : catcher.boxes) {
+            if (caught.window == box && caught.defaultButton == 0) {
+                caught.defaultButton = GetDlgCtrlID(focus);
+            }
+        }
     }
     return CallNextHookEx(catcher.hook, code, wParam, lParam);
 }

@@ -65,11 +65,12 @@ class ModalDriver {
 HWND FindDialog(const std::u16string& caption);
 
 struct CaughtBox {
+    HWND window = nullptr;  // gone once the box is closed
     std::u16string caption;
     std::u16string text;
     std::vector<int> buttons;  // visible ones among IDOK .. IDNO
-    int defaultButton = 0;
-    int answer = 0;  // the button pressed for it
+    int defaultButton = 0;     // the button focused when the box opened
+    int answer = 0;            // the button pressed for it
 };
 
 // Catches every message box this thread shows while it exists and answers
