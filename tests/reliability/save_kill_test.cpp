@@ -19,9 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One read of the whole file: this runs after each of the thousand kills.
 std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 // Two versions of different sizes whose bytes differ everywhere, so any mix
