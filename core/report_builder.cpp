@@ -89,14 +89,6 @@ void runEngine(ToolKind tool, const Table& input) {
     }
 }
 
-// Empties the shared stream but keeps its buffer for the next run.
-void resetEngineOutput() {
-    std::string buffer = std::move(engineOutput).str();
-    buffer.clear();
-    engineOutput.str(std::move(buffer));
-    engineOutput.clear();
-}
-
 // One cell per tab-separated field; fieldCount (the header's) sizes the row
 // once, without a pass over the line to count its tabs.
 Row splitLine(std::string_view line, std::size_t fieldCount) {
@@ -164,7 +156,7 @@ Report buildReport(const Document& document) {
     }
     try {
         const Table input = engineInputRows(document);
-        resetEngineOutput();
+        engineOutput.clear();
         runEngine(tool, input);
         return readEngineOutput(engineOutput.view(), totalCount);
     } catch (const std::exception& error) {

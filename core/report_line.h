@@ -24,6 +24,4 @@ void appendReportLine(std::string& buffer, const First& first, const Rest&... re
 }
 
 // Hands a finished report to the shared stream in one piece.
-inline void publishReport(std::string_view report) {
-    engineOutput.write(report.data(), static_cast<std::streamsize>(report.size()));
-}
+inline void publishReport(std::string_view report) { engineOutput.write(report); }

@@ -1,9 +1,10 @@
 #pragma once
 // Plain value types that hold every table of the system: UTF-8 cells,
 // rows of cells and tables of rows.
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/text_stream.h"
 
 using Cell = std::string;
 using Row = std::vector<Cell>;
@@ -11,4 +12,4 @@ using Table = std::vector<Row>;
 
 // The stream the engines append their report text to; only the engines and
 // the report builder touch it.
-extern std::ostringstream engineOutput;
+extern TextStream engineOutput;

@@ -19,19 +19,17 @@ inline std::string numbered(std::string prefix, long long number) {
 
 inline EngineRun runEngine(void (*run)(const Table&), const Table& table) {
     static const std::string marker = "marker\n";
-    engineOutput.str("");
     engineOutput.clear();
-    engineOutput << marker;
+    engineOutput.write(marker);
     EngineRun result;
     try {
         run(table);
     } catch (const std::exception& error) {
         result.error = error.what();
     }
-    const std::string text = engineOutput.str();
+    const std::string text(engineOutput.view());
     result.markerKept = text.starts_with(marker);
     if (result.markerKept) result.appended = text.substr(marker.size());
-    engineOutput.str("");
     engineOutput.clear();
     return result;
 }

@@ -1,0 +1,17 @@
+#pragma once
+// An append-only text stream: what the engines write their report text into.
+// The standard streams would link their locale machinery, most of the size of
+// each executable, into a program that formats no text through them.
+#include <string>
+#include <string_view>
+
+class TextStream {
+  public:
+    void write(std::string_view text) { text_.append(text); }
+    std::string_view view() const { return text_; }
+    // Empties the text and keeps the buffer for the next run.
+    void clear() { text_.clear(); }
+
+  private:
+    std::string text_;
+};
