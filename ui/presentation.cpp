@@ -56,6 +56,20 @@ static void SelectRow(HWND list, int selectRow) {
     SendMessageW(list, LVM_ENSUREVISIBLE, index, FALSE);
 }
 
+// A list view that may draw re-lays out and repaints on every column, item and
+// width change, and a column change moves the texts of every row: the lists
+// are emptied and frozen before their columns are rebuilt and thawed once,
+// after they are filled and fitted, so a refresh of full lists stays quick.
+static void FreezeList(HWND list) {
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+}
+
+static void ThawList(HWND list) {
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
 void Refresh(int selectRow) {
     // Cleared on every way out, so commands never stay locked out.
     struct RefreshingScope {
@@ -72,6 +86,8 @@ void Refresh(int selectRow) {
         std::vector<std::u16string> reportHeaders = profile.reportColumns;
         if (appState.tool == ToolKind::Plan)
             reportHeaders.push_back(TextCatalogue::lookup("gantt"));
+        FreezeList(input);
+        FreezeList(report);
         SetColumns(input, profile.inputColumns[appState.view]);
         SetColumns(report, reportHeaders);
         FillList(input, TableInView(), false);
@@ -80,13 +96,14 @@ void Refresh(int selectRow) {
     }
     UpdateCommandStates();
     Layout();
+    ThawList(input);
+    ThawList(report);
     RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void FillList(HWND list, const Table& table, bool numeric) {
     // The plan report's first two columns are the task ID and its name.
     std::size_t firstNumber = appState.tool == ToolKind::Plan ? 2 : 1;
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
     for (std::size_t i = 0; i < table.size(); ++i) {
         for (std::size_t j = 0; j < table[i].size(); ++j) {
@@ -104,8 +121,6 @@ void FillList(HWND list, const Table& table, bool numeric) {
             }
         }
     }
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
 }
 
 int SelectedRow() {
