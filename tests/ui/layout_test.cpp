@@ -24,6 +24,9 @@ TEST_F(MainWindowTest, ListsShareTheHeightBetweenCaptions) {
     const ListCase cases[] = {
         {680, 471, {20, 282, 980, 430}, {20, 471, 980, 635}},
         {600, 431, {20, 282, 980, 390}, {20, 431, 980, 555}},
+        // Both lists at their floor of 72; the input list reaches into the
+        // report caption's area.
+        {480, 371, {20, 282, 980, 354}, {20, 371, 980, 443}},
     };
     OpenMainWindow(ToolKind::Stock);
     for (const ListCase& c : cases) {

@@ -114,8 +114,10 @@ void SetClientSize(int width, int height) {
     RECT rect{0, 0, width, height};
     AdjustWindowRectEx(&rect, GetWindowLongW(MainWindow, GWL_STYLE), FALSE,
                        GetWindowLongW(MainWindow, GWL_EXSTYLE));
+    // Without WM_WINDOWPOSCHANGING the minimum and maximum tracking sizes do
+    // not apply, so layouts below the minimum window size can be tested too.
     SetWindowPos(MainWindow, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
     PumpMessages();
 }
 
