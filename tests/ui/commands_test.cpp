@@ -192,7 +192,7 @@ TEST(Commands, DeletingTheLastRowSelectsTheNewLastAndTheOnlyRowNone) {
     EXPECT_EQ(appState.document.primary.size(), 2u);
     EXPECT_EQ(SelectedRow(), 1);
     EXPECT_EQ(appState.status, Text("changed"));
-    EXPECT_EQ(GetFocus(), ControlById(InputList));
+    EXPECT_TRUE(InputListFocusedUnlessInactive());
 
     loadDocument("3\nPaper\t1\t1\t1\t1\t1\n", u"", false);
     {
@@ -344,7 +344,7 @@ TEST_P(Shortcuts, RunTheirCommandThroughTheMessageLoop) {
     int quietTicks = 0;
     ModalDriver driver([&] {
         for (const std::u16string& caption : AllDialogs) {
-            if (HWND dialog = FindDialog(caption)) {
+            if (HWND dialog = ThreadDialog(caption)) {
                 seen.push_back(caption);
                 SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                 return false;

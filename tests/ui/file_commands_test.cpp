@@ -32,10 +32,14 @@ class FileCommands : public testing::Test {
     void SetUp() override {
         wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
-        static int counter = 0;
-        folder_ = reinterpret_cast<const char16_t*>(temp);
-        folder_ += u"ambrel-files-" + Number(GetCurrentProcessId()) + u"-" + Number(++counter);
-        ASSERT_TRUE(CreateDirectoryW(Wide(folder_), nullptr));
+        // Test processes run side by side; a folder left by a killed one is skipped.
+        for (unsigned attempt = 0;; ++attempt) {
+            folder_ = reinterpret_cast<const char16_t*>(temp);
+            folder_ += u"ambrel-files-" + Number(GetCurrentProcessId()) + u"-" +
+                       Number(static_cast<unsigned>(GetTickCount64())) + u"-" + Number(attempt);
+            if (CreateDirectoryW(Wide(folder_), nullptr)) break;
+            ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+        }
     }
     void TearDown() override {
         WIN32_FIND_DATAW found{};
@@ -220,7 +224,7 @@ TEST_F(FileCommands, AnEmptyTableIsNeitherSavedNorExported) {
     bool dialogShown = false;
     ModalDriver driver([&] {
         for (const char16_t* caption : {u"Save TSV", u"Export CSV"}) {
-            if (HWND dialog = FindDialog(caption)) {
+            if (HWND dialog = ThreadDialog(caption)) {
                 dialogShown = true;
                 SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
             }

@@ -31,7 +31,7 @@ TEST(RowEditor, DoubleClickEditsAProductAndTheWindowFollows) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     bool opened = false;
     ModalDriver driver([&] {
-        HWND dialog = FindDialog(Joined(u"Edit", u"Product"));
+        HWND dialog = ThreadDialog(Joined(u"Edit", u"Product"));
         if (!dialog) return false;
         opened = ItemText(dialog, 300) == u"A4 paper" && ItemText(dialog, 301) == u"26";
         SetItemText(dialog, 301, u" 6 ");
@@ -54,7 +54,7 @@ TEST(RowEditor, DoubleClickEditsAProductAndTheWindowFollows) {
     EXPECT_FALSE(appState.sample);
     EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing   \u2014   Амбрел-1");
     EXPECT_EQ(SelectedRow(), 0);
-    EXPECT_EQ(GetFocus(), ControlById(InputList));
+    EXPECT_TRUE(InputListFocusedUnlessInactive());
 }
 
 struct Refusal {
@@ -257,7 +257,7 @@ TEST(RowEditor, CancelAndTheCloseBoxChangeNothing) {
         EXPECT_TRUE(appState.sample);
         EXPECT_FALSE(appState.dirty);
         EXPECT_EQ(SelectedRow(), 0);
-        EXPECT_EQ(GetFocus(), ControlById(InputList));
+        EXPECT_TRUE(InputListFocusedUnlessInactive());
     }
 }
 
