@@ -11,8 +11,10 @@ int EffectiveDpiFor(int screenDpi, int workWidth, int workHeight) {
 
 WindowPlacement MainWindowPlacement(int dpi, const RECT& workArea) {
     WindowPlacement placement{};
-    placement.width = std::min(MulDiv(1120, dpi, 96), int(workArea.right - workArea.left));
-    placement.height = std::min(MulDiv(816, dpi, 96), int(workArea.bottom - workArea.top));
+    placement.width =
+        std::min(MulDiv(1120, dpi, 96), static_cast<int>(workArea.right - workArea.left));
+    placement.height =
+        std::min(MulDiv(816, dpi, 96), static_cast<int>(workArea.bottom - workArea.top));
     placement.x = (workArea.left + workArea.right - placement.width) / 2;
     placement.y = (workArea.top + workArea.bottom - placement.height) / 2;
     return placement;

@@ -17,10 +17,14 @@ static LRESULT OnSize(WPARAM kind) {
 }
 
 static LRESULT OnPaint(HWND window) {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window, &paint);
-    if (ReportListExists()) Paint(dc);
-    EndPaint(window, &paint);
+    // EndPaint on every way out, or a failed paint would be repeated forever.
+    struct PaintScope {
+        HWND window;
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(window, &paint);
+        ~PaintScope() { EndPaint(window, &paint); }
+    } scope{window};
+    if (ReportListExists()) Paint(scope.dc);
     return 0;
 }
 
