@@ -161,19 +161,24 @@ struct StartupCase {
 
 class PerformanceStartup : public testing::TestWithParam<StartupCase> {};
 
-// Each run starts the minimal window program and then the tool, so both
-// medians come from the same stretch of time on a shared machine.
+// Each run starts the minimal window program, its form with a list view and
+// then the tool, so the medians come from the same stretch of time on a
+// shared machine.
 TEST_P(PerformanceStartup, FirstPaintedWindowAgainstMinimalWindow) {
     const std::wstring minimal = WindowsPath(AMBREL_MINIMAL_WINDOW_EXE);
+    const std::wstring minimalList = WindowsPath(AMBREL_MINIMAL_LIST_WINDOW_EXE);
     const std::wstring tool = WindowsPath(GetParam().exe);
     StartupMilliseconds(tool);  // the first start also loads Wine's DLLs into the cache
-    std::vector<double> baseline, measured;
+    std::vector<double> baseline, listBaseline, measured;
     for (int run = 0; run < Runs(); ++run) {
         baseline.push_back(StartupMilliseconds(minimal));
+        listBaseline.push_back(StartupMilliseconds(minimalList));
         measured.push_back(StartupMilliseconds(tool));
     }
-    Print(std::string("startup/") + GetParam().name, Median(measured));
-    Print(std::string("startup/") + GetParam().name + ".baseline", Median(baseline));
+    const std::string name = std::string("startup/") + GetParam().name;
+    Print(name, Median(measured));
+    Print(name + ".baseline", Median(baseline));
+    Print(name + ".list_baseline", Median(listBaseline));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, PerformanceStartup,
