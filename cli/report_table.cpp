@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "document/group_digits.h"
+#include "document/report_figures.h"
 #include "document/text_encoding.h"
 #include "text/tool_profiles.h"
 
@@ -28,22 +28,6 @@ void appendPadded(std::string& out, std::string_view text, std::size_t width, bo
     if (!alignRight) out += padding;
 }
 
-// The window's report list groups the figures, not the IDs and names before them.
-std::size_t firstFigureColumn() { return appState.tool == ToolKind::Plan ? 2 : 1; }
-
-// The summary cards that show an amount of money carry the tenge sign.
-bool totalIsMoney(std::size_t index) {
-    switch (appState.tool) {
-        case ToolKind::Stock:
-            return index == 0;
-        case ToolKind::Payments:
-            return index <= 2;
-        case ToolKind::Plan:
-            break;
-    }
-    return false;
-}
-
 void appendLine(std::string& out, const std::vector<std::string>& cells,
                 const std::vector<std::size_t>& widths, std::size_t figuresFrom) {
     std::string line;
@@ -60,7 +44,7 @@ void appendLine(std::string& out, const std::vector<std::string>& cells,
 
 std::string formatReportTable(const Report& report) {
     const ToolProfile& profile = currentProfile();
-    const std::size_t figuresFrom = firstFigureColumn();
+    const std::size_t figuresFrom = FirstFigureColumn();
 
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> header;
@@ -69,7 +53,7 @@ std::string formatReportTable(const Report& report) {
     for (const Row& row : report.rows) {
         std::vector<std::string> cells;
         for (std::size_t j = 0; j < row.size(); ++j) {
-            cells.push_back(j >= figuresFrom ? utf16ToUtf8(GroupDigits(row[j])) : row[j]);
+            cells.push_back(utf16ToUtf8(ReportCellText(row[j], j)));
         }
         lines.push_back(cells);
     }
@@ -93,8 +77,7 @@ std::string formatReportTable(const Report& report) {
         labelWidth = std::max(labelWidth, displayWidth(labels.back()));
     }
     for (std::size_t k = 0; k < labels.size() && k < report.totals.size(); ++k) {
-        std::string value = utf16ToUtf8(GroupDigits(report.totals[k]));
-        if (totalIsMoney(k)) value += " \xE2\x82\xB8";  // U+20B8 TENGE SIGN
+        std::string value = utf16ToUtf8(SummaryValueText(report.totals[k], k));
         appendLine(out, {labels[k], value}, {labelWidth, 0}, 2);
     }
     return out;

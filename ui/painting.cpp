@@ -1,6 +1,6 @@
 #include "ui/painting.h"
 
-#include "document/group_digits.h"
+#include "document/report_figures.h"
 #include "document/text_encoding.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
@@ -45,12 +45,6 @@ static void PaintHeader(HDC dc, int W) {
     FillBox(dc, 0, 141, W + 2, 1, Colors::Rule);
 }
 
-static bool HasCurrencySign(int card) {
-    if (appState.tool == ToolKind::Stock) return card == 0;
-    if (appState.tool == ToolKind::Payments) return card <= 2;
-    return false;
-}
-
 static void PaintCards(HDC dc, int W) {
     const ToolProfile& profile = currentProfile();
     int n = static_cast<int>(profile.summaryLabels.size());
@@ -65,8 +59,7 @@ static void PaintCards(HDC dc, int W) {
                   Colors::Muted, 0);
         std::u16string value = u"\u2014";
         if (!empty && k < static_cast<int>(appState.report.totals.size())) {
-            value = GroupDigits(appState.report.totals[k]);
-            if (HasCurrencySign(k)) value += u" \u20B8";
+            value = SummaryValueText(appState.report.totals[k], k);
         }
         HFONT font = value.size() > 17 ? StrongFont : FigureFont;
         DrawLabel(dc, value, left + 34, 181, slot - 28, 39, font, Colors::DarkGreen, 0);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "document/group_digits.h"
+#include "document/report_figures.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "text/text_catalogue.h"
@@ -102,13 +102,11 @@ void Refresh(int selectRow) {
 }
 
 void FillList(HWND list, const Table& table, bool numeric) {
-    // The plan report's first two columns are the task ID and its name.
-    std::size_t firstNumber = appState.tool == ToolKind::Plan ? 2 : 1;
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
     for (std::size_t i = 0; i < table.size(); ++i) {
         for (std::size_t j = 0; j < table[i].size(); ++j) {
             std::u16string text =
-                numeric && j >= firstNumber ? GroupDigits(table[i][j]) : utf8ToUtf16(table[i][j]);
+                numeric ? ReportCellText(table[i][j], j) : utf8ToUtf16(table[i][j]);
             LVITEMW item{};
             item.iItem = static_cast<int>(i);
             item.iSubItem = static_cast<int>(j);

@@ -1,0 +1,46 @@
+#include "document/report_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "app_state_scope.h"
+
+namespace {
+
+// IDs and names stay as they are; only the figures after them are grouped.
+TEST(ReportFigures, GroupsTheColumnsAfterTheIdsAndNames) {
+    struct Case {
+        ToolKind tool;
+        std::size_t firstFigure;
+    };
+    const Case cases[] = {{ToolKind::Stock, 1}, {ToolKind::Payments, 1}, {ToolKind::Plan, 2}};
+    for (const Case& c : cases) {
+        AppStateScope scope(c.tool, Language::Russian);
+        EXPECT_EQ(FirstFigureColumn(), c.firstFigure);
+        for (std::size_t column = 0; column < 4; ++column) {
+            EXPECT_EQ(ReportCellText("12345", column),
+                      column >= c.firstFigure ? u"12 345" : u"12345")
+                << "column " << column;
+        }
+    }
+}
+
+// Amounts of money carry the tenge sign; counts and days do not.
+TEST(ReportFigures, SignsTheCardsThatHoldMoney) {
+    struct Case {
+        ToolKind tool;
+        std::u16string cards[4];
+    };
+    const Case cases[] = {
+        {ToolKind::Stock, {u"1,500 \u20B8", u"1,500", u"1,500", u"1,500"}},
+        {ToolKind::Payments, {u"1,500 \u20B8", u"1,500 \u20B8", u"1,500 \u20B8", u"1,500"}},
+        {ToolKind::Plan, {u"1,500", u"1,500", u"1,500", u"1,500"}},
+    };
+    for (const Case& c : cases) {
+        AppStateScope scope(c.tool, Language::English);
+        for (std::size_t card = 0; card < 4; ++card) {
+            EXPECT_EQ(SummaryValueText("1500", card), c.cards[card]) << "card " << card;
+        }
+    }
+}
+
+}  // namespace
