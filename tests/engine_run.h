@@ -1,7 +1,10 @@
 #pragma once
 // Runs an engine behind a marker in the shared stream, so a test sees both
 // what the engine appended and that a failure appended nothing.
+#include <gtest/gtest.h>
+
 #include <exception>
+#include <span>
 #include <string>
 
 #include "core/table.h"
@@ -32,4 +35,20 @@ inline EngineRun runEngine(void (*run)(const Table&), const Table& table) {
     if (result.markerKept) result.appended = text.substr(marker.size());
     engineOutput.clear();
     return result;
+}
+
+// A table and the first rule violation the engine reports for it.
+struct FailureCase {
+    Table table;
+    std::string message;
+};
+
+// Each case fails with its message and appends nothing to the stream.
+inline void expectFailures(void (*run)(const Table&), std::span<const FailureCase> cases) {
+    for (const FailureCase& c : cases) {
+        const EngineRun result = runEngine(run, c.table);
+        EXPECT_EQ(result.error, c.message);
+        EXPECT_TRUE(result.markerKept) << c.message;
+        EXPECT_EQ(result.appended, "") << c.message;
+    }
 }

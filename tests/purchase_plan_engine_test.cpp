@@ -66,10 +66,7 @@ TEST(PurchasePlanEngine, AcceptsUpToFiveHundredProducts) {
 
 TEST(PurchasePlanEngine, ReportsTheFirstViolationAndAppendsNothing) {
     const Row good = {"A", "1", "1", "1", "1", "1"};
-    const struct {
-        Table table;
-        std::string message;
-    } cases[] = {
+    const FailureCase cases[] = {
         {{}, "Expected safety days and 1-500 items"},
         {{{"3"}}, "Expected safety days and 1-500 items"},
         {{{"3", "1"}, good}, "Expected safety days and 1-500 items"},
@@ -91,12 +88,7 @@ TEST(PurchasePlanEngine, ReportsTheFirstViolationAndAppendsNothing) {
         {{{"3"}, {"A", "1", "1", "1", "1", "z"}, {"B"}}, "Invalid number: z"},
         {{{"3"}, good, {"B"}}, "Expected six item columns"},
     };
-    for (const auto& c : cases) {
-        const EngineRun run = plan(c.table);
-        EXPECT_EQ(run.error, c.message);
-        EXPECT_TRUE(run.markerKept);
-        EXPECT_EQ(run.appended, "") << c.message;
-    }
+    expectFailures(PurchasePlanEngine::run, cases);
 }
 
 }  // namespace

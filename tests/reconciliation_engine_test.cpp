@@ -64,10 +64,7 @@ TEST(ReconciliationEngine, AcceptsUpToFiveHundredInvoicesAndPayments) {
 
 TEST(ReconciliationEngine, ReportsTheFirstViolationAndAppendsNothing) {
     const Row invoice = {"I", "A", "10"};
-    const struct {
-        Table table;
-        std::string message;
-    } cases[] = {
+    const FailureCase cases[] = {
         {{{"X", "A", "1"}}, "Expected I or P record"},
         {{{"I", "A"}}, "Expected I or P record"},
         {{{"I", "A", "1", "1"}}, "Expected I or P record"},
@@ -93,12 +90,7 @@ TEST(ReconciliationEngine, ReportsTheFirstViolationAndAppendsNothing) {
         {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "5"}}, "Conflicting payment: p1"},
         {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "x"}}, "Invalid number: x"},
     };
-    for (const auto& c : cases) {
-        const EngineRun run = reconcile(c.table);
-        EXPECT_EQ(run.error, c.message);
-        EXPECT_TRUE(run.markerKept);
-        EXPECT_EQ(run.appended, "") << c.message;
-    }
+    expectFailures(ReconciliationEngine::run, cases);
 }
 
 }  // namespace

@@ -67,10 +67,7 @@ TEST(ScheduleEngine, AcceptsUpToOneHundredTasks) {
 
 TEST(ScheduleEngine, ReportsTheFirstViolationAndAppendsNothing) {
     const Row free = {"F", "Free", "1", "-"};
-    const struct {
-        Table table;
-        std::string message;
-    } cases[] = {
+    const FailureCase cases[] = {
         {{{"A", "a", "1"}}, "Expected four task columns"},
         {{{"A", "a", "1", "-", ""}}, "Expected four task columns"},
         {{{"A b", "", "0", "A,A"}}, "Invalid ID: A b"},
@@ -96,12 +93,7 @@ TEST(ScheduleEngine, ReportsTheFirstViolationAndAppendsNothing) {
          "Unknown predecessor: Z"},
         {{{"A", "a", "1", "F,B"}, {"B", "b", "1", "Q"}, free}, "Unknown predecessor: Q"},
     };
-    for (const auto& c : cases) {
-        const EngineRun run = schedule(c.table);
-        EXPECT_EQ(run.error, c.message);
-        EXPECT_TRUE(run.markerKept);
-        EXPECT_EQ(run.appended, "") << c.message;
-    }
+    expectFailures(ScheduleEngine::run, cases);
 }
 
 }  // namespace
