@@ -30,7 +30,7 @@ bool isControlByte(char byte) {
     return (value < 0x20) | (value == 0x7F);
 }
 
-bool isValidId(const Cell& cell) {
+bool isValidId(std::string_view cell) {
     if (cell.empty() || cell.size() > 16 || !isAsciiAlnum(cell.front())) return false;
     bool valid = true;
     for (char byte : cell) valid &= idBytes[static_cast<unsigned char>(byte)];
@@ -82,7 +82,7 @@ void requireWith(bool condition, std::string_view message, std::string_view deta
     require(false, text);
 }
 
-void checkId(const Cell& cell) { requireWith(isValidId(cell), "Invalid ID: ", cell); }
+void checkId(std::string_view cell) { requireWith(isValidId(cell), "Invalid ID: ", cell); }
 
 std::int64_t parseBoundedInt(const Cell& cell, std::int64_t minimum, std::int64_t maximum) {
     // Ten digits at most, so the value always fits without overflow checks.

@@ -10,6 +10,6 @@
 Row splitFields(std::string_view text, char separator);
 Cell trimField(std::string_view text);
 void require(bool condition, const std::string& message);
-void checkId(const Cell& cell);
+void checkId(std::string_view cell);
 std::int64_t parseBoundedInt(const Cell& cell, std::int64_t minimum, std::int64_t maximum);
 void checkName(const Cell& cell);

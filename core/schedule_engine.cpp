@@ -17,20 +17,36 @@ namespace {
 struct TaskRecord {
     std::string_view taskName;
     std::int64_t duration = 0;
-    Row predecessors;
+    std::vector<std::string_view> predecessors;
+    // The records of the predecessors, found once by the forward pass.
+    std::vector<TaskRecord*> predecessorRecords;
     std::int64_t finishDay = 0;  // 0 until the forward pass has computed it
     std::int64_t latestFinish = 0;
 };
 
 using TaskMap = std::map<std::string_view, TaskRecord>;
 
-Row readPredecessors(const Cell& cell) {
+// Views into the cell, which outlives the run: a list of 99 IDs costs no
+// string per ID.
+std::vector<std::string_view> readPredecessors(const Cell& cell) {
     if (cell.empty() || cell == "-") return {};
-    Row ids = splitFields(cell, ',');
+    std::vector<std::string_view> ids;
+    const std::string_view text = cell;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        ids.push_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    // A sorted copy shows whether any ID repeats; only then does the check in
+    // written order, which names the first fault, need a set.
+    std::vector<std::string_view> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
     std::set<std::string_view> seen;
-    for (const Cell& id : ids) {
+    for (const std::string_view id : ids) {
         checkId(id);
-        requireWith(seen.insert(id).second, "Repeated predecessor: ", id);
+        requireWith(distinct || seen.insert(id).second, "Repeated predecessor: ", id);
     }
     return ids;
 }
@@ -41,15 +57,27 @@ class ForwardPass {
   public:
     explicit ForwardPass(TaskMap& tasks) : tasks_(tasks) {}
 
-    std::int64_t finishDayOf(std::string_view id) {
+    std::int64_t finishDayOf(std::string_view id) { return finishDayOf(find(id), id); }
+
+    const std::vector<TaskRecord*>& completionOrder() const { return completionOrder_; }
+
+  private:
+    TaskRecord& find(std::string_view id) {
         const auto found = tasks_.find(id);
         requireWith(found != tasks_.end(), "Unknown predecessor: ", id);
-        TaskRecord& task = found->second;
+        return found->second;
+    }
+
+    std::int64_t finishDayOf(TaskRecord& task, std::string_view id) {
         if (task.finishDay != 0) return task.finishDay;
         requireWith(visiting_.insert(id).second, "Dependency cycle at ", id);
         std::int64_t latestPredecessorFinish = 0;
-        for (const Cell& predecessor : task.predecessors) {
-            latestPredecessorFinish = std::max(latestPredecessorFinish, finishDayOf(predecessor));
+        task.predecessorRecords.reserve(task.predecessors.size());
+        for (const std::string_view predecessor : task.predecessors) {
+            TaskRecord& record = find(predecessor);
+            task.predecessorRecords.push_back(&record);
+            latestPredecessorFinish =
+                std::max(latestPredecessorFinish, finishDayOf(record, predecessor));
         }
         visiting_.erase(id);
         completionOrder_.push_back(&task);
@@ -57,9 +85,6 @@ class ForwardPass {
         return task.finishDay;
     }
 
-    const std::vector<TaskRecord*>& completionOrder() const { return completionOrder_; }
-
-  private:
     TaskMap& tasks_;
     std::set<std::string_view> visiting_;
     std::vector<TaskRecord*> completionOrder_;
@@ -77,10 +102,10 @@ void run(const Table& table) {
         const Cell& id = row[0];
         checkId(id);
         checkName(row[1]);
-        Row predecessors = readPredecessors(row[3]);
+        std::vector<std::string_view> predecessors = readPredecessors(row[3]);
         const std::int64_t duration = parseBoundedInt(row[2], 1, 365);
         const bool isNew =
-            tasks.try_emplace(id, TaskRecord{row[1], duration, std::move(predecessors)}).second;
+            tasks.try_emplace(id, TaskRecord{row[1], duration, std::move(predecessors), {}}).second;
         requireWith(isNew, "Duplicate task: ", id);
     }
 
@@ -96,10 +121,9 @@ void run(const Table& table) {
     const auto& order = forward.completionOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const TaskRecord& task = **it;
-        for (const Cell& predecessor : task.predecessors) {
-            TaskRecord& earlier = tasks.find(predecessor)->second;
-            earlier.latestFinish =
-                std::min(earlier.latestFinish, task.latestFinish - task.duration);
+        for (TaskRecord* earlier : task.predecessorRecords) {
+            earlier->latestFinish =
+                std::min(earlier->latestFinish, task.latestFinish - task.duration);
         }
     }
 
