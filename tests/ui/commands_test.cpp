@@ -344,7 +344,7 @@ TEST_P(Shortcuts, RunTheirCommandThroughTheMessageLoop) {
     int quietTicks = 0;
     ModalDriver driver([&] {
         for (const std::u16string& caption : AllDialogs) {
-            if (HWND dialog = ThreadDialog(caption)) {
+            if (HWND dialog = FindDialog(caption)) {
                 seen.push_back(caption);
                 SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                 return false;

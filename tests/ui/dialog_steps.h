@@ -1,7 +1,5 @@
 #pragma once
 // Small steps shared by the command, file and editor tests.
-#include <wchar.h>
-
 #include <functional>
 #include <set>
 #include <string>
@@ -12,31 +10,6 @@
 #include "ui_harness.h"
 
 namespace ui_test {
-
-// A visible dialog of this thread with the caption. Other test processes run
-// at the same time under the same Wine server, so a search of the whole
-// desktop could find and answer their dialogs.
-inline HWND ThreadDialog(const std::u16string& caption) {
-    struct Search {
-        const std::u16string& caption;
-        HWND found = nullptr;
-    } search{caption};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            Search& search = *reinterpret_cast<Search*>(data);
-            wchar_t className[16] = {};
-            GetClassNameW(window, className, 16);
-            if (wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window) ||
-                WindowText(window) != search.caption) {
-                return TRUE;
-            }
-            search.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 // Whether the input list has the keyboard focus. A test process running
 // beside others can lose activation, and with it the focus, to them; the
@@ -66,7 +39,7 @@ inline bool WithDialog(int command, const std::u16string& caption,
                        const std::function<void(HWND)>& inside) {
     bool seen = false;
     ModalDriver driver([&] {
-        HWND dialog = ThreadDialog(caption);
+        HWND dialog = FindDialog(caption);
         if (!dialog) return false;
         seen = true;
         inside(dialog);
@@ -102,7 +75,7 @@ class Responder {
 
   private:
     bool Step() {
-        HWND box = ThreadDialog(boxCaption_);
+        HWND box = FindDialog(boxCaption_);
         if (box && GetDlgItem(box, 0xFFFF) && answered_.insert(box).second) {
             Box seen{ItemText(box, 0xFFFF), {}, 0};
             for (int id = IDOK; id <= IDNO; ++id) {
@@ -118,7 +91,7 @@ class Responder {
             PostMessageW(box, WM_COMMAND, answer, 0);
         }
         for (const std::u16string& caption : dialogs_) {
-            if (HWND dialog = ThreadDialog(caption)) {
+            if (HWND dialog = FindDialog(caption)) {
                 seenDialogs_.push_back(caption);
                 SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
             }

@@ -224,7 +224,7 @@ TEST_F(FileCommands, AnEmptyTableIsNeitherSavedNorExported) {
     bool dialogShown = false;
     ModalDriver driver([&] {
         for (const char16_t* caption : {u"Save TSV", u"Export CSV"}) {
-            if (HWND dialog = ThreadDialog(caption)) {
+            if (HWND dialog = FindDialog(caption)) {
                 dialogShown = true;
                 SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
             }

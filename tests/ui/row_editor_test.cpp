@@ -31,7 +31,7 @@ TEST(RowEditor, DoubleClickEditsAProductAndTheWindowFollows) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     bool opened = false;
     ModalDriver driver([&] {
-        HWND dialog = ThreadDialog(Joined(u"Edit", u"Product"));
+        HWND dialog = FindDialog(Joined(u"Edit", u"Product"));
         if (!dialog) return false;
         opened = ItemText(dialog, 300) == u"A4 paper" && ItemText(dialog, 301) == u"26";
         SetItemText(dialog, 301, u" 6 ");

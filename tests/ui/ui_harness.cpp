@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -335,9 +336,34 @@ ModalDriver::~ModalDriver() {
 
 bool ModalDriver::finished() const { return driver.finished; }
 
+namespace {
+bool IsDialog(HWND window) {
+    wchar_t className[16] = {};
+    return GetClassNameW(window, className, 16) && wcscmp(className, L"#32770") == 0;
+}
+}  // namespace
+
+// Only this thread's windows: other test processes run at the same time under
+// the same Wine server, and a search of the whole desktop could find and
+// answer their dialogs.
 HWND FindDialog(const std::u16string& caption) {
-    HWND dialog = FindWindowW(L"#32770", Wide(caption));
-    return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
+    struct Search {
+        const std::u16string& caption;
+        HWND found = nullptr;
+    } search{caption};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            Search& search = *reinterpret_cast<Search*>(data);
+            if (!IsDialog(window) || !IsWindowVisible(window) ||
+                WindowText(window) != search.caption) {
+                return TRUE;
+            }
+            search.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 namespace {
@@ -356,9 +382,7 @@ CatcherState catcher;
 
 LRESULT CALLBACK CatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
     HWND box = reinterpret_cast<HWND>(wParam);
-    wchar_t className[16] = {};
-    if (code == HCBT_ACTIVATE && GetClassNameW(box, className, 16) &&
-        wcscmp(className, L"#32770") == 0 && GetDlgItem(box, MessageBoxTextId) &&
+    if (code == HCBT_ACTIVATE && IsDialog(box) && GetDlgItem(box, MessageBoxTextId) &&
         catcher.seen.insert(box).second) {
         CaughtBox caught;
         caught.window = box;
@@ -379,8 +403,6 @@ LRESULT CALLBACK CatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
         catcher.boxes.push_back(caught);
         PostMessageW(box, WM_COMMAND, caught.answer, 0);
     }
-    // The default button is the one that receives the focus when the box
-    // opens (Wine sets no default id on its boxes).
     // The default button is the first one to receive the focus; Wine focuses
     // it before the box is activated and sets no default id.
     if (code == HCBT_SETFOCUS && wParam) {

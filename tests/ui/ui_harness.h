@@ -61,7 +61,7 @@ class ModalDriver {
     ModalDriver& operator=(const ModalDriver&) = delete;
 };
 
-// A visible top-level dialog of this process with that caption, or NULL.
+// A visible top-level dialog of this thread with that caption, or NULL.
 HWND FindDialog(const std::u16string& caption);
 
 struct CaughtBox {
