@@ -145,30 +145,34 @@ int ListRowCount(int listId) {
     return static_cast<int>(SendMessageW(ListById(listId), LVM_GETITEMCOUNT, 0, 0));
 }
 
+namespace {
+// A text the list writes into the buffer of a column or item description.
+template <typename Description>
+std::u16string ListText(int listId, UINT message, WPARAM index, Description description) {
+    wchar_t buffer[1024] = {};
+    description.pszText = buffer;
+    description.cchTextMax = 1024;
+    SendMessageW(ListById(listId), message, index, reinterpret_cast<LPARAM>(&description));
+    return reinterpret_cast<const char16_t*>(buffer);
+}
+}  // namespace
+
 std::vector<std::u16string> ListColumns(int listId) {
     HWND header = reinterpret_cast<HWND>(SendMessageW(ListById(listId), LVM_GETHEADER, 0, 0));
     int count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
     std::vector<std::u16string> columns;
     for (int i = 0; i < count; ++i) {
-        wchar_t buffer[256] = {};
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT;
-        column.pszText = buffer;
-        column.cchTextMax = 256;
-        SendMessageW(ListById(listId), LVM_GETCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
-        columns.emplace_back(reinterpret_cast<const char16_t*>(buffer));
+        columns.push_back(ListText(listId, LVM_GETCOLUMNW, i, column));
     }
     return columns;
 }
 
 std::u16string ListCell(int listId, int row, int column) {
-    wchar_t buffer[1024] = {};
     LVITEMW item{};
     item.iSubItem = column;
-    item.pszText = buffer;
-    item.cchTextMax = 1024;
-    SendMessageW(ListById(listId), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
-    return reinterpret_cast<const char16_t*>(buffer);
+    return ListText(listId, LVM_GETITEMTEXTW, row, item);
 }
 
 namespace {
