@@ -26,6 +26,30 @@ constexpr int FileTypeBox = 1136;
 
 const std::u16string Suffix = u"   \u2014   Амбрел-1";
 
+// Types the path into the file dialog's name box and presses OK.
+void ChooseFile(HWND dialog, const std::u16string& path) {
+    SetItemText(dialog, FileNameBox, path);
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+struct SaveDialog {
+    bool shown = false;
+    std::u16string suggestedName, type;
+};
+
+// Sends the save or export command, notes what its dialog suggests, and saves
+// under the path.
+SaveDialog SaveThroughDialog(int command, const std::u16string& caption,
+                             const std::u16string& path) {
+    SaveDialog seen;
+    seen.shown = WithDialog(command, caption, [&](HWND dialog) {
+        seen.suggestedName = ItemText(dialog, FileNameBox);
+        seen.type = ItemText(dialog, FileTypeBox);
+        ChooseFile(dialog, path);
+    });
+    return seen;
+}
+
 // A fresh folder for the files one test writes, removed with them afterwards.
 class FileCommands : public testing::Test {
   protected:
@@ -69,15 +93,10 @@ class FileCommands : public testing::Test {
 
 TEST_F(FileCommands, SaveOfTheSampleSuggestsTheToolNameAndNamesTheFile) {
     OpenMainWindow(ToolKind::Stock, Language::English);
-    std::u16string suggested, type;
-    EXPECT_TRUE(WithDialog(CommandSave, u"Save TSV", [&](HWND dialog) {
-        suggested = ItemText(dialog, FileNameBox);
-        type = ItemText(dialog, FileTypeBox);
-        SetItemText(dialog, FileNameBox, In(u"stock.tsv"));
-        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
-    }));
-    EXPECT_EQ(suggested, u"stock.tsv");
-    EXPECT_EQ(type, u"TSV data (*.tsv)");
+    const SaveDialog dialog = SaveThroughDialog(CommandSave, u"Save TSV", In(u"stock.tsv"));
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.suggestedName, u"stock.tsv");
+    EXPECT_EQ(dialog.type, u"TSV data (*.tsv)");
     EXPECT_EQ(appState.path, In(u"stock.tsv"));
     EXPECT_FALSE(appState.dirty);
     EXPECT_FALSE(appState.sample);
@@ -100,10 +119,7 @@ TEST_P(SaveExtension, OnlyTsvNamesAreSaved) {
     const std::u16string title = WindowText(MainWindow);
     const std::u16string status = appState.status;
     MessageBoxCatcher boxes({IDOK});
-    EXPECT_TRUE(WithDialog(CommandSave, u"Save TSV", [&](HWND dialog) {
-        SetItemText(dialog, FileNameBox, In(typed.typed));
-        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
-    }));
+    EXPECT_TRUE(SaveThroughDialog(CommandSave, u"Save TSV", In(typed.typed)).shown);
     if (typed.saved.empty()) {
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].text, Text("write"));
@@ -134,8 +150,7 @@ TEST_F(FileCommands, SaveAfterOpenSuggestsTheOpenFileAndAsksBeforeReplacing) {
     FileStore::saveAtomically(file, "5\nPaper\t1\t2\t3\t4\t5\n");
     EXPECT_TRUE(WithDialog(CommandOpen, u"Open TSV", [&](HWND dialog) {
         EXPECT_EQ(ItemText(dialog, FileNameBox), u"");
-        SetItemText(dialog, FileNameBox, file);
-        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+        ChooseFile(dialog, file);
     }));
     ASSERT_EQ(appState.path, file);
     EXPECT_EQ(appState.status, Joined(u"Data loaded", u"data.tsv"));
@@ -166,15 +181,11 @@ TEST_F(FileCommands, SaveAfterOpenSuggestsTheOpenFileAndAsksBeforeReplacing) {
 TEST_F(FileCommands, ExportSuggestsTheReportNameAndLeavesTheTitle) {
     OpenMainWindow(ToolKind::Payments, Language::English);
     const std::u16string title = WindowText(MainWindow);
-    std::u16string suggested, type;
-    EXPECT_TRUE(WithDialog(CommandExport, u"Export CSV", [&](HWND dialog) {
-        suggested = ItemText(dialog, FileNameBox);
-        type = ItemText(dialog, FileTypeBox);
-        SetItemText(dialog, FileNameBox, In(u"payments-report.csv"));
-        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
-    }));
-    EXPECT_EQ(suggested, u"payments-report.csv");
-    EXPECT_EQ(type, u"CSV report (*.csv)");
+    const SaveDialog dialog =
+        SaveThroughDialog(CommandExport, u"Export CSV", In(u"payments-report.csv"));
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.suggestedName, u"payments-report.csv");
+    EXPECT_EQ(dialog.type, u"CSV report (*.csv)");
     EXPECT_EQ(WindowText(MainWindow), title);
     EXPECT_EQ(appState.status, Joined(u"File saved", u"payments-report.csv"));
     EXPECT_TRUE(appState.path.empty());
@@ -187,10 +198,7 @@ TEST_F(FileCommands, YesToTheUnsavedQuestionSavesThenGoesOn) {
     commitChange(appState.document, 0);
     const std::string changed = TsvWriter::write(appState.document);
     MessageBoxCatcher boxes({IDYES});
-    EXPECT_TRUE(WithDialog(CommandNew, u"Save TSV", [&](HWND dialog) {
-        SetItemText(dialog, FileNameBox, In(u"kept.tsv"));
-        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
-    }));
+    EXPECT_TRUE(SaveThroughDialog(CommandNew, u"Save TSV", In(u"kept.tsv")).shown);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(FileStore::readAll(In(u"kept.tsv")), changed);
     EXPECT_TRUE(appState.document.primary.empty());
