@@ -1,9 +1,6 @@
 #pragma once
-// Test helpers for code that reads the process-wide state: a scope that sets
-// tool and language and puts the whole state back afterwards, and the text of
-// the user message a call throws.
-#include <functional>
-#include <string>
+// For tests of code that reads the process-wide state: a scope that sets
+// tool and language and puts the whole state back afterwards.
 #include <utility>
 
 #include "document/document.h"
@@ -22,13 +19,3 @@ class AppStateScope {
   private:
     AppState saved_;
 };
-
-// The thrown user message, or "(no failure)" when the call succeeded.
-inline std::u16string userMessageOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::u16string& message) {
-        return message;
-    }
-    return u"(no failure)";
-}

@@ -8,6 +8,7 @@
 #include "document/tsv_reader.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
+#include "thrown_text.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // what the engine appended and that a failure appended nothing.
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <span>
 #include <string>
 
 #include "core/table.h"
+#include "thrown_text.h"
 
 struct EngineRun {
     std::string appended;  // what the run added after the marker
@@ -25,11 +25,7 @@ inline EngineRun runEngine(void (*run)(const Table&), const Table& table) {
     engineOutput.clear();
     engineOutput.write(marker);
     EngineRun result;
-    try {
-        run(table);
-    } catch (const std::exception& error) {
-        result.error = error.what();
-    }
+    result.error = ruleViolationOf([&] { run(table); });
     const std::string text(engineOutput.view());
     result.markerKept = text.starts_with(marker);
     if (result.markerKept) result.appended = text.substr(marker.size());

@@ -2,22 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <stdexcept>
 #include <string>
 
-namespace {
+#include "thrown_text.h"
 
-// The message of the runtime error a call raised, or nothing when it passed.
-template <typename Call>
-std::optional<std::string> failureOf(Call call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return std::string(error.what());
-    }
-    return std::nullopt;
-}
+namespace {
 
 TEST(SplitFields, KeepsEveryFieldUntrimmed) {
     struct Case {
@@ -47,21 +36,16 @@ TEST(TrimField, RemovesOnlySpacesAndLineBreaksAtTheEnds) {
 
 TEST(Require, ThrowsRuntimeErrorWithExactMessage) {
     EXPECT_NO_THROW(require(true, "unused"));
-    try {
-        require(false, "Some message");
-        FAIL() << "require(false) did not throw";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Some message");
-    }
+    EXPECT_EQ(ruleViolationOf([] { require(false, "Some message"); }), "Some message");
 }
 
 TEST(CheckId, AcceptsAsciiIdentifiersOfOneToSixteenBytes) {
     for (const char* id : {"A", "z", "7", "A_1-b", "0123456789abcdef", "a--__"}) {
-        EXPECT_EQ(failureOf([&] { checkId(id); }), std::nullopt) << id;
+        EXPECT_EQ(ruleViolationOf([&] { checkId(id); }), "") << id;
     }
     for (const std::string id : {"", "_a", "-", "-a", "0123456789abcdefg", "\xC3\xA9t", "a\xD0\x91",
                                  "x y", "a.b", "a\t", "a,b"}) {
-        EXPECT_EQ(failureOf([&] { checkId(id); }), "Invalid ID: " + id) << id;
+        EXPECT_EQ(ruleViolationOf([&] { checkId(id); }), "Invalid ID: " + id) << id;
     }
 }
 
@@ -73,12 +57,13 @@ TEST(ParseBoundedInt, AcceptsPlainDecimalsWithinBounds) {
 
     for (const std::string text :
          {"366", "-1", "-0", "+5", " 5", "5 ", "1.5", "", "00000000001", "1,000", "5x", "0x10"}) {
-        EXPECT_EQ(failureOf([&] { parseBoundedInt(text, 0, 365); }), "Invalid number: " + text)
+        EXPECT_EQ(ruleViolationOf([&] { parseBoundedInt(text, 0, 365); }),
+                  "Invalid number: " + text)
             << text;
     }
     // Negative numbers never pass, whatever the minimum.
-    EXPECT_EQ(failureOf([] { parseBoundedInt("-3", -10, 10); }), "Invalid number: -3");
-    EXPECT_EQ(failureOf([] { parseBoundedInt("0", 1, 9); }), "Invalid number: 0");
+    EXPECT_EQ(ruleViolationOf([] { parseBoundedInt("-3", -10, 10); }), "Invalid number: -3");
+    EXPECT_EQ(ruleViolationOf([] { parseBoundedInt("0", 1, 9); }), "Invalid number: 0");
 }
 
 TEST(CheckName, AcceptsOneToOneHundredNinetyTwoBytesWithoutControls) {
@@ -86,12 +71,12 @@ TEST(CheckName, AcceptsOneToOneHundredNinetyTwoBytesWithoutControls) {
     for (int i = 0; i < 64; ++i) cyrillic += "\xD0\x96";
     const std::string valid[] = {std::string(192, 'n'), cyrillic, "a", "\xFF\x80 x", "~ !"};
     for (const std::string& name : valid) {
-        EXPECT_EQ(failureOf([&] { checkName(name); }), std::nullopt) << name;
+        EXPECT_EQ(ruleViolationOf([&] { checkName(name); }), "") << name;
     }
     const std::string invalid[] = {std::string(193, 'n'), "",     "a\tb", "a\x7F", "a\nb",
                                    std::string("\0", 1),  "x\x1F"};
     for (const std::string& name : invalid) {
-        EXPECT_EQ(failureOf([&] { checkName(name); }), "Invalid name") << name;
+        EXPECT_EQ(ruleViolationOf([&] { checkName(name); }), "Invalid name") << name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/text_catalogue.h"
+#include "thrown_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -18,16 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-template <typename Action>
-void expectFailure(Action action, const char* key) {
-    try {
-        action();
-        ADD_FAILURE() << "no failure, expected " << key;
-    } catch (const std::u16string& message) {
-        EXPECT_EQ(message, TextCatalogue::lookup(key));
-    }
-}
 
 // Each test works in a fresh folder of its own.
 class FileStoreTest : public ::testing::Test {
@@ -79,7 +70,8 @@ TEST_F(FileStoreTest, RefusesEmptyOversizeAndMissingFiles) {
                               folder / "missing.tsv", folder};
     for (const fs::path& path : cases) {
         SCOPED_TRACE(path.string());
-        expectFailure([&] { FileStore::readAll(path.u16string()); }, "read");
+        EXPECT_EQ(userMessageOf([&] { FileStore::readAll(path.u16string()); }),
+                  TextCatalogue::lookup("read"));
     }
 }
 
@@ -99,8 +91,9 @@ TEST_F(FileStoreTest, SaveCreatesOrReplacesTheTargetAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(FileStoreTest, SaveIntoAMissingFolderFails) {
-    expectFailure([&] { FileStore::saveAtomically((folder / "gone" / "x.tsv").u16string(), "x"); },
-                  "write");
+    EXPECT_EQ(userMessageOf(
+                  [&] { FileStore::saveAtomically((folder / "gone" / "x.tsv").u16string(), "x"); }),
+              TextCatalogue::lookup("write"));
     EXPECT_TRUE(namesInFolder().empty());
 }
 
@@ -113,7 +106,9 @@ TEST_F(FileStoreTest, SaveIntoAReadOnlyFolderFailsAndLeavesNothing) {
         fs::remove(folder / "probe");
         GTEST_SKIP() << "this user can write into read-only folders";
     }
-    expectFailure([&] { FileStore::saveAtomically((folder / "x.tsv").u16string(), "x"); }, "write");
+    EXPECT_EQ(
+        userMessageOf([&] { FileStore::saveAtomically((folder / "x.tsv").u16string(), "x"); }),
+        TextCatalogue::lookup("write"));
     EXPECT_TRUE(namesInFolder().empty());
 }
 
@@ -138,7 +133,8 @@ TEST_F(FileStoreTest, SaveOntoATargetOpenWithoutDeleteSharingFails) {
     {
         ForeignHandle other(target, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_NE(other.handle, INVALID_HANDLE_VALUE);
-        expectFailure([&] { FileStore::saveAtomically(target.u16string(), "new"); }, "write");
+        EXPECT_EQ(userMessageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
+                  TextCatalogue::lookup("write"));
     }
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
@@ -148,6 +144,7 @@ TEST_F(FileStoreTest, ReadOfAFileOpenForWritingFails) {
     const fs::path path = put("busy.tsv", "data");
     ForeignHandle other(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_NE(other.handle, INVALID_HANDLE_VALUE);
-    expectFailure([&] { FileStore::readAll(path.u16string()); }, "read");
+    EXPECT_EQ(userMessageOf([&] { FileStore::readAll(path.u16string()); }),
+              TextCatalogue::lookup("read"));
 }
 #endif

@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "document/user_message.h"
+#include "thrown_text.h"
 
 namespace {
 
@@ -80,12 +81,7 @@ TEST_F(TextCatalogueTest, KeepsDashesAndKazakhLettersExact) {
 
 TEST_F(TextCatalogueTest, FailWithKeyThrowsTheLocalizedText) {
     appState.language = Language::English;
-    try {
-        failWithKey("limit");
-        FAIL() << "failWithKey returned";
-    } catch (const std::u16string& message) {
-        EXPECT_EQ(message, u"The table is full.");
-    }
+    EXPECT_EQ(userMessageOf([] { failWithKey("limit"); }), u"The table is full.");
     EXPECT_THROW(failWithKey("nope"), std::out_of_range);
 }
 

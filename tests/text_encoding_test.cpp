@@ -6,32 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "hex_bytes.h"
 #include "text/text_catalogue.h"
-
-namespace {
-
-template <typename Convert>
-void expectInvalid(Convert convert, const std::string& label) {
-    try {
-        convert();
-        ADD_FAILURE() << label << ": converted";
-    } catch (const std::u16string& message) {
-        EXPECT_EQ(message, TextCatalogue::lookup("invalid")) << label;
-    }
-}
-
-std::string hex(std::string_view bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-        text += ' ';
-    }
-    return text;
-}
-
-}  // namespace
+#include "thrown_text.h"
 
 TEST(Utf8ToUtf16, RejectsEveryClassOfIllFormedSequence) {
     const std::string cases[] = {
@@ -54,7 +31,8 @@ TEST(Utf8ToUtf16, RejectsEveryClassOfIllFormedSequence) {
         // Truncated sequences, alone, at the end and followed by other text.
         "\xC3", "\xE2\x82", "\xF0\x9F\x98", "ok\xE2", "\xE2\x82z", "\xF0\x9F\x98z", "\xC3\x28"};
     for (const std::string& bytes : cases) {
-        expectInvalid([&] { utf8ToUtf16(bytes); }, hex(bytes));
+        EXPECT_EQ(userMessageOf([&] { utf8ToUtf16(bytes); }), TextCatalogue::lookup("invalid"))
+            << hexBytes(bytes);
     }
 }
 
@@ -80,8 +58,8 @@ TEST(Utf8ToUtf16, BoundaryCodePointsRoundTrip) {
         {"Қазақ · ₸ 12", u"Қазақ · ₸ 12"},
     };
     for (const auto& [bytes, text] : cases) {
-        EXPECT_EQ(utf8ToUtf16(bytes), text) << hex(bytes);
-        EXPECT_EQ(utf16ToUtf8(text), bytes) << hex(bytes);
+        EXPECT_EQ(utf8ToUtf16(bytes), text) << hexBytes(bytes);
+        EXPECT_EQ(utf16ToUtf8(text), bytes) << hexBytes(bytes);
     }
 }
 
@@ -109,7 +87,8 @@ TEST(Utf16ToUtf8, RejectsUnpairedSurrogates) {
         {0xDC00, 0xD800}, {0xD800, 0xD800}, {0xDFFF, u'a', 0xDC00},
     };
     for (const std::u16string& text : cases) {
-        expectInvalid([&] { utf16ToUtf8(text); }, "units " + std::to_string(text.size()));
+        EXPECT_EQ(userMessageOf([&] { utf16ToUtf8(text); }), TextCatalogue::lookup("invalid"))
+            << "units " << text.size();
     }
 }
 

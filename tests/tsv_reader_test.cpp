@@ -7,6 +7,7 @@
 #include "app_state_scope.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
+#include "thrown_text.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include "app_state_scope.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
+#include "hex_bytes.h"
 #include "text/text_catalogue.h"
+#include "thrown_text.h"
 
 namespace {
 
@@ -17,17 +19,6 @@ struct StressCase {
     std::string bytes;
     bool wellFormed;
 };
-
-std::string hex(std::string_view bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-        text += ' ';
-    }
-    return text;
-}
 
 std::string utf8Of(char32_t value) {
     // Encoded by hand so that surrogates can be encoded too.
@@ -128,26 +119,16 @@ std::vector<StressCase> stressCases() {
     return cases;
 }
 
-bool converts(const std::string& bytes) {
-    try {
-        utf8ToUtf16(bytes);
-        return true;
-    } catch (const std::u16string& message) {
-        EXPECT_EQ(message, TextCatalogue::lookup("invalid"));
-        return false;
-    }
-}
-
 }  // namespace
 
 TEST(Utf8Stress, ConversionAndRowCheckAgreeWithTheStandard) {
     AppStateScope scope(ToolKind::Stock, Language::English);
     const std::u16string invalid = TextCatalogue::lookup("invalid");
     for (const StressCase& stress : stressCases()) {
-        SCOPED_TRACE(stress.label + ": " + hex(stress.bytes));
-        EXPECT_EQ(converts(stress.bytes), stress.wellFormed);
+        SCOPED_TRACE(stress.label + ": " + hexBytes(stress.bytes));
+        const std::u16string expected = stress.wellFormed ? u"(no failure)" : invalid;
+        EXPECT_EQ(userMessageOf([&] { utf8ToUtf16(stress.bytes); }), expected);
         Row row{stress.bytes, "26", "8", "4", "5", "2400"};
-        const std::u16string outcome = userMessageOf([&] { checkRow(row, 0); });
-        EXPECT_EQ(outcome, stress.wellFormed ? u"(no failure)" : invalid);
+        EXPECT_EQ(userMessageOf([&] { checkRow(row, 0); }), expected);
     }
 }
