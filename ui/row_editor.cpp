@@ -56,28 +56,23 @@ Row newRowValues(const Document& document, int view) {
     return {};
 }
 
-const char* itemKey(int view) {
-    switch (appState.tool) {
-        case ToolKind::Stock:
-            return "stockLabel";
-        case ToolKind::Payments:
-            return view == 0 ? "invoiceLabel" : "paymentLabel";
-        case ToolKind::Plan:
-            return "planLabel";
-    }
-    return "stockLabel";
-}
+// The catalogue keys of the row kind in the editor's title and of its hint.
+struct RowTextKeys {
+    const char* item;
+    const char* hint;
+};
 
-const char* hintKey(int view) {
+RowTextKeys rowTextKeys(int view) {
     switch (appState.tool) {
-        case ToolKind::Stock:
-            return "editHint";
         case ToolKind::Payments:
-            return view == 0 ? "move" : "duplicate";
+            if (view == 0) return {"invoiceLabel", "move"};
+            return {"paymentLabel", "duplicate"};
         case ToolKind::Plan:
-            return "predecessor";
+            return {"planLabel", "predecessor"};
+        case ToolKind::Stock:
+            break;
     }
-    return "editHint";
+    return {"stockLabel", "editHint"};
 }
 
 EditorRequest prepareRequest(int rowIndex, RowEditor::Mode mode, int view) {
@@ -90,10 +85,11 @@ EditorRequest prepareRequest(int rowIndex, RowEditor::Mode mode, int view) {
         request.hint = TextCatalogue::lookup("days");
         return request;
     }
+    const RowTextKeys keys = rowTextKeys(view);
     request.labels = currentProfile().inputColumns.at(view);
     request.title = TextCatalogue::lookup(rowIndex < 0 ? "add" : "edit") + DetailSeparator +
-                    TextCatalogue::lookup(itemKey(view));
-    request.hint = TextCatalogue::lookup(hintKey(view));
+                    TextCatalogue::lookup(keys.item);
+    request.hint = TextCatalogue::lookup(keys.hint);
     request.values = rowIndex < 0 ? newRowValues(document, view) : TableInView()[rowIndex];
     return request;
 }
