@@ -9,12 +9,11 @@
 #include <cstdint>
 
 #include "document/file_store.h"
+#include "document/file_store_rules.h"
 #include "document/text_encoding.h"
 #include "document/user_message.h"
 
 namespace {
-
-constexpr off_t maximumFileSize = 2'097'152;
 
 // Owns a descriptor; close() reports the result for callers that must check it.
 class Descriptor {
@@ -37,9 +36,8 @@ class Descriptor {
     int fd_;
 };
 
-// A path with an embedded NUL would name a different file, so it fails too.
 std::string nativePath(const std::u16string& path, std::string_view failureKey) {
-    if (path.empty() || path.find(u'\0') != std::u16string::npos) failWithKey(failureKey);
+    FileStoreRules::requireUsablePath(path, failureKey);
     try {
         return utf16ToUtf8(path);
     } catch (const std::u16string&) {
@@ -90,7 +88,9 @@ std::string readAll(const std::u16string& path) {
     if (!fd.valid()) failWithKey("read");
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) failWithKey("read");
-    if (status.st_size <= 0 || status.st_size > maximumFileSize) failWithKey("read");
+    if (status.st_size <= 0 || status.st_size > FileStoreRules::maximumFileSize) {
+        failWithKey("read");
+    }
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -105,10 +105,9 @@ std::string readAll(const std::u16string& path) {
 
 void saveAtomically(const std::u16string& target, std::string_view bytes) {
     const std::string targetName = nativePath(target, "write");
-    const std::string temporaryName =
-        nativePath(target + u"." + formatDecimal(static_cast<std::uint32_t>(::getpid())) + u"." +
-                       formatDecimal(millisecondTicks()) + u".tmp",
-                   "write");
+    const std::u16string temporary = FileStoreRules::temporaryPathFor(
+        target, static_cast<std::uint32_t>(::getpid()), millisecondTicks());
+    const std::string temporaryName = nativePath(temporary, "write");
     Descriptor fd(::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.valid()) failWithKey("write");
     const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;

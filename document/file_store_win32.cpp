@@ -5,12 +5,10 @@
 #include <cstdint>
 
 #include "document/file_store.h"
-#include "document/text_encoding.h"
+#include "document/file_store_rules.h"
 #include "document/user_message.h"
 
 namespace {
-
-constexpr LONGLONG maximumFileSize = 2'097'152;
 
 // Owns a file handle; an invalid handle is never closed.
 class HandleGuard {
@@ -30,9 +28,8 @@ class HandleGuard {
     HANDLE handle_;
 };
 
-// A path with an embedded NUL would name a different file, so it fails too.
 const wchar_t* widePath(const std::u16string& path, std::string_view failureKey) {
-    if (path.empty() || path.find(u'\0') != std::u16string::npos) failWithKey(failureKey);
+    FileStoreRules::requireUsablePath(path, failureKey);
     return reinterpret_cast<const wchar_t*>(path.c_str());
 }
 
@@ -46,7 +43,7 @@ std::string readAll(const std::u16string& path) {
     if (!file.valid()) failWithKey("read");
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size)) failWithKey("read");
-    if (size.QuadPart <= 0 || size.QuadPart > maximumFileSize) failWithKey("read");
+    if (size.QuadPart <= 0 || size.QuadPart > FileStoreRules::maximumFileSize) failWithKey("read");
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     DWORD read = 0;
     if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
@@ -59,8 +56,8 @@ std::string readAll(const std::u16string& path) {
 void saveAtomically(const std::u16string& target, std::string_view bytes) {
     if (bytes.size() > MAXDWORD) failWithKey("write");
     const std::u16string temporary =
-        target + u"." + formatDecimal(static_cast<std::uint32_t>(GetCurrentProcessId())) + u"." +
-        formatDecimal(static_cast<std::uint64_t>(GetTickCount64())) + u".tmp";
+        FileStoreRules::temporaryPathFor(target, static_cast<std::uint32_t>(GetCurrentProcessId()),
+                                         static_cast<std::uint64_t>(GetTickCount64()));
     const wchar_t* temporaryPath = widePath(temporary, "write");
     HandleGuard file(CreateFileW(temporaryPath, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
