@@ -202,8 +202,7 @@ Document parseLines(std::string_view text) {
         }
         first = false;
 
-        // Trailing padding belongs to the last cell, which is trimmed anyway.
-        splitAtTabs(withoutTrailingTrim(line), fields);
+        splitAtTabs(line, fields);
         std::size_t firstCell = 0;
         Table* table = &document.primary;
         if (tool == ToolKind::Payments) {

@@ -87,6 +87,8 @@ TEST(TsvReader, RowLimitComesBeforeTheRowCheck) {
     EXPECT_EQ(loaded.secondary.size(), 500u);
     EXPECT_EQ(parseFailure(payments + "I\t1\n"), text("limit"));
     EXPECT_EQ(parseFailure(payments + "P\tP1\t101\t5\n"), text("limit"));
+    // A tag followed by spaces is no tag, whatever the table holds.
+    EXPECT_EQ(parseFailure(payments + "I   \n"), text("invalid"));
 }
 
 TEST(TsvReader, RejectsWhatTheRulesRefuse) {
