@@ -1,8 +1,8 @@
 #pragma once
 // The main window's process-wide handles and the helpers all window code
 // shares. Sizes passed to these helpers are 96-DPI units.
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <string>
 
