@@ -1,5 +1,4 @@
 #include <set>
-#include <string>
 #include <string_view>
 
 #include "core/engines.h"
@@ -16,9 +15,9 @@ void run(const Table& table) {
 
     // Views into the table's own cells: the table outlives the run.
     std::set<std::string_view> seenNames;
-    // The whole report waits in a private buffer until every row is accepted.
-    std::string report;
-    appendReportLine(report, "Item", "Target", "Packs", "Units", "Cost_KZT");
+    // Written as the rows are accepted; a later failure takes it all back.
+    ReportWriter report;
+    report.line("Item", "Target", "Packs", "Units", "Cost_KZT");
     std::int64_t costSum = 0;
     std::int64_t unitSum = 0;
     std::int64_t orderCount = 0;
@@ -42,11 +41,11 @@ void run(const Table& table) {
         costSum += cost;
         unitSum += units;
         if (units > 0) ++orderCount;
-        appendReportLine(report, name, target, packs, units, cost);
+        report.line(name, target, packs, units, cost);
     }
 
-    appendReportLine(report, "TOTAL", costSum, orderCount, unitSum);
-    publishReport(report);
+    report.line("TOTAL", costSum, orderCount, unitSum);
+    report.commit();
 }
 
 }  // namespace PurchasePlanEngine

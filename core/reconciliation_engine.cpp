@@ -1,5 +1,4 @@
 #include <map>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -79,8 +78,8 @@ void run(const Table& table) {
         ++duplicatesSkipped;
     }
 
-    std::string report;
-    appendReportLine(report, "Invoice", "Billed", "Paid", "Due", "Overpaid", "Unmatched");
+    ReportWriter report;
+    report.line("Invoice", "Billed", "Paid", "Due", "Overpaid", "Unmatched");
     std::int64_t dueSum = 0;
     std::int64_t overpaidSum = 0;
     std::int64_t unmatchedSum = 0;
@@ -95,10 +94,10 @@ void run(const Table& table) {
         dueSum += due;
         overpaidSum += overpaid;
         unmatchedSum += unmatched;
-        appendReportLine(report, id, billed, paid, due, overpaid, unmatched);
+        report.line(id, billed, paid, due, overpaid, unmatched);
     }
-    appendReportLine(report, "TOTAL", dueSum, overpaidSum, unmatchedSum, duplicatesSkipped);
-    publishReport(report);
+    report.line("TOTAL", dueSum, overpaidSum, unmatchedSum, duplicatesSkipped);
+    report.commit();
 }
 
 }  // namespace ReconciliationEngine

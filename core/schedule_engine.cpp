@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -127,18 +126,17 @@ void run(const Table& table) {
         }
     }
 
-    std::string report;
-    appendReportLine(report, "ID", "Task", "First_day", "Last_day", "Float_days");
+    ReportWriter report;
+    report.line("ID", "Task", "First_day", "Last_day", "Float_days");
     std::int64_t criticalCount = 0;
     for (const Row& row : table) {
         const TaskRecord& task = tasks.find(row[0])->second;
         if (task.latestFinish == task.finishDay) ++criticalCount;
-        appendReportLine(report, row[0], task.taskName, task.finishDay - task.duration + 1,
-                         task.finishDay, task.latestFinish - task.finishDay);
+        report.line(row[0], task.taskName, task.finishDay - task.duration + 1, task.finishDay,
+                    task.latestFinish - task.finishDay);
     }
-    appendReportLine(report, "TOTAL", projectLength, criticalCount,
-                     static_cast<std::int64_t>(table.size()));
-    publishReport(report);
+    report.line("TOTAL", projectLength, criticalCount, static_cast<std::int64_t>(table.size()));
+    report.commit();
 }
 
 }  // namespace ScheduleEngine

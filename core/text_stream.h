@@ -11,6 +11,8 @@ class TextStream {
     std::string_view view() const { return text_; }
     // Empties the text and keeps the buffer for the next run.
     void clear() { text_.clear(); }
+    // Takes back everything written after the first length bytes.
+    void truncate(std::size_t length) { text_.resize(length); }
 
   private:
     std::string text_;
