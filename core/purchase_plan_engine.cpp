@@ -1,5 +1,5 @@
-#include <set>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/engines.h"
 #include "core/field_rules.h"
@@ -14,7 +14,8 @@ void run(const Table& table) {
     const std::int64_t reserveDays = parseBoundedInt(table.front().front(), 0, 365);
 
     // Views into the table's own cells: the table outlives the run.
-    std::set<std::string_view> seenNames;
+    std::unordered_set<std::string_view> seenNames;
+    seenNames.reserve(table.size());
     // Written as the rows are accepted; a later failure takes it all back.
     ReportWriter report;
     report.line("Item", "Target", "Packs", "Units", "Cost_KZT");

@@ -1,5 +1,5 @@
-#include <map>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,9 +33,12 @@ std::int64_t parseAmount(const Cell& cell) { return parseBoundedInt(cell, 1, 999
 void run(const Table& table) {
     // Every key is a view into the table's own cells: the table outlives the run.
     // Invoice amounts and payment sums share one map, so the report lines, kept
-    // in order as pointers into it, need no further lookups.
-    std::map<std::string_view, Account> accounts;
-    std::map<std::string_view, AcceptedPayment> acceptedPayments;
+    // in order as pointers into it, need no further lookups; that list, not
+    // the maps, gives the report order, so the maps may be hashed.
+    std::unordered_map<std::string_view, Account> accounts;
+    std::unordered_map<std::string_view, AcceptedPayment> acceptedPayments;
+    accounts.reserve(table.size());
+    acceptedPayments.reserve(table.size());
     std::vector<const std::pair<const std::string_view, Account>*> reportLines;
     std::int64_t duplicatesSkipped = 0;
 

@@ -1,7 +1,8 @@
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/engines.h"
@@ -23,7 +24,8 @@ struct TaskRecord {
     std::int64_t latestFinish = 0;
 };
 
-using TaskMap = std::map<std::string_view, TaskRecord>;
+// Hashed: the report and the search follow the table's order, never the map's.
+using TaskMap = std::unordered_map<std::string_view, TaskRecord>;
 
 // Views into the cell, which outlives the run: a list of 99 IDs costs no
 // string per ID.
@@ -37,11 +39,13 @@ std::vector<std::string_view> readPredecessors(const Cell& cell) {
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    // A sorted copy shows whether any ID repeats; only then does the check in
-    // written order, which names the first fault, need a set.
-    std::vector<std::string_view> sorted = ids;
-    std::sort(sorted.begin(), sorted.end());
-    const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    // Sorted hashes show cheaply that no ID repeats; only when two hashes meet
+    // does the check in written order, which names the first fault, need a set.
+    std::vector<std::size_t> hashes;
+    hashes.reserve(ids.size());
+    for (const std::string_view id : ids) hashes.push_back(std::hash<std::string_view>{}(id));
+    std::sort(hashes.begin(), hashes.end());
+    const bool distinct = std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end();
     std::set<std::string_view> seen;
     for (const std::string_view id : ids) {
         checkId(id);
@@ -96,6 +100,7 @@ void run(const Table& table) {
 
     // Keys and names are views into the table's own cells: the table outlives the run.
     TaskMap tasks;
+    tasks.reserve(table.size());
     for (const Row& row : table) {
         requireWith(row.size() == 4, "Expected four task columns");
         const Cell& id = row[0];
