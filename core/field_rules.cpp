@@ -74,12 +74,11 @@ void require(bool condition, const std::string& message) {
     if (!condition) throw std::runtime_error(message);
 }
 
-void requireWith(bool condition, std::string_view message, std::string_view detail) {
-    if (condition) return;
+void failWith(std::string_view message, std::string_view detail) {
     std::string text;
     text.reserve(message.size() + detail.size());
     text.append(message).append(detail);
-    require(false, text);
+    throw std::runtime_error(text);
 }
 
 void checkId(std::string_view cell) { requireWith(isValidId(cell), "Invalid ID: ", cell); }
