@@ -1,3 +1,4 @@
+#include <memory_resource>
 #include <string_view>
 #include <unordered_set>
 
@@ -14,7 +15,9 @@ void run(const Table& table) {
     const std::int64_t reserveDays = parseBoundedInt(table.front().front(), 0, 365);
 
     // Views into the table's own cells: the table outlives the run.
-    std::unordered_set<std::string_view> seenNames;
+    // Its nodes come from one arena, freed at once when the run ends.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_set<std::string_view> seenNames(&arena);
     seenNames.reserve(table.size());
     // Written as the rows are accepted; a later failure takes it all back.
     ReportWriter report;

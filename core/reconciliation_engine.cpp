@@ -1,3 +1,4 @@
+#include <memory_resource>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -35,8 +36,10 @@ void run(const Table& table) {
     // Invoice amounts and payment sums share one map, so the report lines, kept
     // in order as pointers into it, need no further lookups; that list, not
     // the maps, gives the report order, so the maps may be hashed.
-    std::unordered_map<std::string_view, Account> accounts;
-    std::unordered_map<std::string_view, AcceptedPayment> acceptedPayments;
+    // The maps' nodes come from one arena, freed at once when the run ends.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_map<std::string_view, Account> accounts(&arena);
+    std::pmr::unordered_map<std::string_view, AcceptedPayment> acceptedPayments(&arena);
     accounts.reserve(table.size());
     acceptedPayments.reserve(table.size());
     std::vector<const std::pair<const std::string_view, Account>*> reportLines;
