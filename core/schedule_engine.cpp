@@ -22,6 +22,7 @@ struct TaskRecord {
     std::vector<TaskRecord*> predecessorRecords;
     std::int64_t finishDay = 0;  // 0 until the forward pass has computed it
     std::int64_t latestFinish = 0;
+    bool visiting = false;  // on the current path of the forward pass
 };
 
 // Hashed: the report and the search follow the table's order, never the map's.
@@ -73,7 +74,8 @@ class ForwardPass {
 
     std::int64_t finishDayOf(TaskRecord& task, std::string_view id) {
         if (task.finishDay != 0) return task.finishDay;
-        requireWith(visiting_.insert(id).second, "Dependency cycle at ", id);
+        requireWith(!task.visiting, "Dependency cycle at ", id);
+        task.visiting = true;
         std::int64_t latestPredecessorFinish = 0;
         task.predecessorRecords.reserve(task.predecessors.size());
         for (const std::string_view predecessor : task.predecessors) {
@@ -82,14 +84,13 @@ class ForwardPass {
             latestPredecessorFinish =
                 std::max(latestPredecessorFinish, finishDayOf(record, predecessor));
         }
-        visiting_.erase(id);
+        task.visiting = false;
         completionOrder_.push_back(&task);
         task.finishDay = latestPredecessorFinish + task.duration;
         return task.finishDay;
     }
 
     TaskMap& tasks_;
-    std::set<std::string_view> visiting_;
     std::vector<TaskRecord*> completionOrder_;
 };
 
