@@ -1,8 +1,9 @@
 #pragma once
 // The main window's process-wide handles and the helpers all window code
 // shares. Sizes passed to these helpers are 96-DPI units.
-#include <commctrl.h>
 #include <windows.h>
+// The common controls header needs the types of windows.h first.
+#include <commctrl.h>
 
 #include <string>
 
