@@ -1,6 +1,8 @@
 #pragma once
 // What every fuzz target asserts: failures are the system's own user
 // messages, and anything else stops the run as a finding.
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,6 +27,18 @@ inline void check(bool condition, const char* what) {
 inline void selectProfile(ToolKind tool, unsigned char languageByte) {
     appState.tool = tool;
     appState.language = static_cast<Language>(languageByte % 3);
+}
+
+// The input as a data file of every tool: its first byte picks the language,
+// the rest is the file's text.
+template <typename Body>
+void forEachTool(const std::uint8_t* data, std::size_t size, Body body) {
+    if (size == 0) return;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
+        selectProfile(tool, data[0]);
+        body(text);
+    }
 }
 
 inline bool isDecimal(std::u16string_view text) {

@@ -9,16 +9,13 @@
 #include "fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
-        fuzz::selectProfile(tool, data[0]);
+    fuzz::forEachTool(data, size, [](std::string_view text) {
         Document document;
-        if (!fuzz::succeeds([&] { document = TsvReader::parse(text); })) continue;
+        if (!fuzz::succeeds([&] { document = TsvReader::parse(text); })) return;
         Report report;
-        if (!fuzz::succeeds([&] { report = buildReport(document); })) continue;
+        if (!fuzz::succeeds([&] { report = buildReport(document); })) return;
         fuzz::check(report.totals.size() == currentProfile().summaryLabels.size(),
                     "totals do not match the summary labels");
-    }
+    });
     return 0;
 }

@@ -93,17 +93,14 @@ void checkTsv(const std::string& tsv) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
-        fuzz::selectProfile(tool, data[0]);
+    fuzz::forEachTool(data, size, [](std::string_view text) {
         Document document;
         Report report;
         if (!fuzz::succeeds([&] {
                 document = TsvReader::parse(text);
                 report = buildReport(document);
             })) {
-            continue;
+            return;
         }
         const std::string saved = TsvWriter::write(document);
         checkTsv(saved);
@@ -117,6 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(reread == document, "a saved document reads back differently");
         fuzz::check(rebuilt == report, "a saved document gives another report");
         checkCsv(report);
-    }
+    });
     return 0;
 }
