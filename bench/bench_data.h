@@ -4,7 +4,7 @@
 // worst case a user can produce.
 #include <string>
 
-#include "document/document.h"
+#include "model/document.h"
 
 namespace bench_data {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/bench_data.h"
-#include "core/report_builder.h"
 #include "document/file_store.h"
+#include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"

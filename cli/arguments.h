@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/document.h"
+#include "model/document.h"
 
 enum class Command { Report, Normalize, Help, Version };
 enum class ReportFormat { Csv, Table };

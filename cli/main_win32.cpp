@@ -9,8 +9,8 @@
 
 #include "cli/command_line.h"
 #include "cli/user_language.h"
-#include "document/document.h"
 #include "document/text_encoding.h"
+#include "model/document.h"
 
 namespace {
 

@@ -3,6 +3,6 @@
 // the window groups them in the current language.
 #include <string>
 
-#include "document/document.h"
+#include "model/document.h"
 
 std::string formatReportTable(const Report& report);

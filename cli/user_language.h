@@ -1,5 +1,5 @@
 #pragma once
 // The language the user's system asks for: Kazakh, Russian or else English.
-#include "document/document.h"
+#include "model/document.h"
 
 Language userLanguage();

@@ -1,7 +1,7 @@
 #include "document/group_digits.h"
 
-#include "document/document.h"
 #include "document/text_encoding.h"
+#include "model/document.h"
 
 std::u16string GroupDigits(const Cell& cell) {
     std::u16string text = utf8ToUtf16(cell);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/report_builder.h"
+#include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "text/text_catalogue.h"

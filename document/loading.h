@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/document.h"
+#include "model/document.h"
 
 void loadDocument(std::string_view text, const std::u16string& filePath, bool isSample);
 void commitChange(Document edited, int selectRow);

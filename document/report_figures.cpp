@@ -1,8 +1,8 @@
 #include "document/report_figures.h"
 
-#include "document/document.h"
 #include "document/group_digits.h"
 #include "document/text_encoding.h"
+#include "model/document.h"
 
 std::size_t FirstFigureColumn() { return appState.tool == ToolKind::Plan ? 2 : 1; }
 

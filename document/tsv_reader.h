@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/document.h"
+#include "model/document.h"
 
 namespace TsvReader {
 Document parse(std::string_view text);

@@ -1,4 +1,4 @@
-#include "core/report_builder.h"
+#include "document/report_builder.h"
 #include "document/writers.h"
 
 // A data file holds exactly the rows the engine is given, so one layout

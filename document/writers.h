@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "document/document.h"
+#include "model/document.h"
 
 namespace TsvWriter {
 std::string write(const Document& document);

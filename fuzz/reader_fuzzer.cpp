@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/report_builder.h"
+#include "document/report_builder.h"
 #include "document/tsv_reader.h"
 #include "fuzz_checks.h"
 

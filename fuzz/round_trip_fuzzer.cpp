@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/report_builder.h"
+#include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"

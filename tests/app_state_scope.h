@@ -3,7 +3,7 @@
 // tool and language and puts the whole state back afterwards.
 #include <utility>
 
-#include "document/document.h"
+#include "model/document.h"
 
 class AppStateScope {
   public:

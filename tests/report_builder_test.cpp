@@ -1,4 +1,4 @@
-#include "core/report_builder.h"
+#include "document/report_builder.h"
 
 #include <gtest/gtest.h>
 

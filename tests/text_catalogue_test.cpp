@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "document/document.h"
 #include "document/user_message.h"
+#include "model/document.h"
 #include "thrown_text.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app_state_scope.h"
-#include "core/report_builder.h"
+#include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "text/tool_profiles.h"

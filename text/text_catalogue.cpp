@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "document/document.h"
+#include "model/document.h"
 #include "text/static_texts.h"
 
 namespace TextCatalogue {

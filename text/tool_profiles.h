@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/document.h"
+#include "model/document.h"
 
 struct ToolProfile {
     std::u16string windowTitle;

@@ -1,8 +1,8 @@
 #include <string>
 #include <utility>
 
-#include "core/report_builder.h"
 #include "document/loading.h"
+#include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"

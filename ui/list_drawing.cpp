@@ -2,7 +2,7 @@
 #include <charconv>
 #include <string>
 
-#include "document/document.h"
+#include "model/document.h"
 #include "ui/colors.h"
 #include "ui/painting.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "document/document.h"
+#include "model/document.h"
 #include "ui/main_window.h"
 
 enum ExitCode : int {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dialog_steps.h"
-#include "document/document.h"
 #include "document/loading.h"
+#include "model/document.h"
 #include "text/tool_profiles.h"
 #include "ui/message_loop.h"
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "dialog_steps.h"
-#include "document/document.h"
 #include "document/file_store.h"
 #include "document/loading.h"
 #include "document/writers.h"
+#include "model/document.h"
 
 using namespace ui_test;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dialog_steps.h"
-#include "document/document.h"
+#include "model/document.h"
 #include "text/tool_profiles.h"
 
 using namespace ui_test;

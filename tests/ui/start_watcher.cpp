@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "document/document.h"
+#include "model/document.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/document.h"
+#include "model/document.h"
 #include "ui/main_window.h"
 
 namespace ui_test {

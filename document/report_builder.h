@@ -1,7 +1,7 @@
 #pragma once
 // Runs the engine of the build's tool on a document and turns engine errors
 // into user messages (thrown as std::u16string).
-#include "document/document.h"
+#include "model/document.h"
 
 Table engineInputRows(const Document& document);
 Report buildReport(const Document& document);
