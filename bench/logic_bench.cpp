@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -115,89 +116,117 @@ void checkFixtures(const std::vector<DataFile>& files) {
     checkFixture("plan fan", ToolKind::Plan, bench_data::planFanFile(), 100, {"", "", "100"});
 }
 
-void add(const std::string& name, std::function<void(benchmark::State&)> body) {
-    benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Unit(benchmark::kMicrosecond);
+// One named piece of work: what a benchmark iteration and a counted run do.
+struct Case {
+    std::string name;
+    std::function<void()> run;
+};
+
+Case rebuildCase(const std::string& name, ToolKind tool, const std::string& text) {
+    useTool(tool);
+    return {"rebuild/" + name, [tool, document = TsvReader::parse(text)] {
+                useTool(tool);
+                benchmark::DoNotOptimize(buildReport(document));
+            }};
 }
 
-void addRebuild(const std::string& name, ToolKind tool, const std::string& text) {
-    add("rebuild/" + name, [tool, text](benchmark::State& state) {
-        useTool(tool);
-        const Document document = TsvReader::parse(text);
-        for (auto _ : state) benchmark::DoNotOptimize(buildReport(document));
-    });
-}
-
-void registerAll(const std::vector<DataFile>& files) {
-    addRebuild("stock_500", ToolKind::Stock, files[0].text);
-    addRebuild("payments_500_500", ToolKind::Payments, files[1].text);
-    addRebuild("plan_chain_100", ToolKind::Plan, bench_data::planChainFile());
-    addRebuild("plan_fan_100", ToolKind::Plan, bench_data::planFanFile());
-    addRebuild("plan_dense_100", ToolKind::Plan, files[2].text);
-
+std::vector<Case> allCases(const std::vector<DataFile>& files) {
+    std::vector<Case> cases{
+        rebuildCase("stock_500", ToolKind::Stock, files[0].text),
+        rebuildCase("payments_500_500", ToolKind::Payments, files[1].text),
+        rebuildCase("plan_chain_100", ToolKind::Plan, bench_data::planChainFile()),
+        rebuildCase("plan_fan_100", ToolKind::Plan, bench_data::planFanFile()),
+        rebuildCase("plan_dense_100", ToolKind::Plan, files[2].text)};
     for (const DataFile& file : files) {
         const std::string label = file.label;
-        add("scan/" + label, [&file](benchmark::State& state) {
-            const char* const end = file.text.data() + file.text.size();
-            for (auto _ : state) {
-                std::size_t lines = 0;
-                for (const char* p = file.text.data();
-                     (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr;
-                     ++p) {
-                    ++lines;
-                }
-                benchmark::DoNotOptimize(lines);
-            }
-        });
-        add("copy/" + label, [&file](benchmark::State& state) {
-            for (auto _ : state) {
-                std::string copy = file.text;
-                benchmark::DoNotOptimize(copy.data());
-                benchmark::ClobberMemory();
-            }
-        });
-        add("parse/" + label, [&file](benchmark::State& state) {
-            useTool(file.tool);
-            for (auto _ : state) benchmark::DoNotOptimize(TsvReader::parse(file.text));
-        });
-        add("load/" + label, [&file](benchmark::State& state) {
-            useTool(file.tool);
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(buildReport(TsvReader::parse(file.text)));
-            }
-        });
-        add("load_disk/" + label, [&file](benchmark::State& state) {
-            useTool(file.tool);
-            for (auto _ : state) {
-                const std::string bytes = FileStore::readAll(file.path);
-                benchmark::DoNotOptimize(buildReport(TsvReader::parse(bytes)));
-            }
-        });
-        add("write_tsv/" + label, [&file](benchmark::State& state) {
-            const Document document = parsed(file);
-            for (auto _ : state) benchmark::DoNotOptimize(TsvWriter::write(document));
-        });
-        add("write_csv/" + label, [&file](benchmark::State& state) {
-            const Report report = buildReport(parsed(file));
-            for (auto _ : state) benchmark::DoNotOptimize(CsvWriter::write(report));
-        });
+        cases.push_back({"scan/" + label, [&file] {
+                             const char* const end = file.text.data() + file.text.size();
+                             std::size_t lines = 0;
+                             for (const char* p = file.text.data();
+                                  (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) !=
+                                  nullptr;
+                                  ++p) {
+                                 ++lines;
+                             }
+                             benchmark::DoNotOptimize(lines);
+                         }});
+        // Into a buffer kept from run to run: the least that bringing the
+        // bytes into memory can cost.
+        cases.push_back(
+            {"memcpy/" + label, [&file, copy = std::string(file.text.size(), '\0')]() mutable {
+                 std::memcpy(copy.data(), file.text.data(), file.text.size());
+                 benchmark::DoNotOptimize(copy.data());
+                 benchmark::ClobberMemory();
+             }});
+        cases.push_back({"parse/" + label, [&file] {
+                             useTool(file.tool);
+                             benchmark::DoNotOptimize(TsvReader::parse(file.text));
+                         }});
+        cases.push_back({"load/" + label, [&file] {
+                             useTool(file.tool);
+                             benchmark::DoNotOptimize(buildReport(TsvReader::parse(file.text)));
+                         }});
+        cases.push_back({"load_disk/" + label, [&file] {
+                             useTool(file.tool);
+                             const std::string bytes = FileStore::readAll(file.path);
+                             benchmark::DoNotOptimize(buildReport(TsvReader::parse(bytes)));
+                         }});
+        cases.push_back({"write_tsv/" + label, [&file, document = parsed(file)] {
+                             benchmark::DoNotOptimize(TsvWriter::write(document));
+                         }});
+        cases.push_back({"write_csv/" + label, [&file, report = buildReport(parsed(file))] {
+                             benchmark::DoNotOptimize(CsvWriter::write(report));
+                         }});
     }
+    return cases;
+}
+
+void registerAll(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        benchmark::RegisterBenchmark(c.name.c_str(), [&c](benchmark::State& state) {
+            for (auto _ : state) c.run();
+        })->Unit(benchmark::kMicrosecond);
+    }
+}
+
+// What callgrind counts: scripts/bench runs "--instructions NAME RUNS" with
+// collection switched on only inside this function and divides by RUNS.
+__attribute__((noinline)) void countedRuns(const Case& c, int runs) {
+    for (int i = 0; i < runs; ++i) c.run();
+}
+
+int countInstructions(const std::vector<Case>& cases, const std::string& name, int runs) {
+    for (const Case& c : cases) {
+        if (c.name != name) continue;
+        c.run();  // settles the buffers that later runs reuse
+        countedRuns(c, runs);
+        return 0;
+    }
+    std::fprintf(stderr, "bench: no case %s\n", name.c_str());
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    const bool counting = argc == 4 && std::strcmp(argv[1], "--instructions") == 0;
+    if (!counting) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    }
     std::vector<DataFile> files;
     const RemoveOnExit removeFiles{files};
+    std::vector<Case> cases;
     try {
         makeLargestFiles(files);
-        checkFixtures(files);
+        if (!counting) checkFixtures(files);
+        cases = allCases(files);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return 1;
     }
-    registerAll(files);
+    if (counting) return countInstructions(cases, argv[2], std::atoi(argv[3]));
+    registerAll(cases);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,12 +1,7 @@
 // The least a window program does: register a class, create and show one
 // window, paint it, and run the message loop until the window is closed. The
-// start-up of the tools is measured against this program, and against its
-// form with AMBREL_MINIMAL_LIST, which also shows one list view of the common
-// controls, as the tools do.
+// start-up of the tools is also given as a ratio to this program.
 #include <windows.h>
-#if defined(AMBREL_MINIMAL_LIST)
-#include <commctrl.h>
-#endif
 
 namespace {
 
@@ -30,10 +25,6 @@ LRESULT CALLBACK MinimalWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-#if defined(AMBREL_MINIMAL_LIST)
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-#endif
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = MinimalWindowProc;
@@ -45,10 +36,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                                   WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 960, 640,
                                   nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
-#if defined(AMBREL_MINIMAL_LIST)
-    CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 20, 20,
-                    900, 560, window, nullptr, instance, nullptr);
-#endif
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     MSG message;

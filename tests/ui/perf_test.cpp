@@ -11,7 +11,11 @@
 
 #include "bench/bench_data.h"
 #include "document/loading.h"
+#include "document/report_figures.h"
+#include "document/text_encoding.h"
 #include "main_window_fixture.h"
+#include "ui/controls.h"
+#include "ui/presentation.h"
 
 using namespace ui_test;
 
@@ -65,20 +69,91 @@ struct RefreshCase {
 class PerformanceRefresh : public MainWindowTest,
                            public testing::WithParamInterface<RefreshCase> {};
 
-// Refresh alone is the figure with a budget; an edit as the user feels it adds
-// the rebuild of the report before it and the paint after it.
+using ShownTable = std::vector<std::vector<std::u16string>>;
+
+// The texts a refresh puts into the list, made before the bare fill is timed.
+ShownTable ShownTexts(const Table& table, bool numeric) {
+    ShownTable shown;
+    for (const Row& row : table) {
+        std::vector<std::u16string>& cells = shown.emplace_back();
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            cells.push_back(numeric ? ReportCellText(row[j], j) : utf8ToUtf16(row[j]));
+        }
+    }
+    return shown;
+}
+
+// A list of the same styles, fonts and columns as the given one, over it.
+HWND TwinList(HWND list, int id) {
+    HWND twin = CreateTableList(id);
+    const int columns = Header_GetItemCount(ListView_GetHeader(list));
+    for (int i = 0; i < columns; ++i) {
+        wchar_t text[256] = {};
+        LVCOLUMNW column{};
+        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+        column.pszText = text;
+        column.cchTextMax = 256;
+        ListView_GetColumn(list, i, &column);
+        ListView_InsertColumn(twin, i, &column);
+    }
+    RECT place{};
+    GetWindowRect(list, &place);
+    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&place), 2);
+    MoveWindow(twin, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               TRUE);
+    return twin;
+}
+
+// The list control's own share of a refresh: the same cells by the same
+// messages under WM_SETREDRAW, with none of the tool's code in between.
+void BareFill(HWND list, const ShownTable& shown) {
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    ListView_DeleteAllItems(list);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = 0; j < shown[i].size(); ++j) {
+            auto* text = const_cast<wchar_t*>(Wide(shown[i][j]));
+            const int row = static_cast<int>(i);
+            if (j == 0) {
+                LVITEMW item{};
+                item.mask = LVIF_TEXT;
+                item.iItem = row;
+                item.pszText = text;
+                ListView_InsertItem(list, &item);
+            } else {
+                ListView_SetItemText(list, row, static_cast<int>(j), text);
+            }
+        }
+    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+// Refresh is measured against the bare fill of twin lists in the same runs;
+// an edit as the user feels it adds the rebuild of the report before the
+// refresh and the paint after it.
 TEST_P(PerformanceRefresh, RefreshAndEditOfFullLists) {
     const RefreshCase& c = GetParam();
     OpenLargestDocument(c.tool);
     ASSERT_EQ(ListRowCount(InputList), c.inputRows);
     ASSERT_EQ(ListRowCount(ReportList), c.reportRows);
+    const ShownTable inputTexts = ShownTexts(TableInView(), false);
+    const ShownTable reportTexts = ShownTexts(appState.report.rows, true);
+    HWND inputTwin = TwinList(ControlById(InputList), 901);
+    HWND reportTwin = TwinList(ControlById(ReportList), 902);
 
-    std::vector<double> refresh, edit;
+    std::vector<double> refresh, bare, edit;
     for (int run = 0; run < Runs(); ++run) {
         {
             Stopwatch watch;
             Refresh(0);
             refresh.push_back(watch.Milliseconds());
+        }
+        PumpMessages();
+        {
+            Stopwatch watch;
+            BareFill(inputTwin, inputTexts);
+            BareFill(reportTwin, reportTexts);
+            bare.push_back(watch.Milliseconds());
         }
         PumpMessages();
         Document edited = appState.document;
@@ -88,9 +163,14 @@ TEST_P(PerformanceRefresh, RefreshAndEditOfFullLists) {
         edit.push_back(watch.Milliseconds());
         PumpMessages();
     }
+    EXPECT_EQ(ListView_GetItemCount(inputTwin), c.inputRows);
+    EXPECT_EQ(ListView_GetItemCount(reportTwin), c.reportRows);
+    DestroyWindow(inputTwin);
+    DestroyWindow(reportTwin);
     EXPECT_EQ(ListRowCount(InputList), c.inputRows);
     EXPECT_EQ(ListRowCount(ReportList), c.reportRows);
     Print(std::string("refresh/") + c.name, Median(refresh));
+    Print(std::string("refresh/") + c.name + ".bare_fill", Median(bare));
     Print(std::string("edit/") + c.name, Median(edit));
 }
 
@@ -124,8 +204,9 @@ std::wstring WindowsPath(const char* path) {
 
 // From the call that creates the process to its first top-level window being
 // visible, idle and without anything left to paint; then it is closed.
-double StartupMilliseconds(const std::wstring& exe) {
+double StartupMilliseconds(const std::wstring& exe, const std::wstring& argument = L"") {
     std::wstring commandLine = L"\"" + exe + L"\"";
+    if (!argument.empty()) commandLine += L" " + argument;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -157,34 +238,36 @@ double StartupMilliseconds(const std::wstring& exe) {
 struct StartupCase {
     const char* name;
     const char* exe;
+    const wchar_t* toolDigit;
 };
 
 class PerformanceStartup : public testing::TestWithParam<StartupCase> {};
 
-// Each run starts the minimal window program, its form with a list view and
-// then the tool, so the medians come from the same stretch of time on a
-// shared machine.
-TEST_P(PerformanceStartup, FirstPaintedWindowAgainstMinimalWindow) {
+// Each run starts the minimal window program, the program with the same
+// controls as the tool and then the tool, so the medians come from the same
+// stretch of time on a shared machine.
+TEST_P(PerformanceStartup, FirstPaintedWindowAgainstBaselines) {
+    const StartupCase& c = GetParam();
     const std::wstring minimal = WindowsPath(AMBREL_MINIMAL_WINDOW_EXE);
-    const std::wstring minimalList = WindowsPath(AMBREL_MINIMAL_LIST_WINDOW_EXE);
-    const std::wstring tool = WindowsPath(GetParam().exe);
+    const std::wstring sameControls = WindowsPath(AMBREL_SAME_CONTROLS_WINDOW_EXE);
+    const std::wstring tool = WindowsPath(c.exe);
     StartupMilliseconds(tool);  // the first start also loads Wine's DLLs into the cache
-    std::vector<double> baseline, listBaseline, measured;
+    std::vector<double> baseline, controlsBaseline, measured;
     for (int run = 0; run < Runs(); ++run) {
         baseline.push_back(StartupMilliseconds(minimal));
-        listBaseline.push_back(StartupMilliseconds(minimalList));
+        controlsBaseline.push_back(StartupMilliseconds(sameControls, c.toolDigit));
         measured.push_back(StartupMilliseconds(tool));
     }
-    const std::string name = std::string("startup/") + GetParam().name;
+    const std::string name = std::string("startup/") + c.name;
     Print(name, Median(measured));
-    Print(name + ".baseline", Median(baseline));
-    Print(name + ".list_baseline", Median(listBaseline));
+    Print(name + ".same_controls", Median(controlsBaseline));
+    Print(name + ".minimal", Median(baseline));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, PerformanceStartup,
-                         testing::Values(StartupCase{"AmbrelStock", AMBREL_STOCK_EXE},
-                                         StartupCase{"AmbrelPayments", AMBREL_PAYMENTS_EXE},
-                                         StartupCase{"AmbrelPlan", AMBREL_PLAN_EXE}),
+                         testing::Values(StartupCase{"AmbrelStock", AMBREL_STOCK_EXE, L"0"},
+                                         StartupCase{"AmbrelPayments", AMBREL_PAYMENTS_EXE, L"1"},
+                                         StartupCase{"AmbrelPlan", AMBREL_PLAN_EXE, L"2"}),
                          [](const testing::TestParamInfo<StartupCase>& info) {
                              return std::string(info.param.name);
                          });
