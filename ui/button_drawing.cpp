@@ -3,7 +3,7 @@
 #include "ui/painting.h"
 
 struct ButtonColors {
-    COLORREF fill, text, border;
+    Rgb fill, text, border;
 };
 
 static bool IsAccentButton(int id) {
@@ -28,7 +28,7 @@ static ButtonColors ColorsFor(int id, UINT state) {
     } else if (accent) {
         colors = {Colors::Accent, Colors::White, Colors::Accent};
     } else {
-        COLORREF text = id == CommandDeleteRow ? Colors::DeleteText : Colors::Ink;
+        Rgb text = id == CommandDeleteRow ? Colors::DeleteText : Colors::Ink;
         colors = {Colors::White, text, Colors::ButtonBorder};
     }
     if (state & ODS_SELECTED) {
@@ -50,7 +50,7 @@ void DrawButton(const DRAWITEMSTRUCT& item) {
     GetWindowTextW(item.hwndItem, caption, 161);
     HGDIOBJ previous = SelectObject(dc, StrongFont);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colors.text);
+    SetTextColor(dc, ColorRef(colors.text));
     DrawTextW(dc, caption, -1, &rect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     SelectObject(dc, previous);

@@ -1,23 +1,15 @@
-#include <algorithm>
-#include <charconv>
 #include <string>
 
+#include "document/timeline.h"
 #include "model/document.h"
 #include "ui/colors.h"
 #include "ui/painting.h"
 
-static COLORREF RowBackground(std::size_t item) {
+static Rgb RowBackground(std::size_t item) {
     return item % 2 == 1 ? Colors::OddRow : Colors::White;
 }
 
-static int NumberOf(const std::string& cell) {
-    int value = 0;
-    std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    return value;
-}
-
-// The plan report's timeline column: day d of the project is the d-th of
-// `total` equal slices of the track.
+// The plan report's timeline column.
 static void DrawTimelineCell(HDC dc, HWND list, int row) {
     RECT cell{};
     cell.top = 5;  // the sub-item
@@ -25,19 +17,16 @@ static void DrawTimelineCell(HDC dc, HWND list, int row) {
     SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
     FillColor(dc, cell, RowBackground(row));
 
-    RECT track{cell.left + Scale(7), cell.top + Scale(8), cell.right - Scale(7),
-               cell.bottom - Scale(8)};
+    RECT track{cell.left + Scale(TimelineInsetX), cell.top + Scale(TimelineInsetY),
+               cell.right - Scale(TimelineInsetX), cell.bottom - Scale(TimelineInsetY)};
     if (track.left >= track.right || track.top >= track.bottom) return;
     FillColor(dc, track, Colors::TimelineTrack);
 
-    const Row& task = appState.report.rows[row];
-    int total = NumberOf(appState.report.totals.at(0));
-    if (total <= 0 || task.size() < 5) return;
-    int span = track.right - track.left;
-    RECT bar = track;
-    bar.left = track.left + MulDiv(NumberOf(task[2]) - 1, span, total);
-    bar.right = std::max<LONG>(track.left + MulDiv(NumberOf(task[3]), span, total), bar.left + 2);
-    FillColor(dc, bar, task[4] == "0" ? Colors::Accent : Colors::Gold);
+    std::optional<TimelineBar> bar = timelineBar(
+        appState.report.rows[row], appState.report.totals.at(0), track.right - track.left);
+    if (!bar) return;
+    RECT drawn{track.left + bar->left, track.top, track.left + bar->right, track.bottom};
+    FillColor(dc, drawn, bar->color);
 }
 
 LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw) {
@@ -47,8 +36,8 @@ LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw) {
     if (stage == CDDS_ITEMPREPAINT || stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
         // Set again for every sub-item: the list keeps whatever the previous
         // sub-item left in the structure.
-        draw.clrText = Colors::Ink;
-        draw.clrTextBk = RowBackground(item);
+        draw.clrText = ColorRef(Colors::Ink);
+        draw.clrTextBk = ColorRef(RowBackground(item));
     }
     if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
     if (stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {

@@ -7,9 +7,9 @@
 #include "ui/colors.h"
 #include "ui/presentation.h"
 
-void FillColor(HDC dc, const RECT& rect, COLORREF color) {
+void FillColor(HDC dc, const RECT& rect, Rgb color) {
     // The DC brush: no brush is created per fill.
-    SetDCBrushColor(dc, color);
+    SetDCBrushColor(dc, ColorRef(color));
     FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
@@ -18,15 +18,15 @@ static RECT ScaledRect(int x, int y, int width, int height) {
     return RECT{Scale(x), Scale(y), Scale(x + width), Scale(y + height)};
 }
 
-void FillBox(HDC dc, int x, int y, int width, int height, COLORREF color) {
+void FillBox(HDC dc, int x, int y, int width, int height, Rgb color) {
     FillColor(dc, ScaledRect(x, y, width, height), color);
 }
 
 void DrawLabel(HDC dc, const std::u16string& text, int x, int y, int width, int height, HFONT font,
-               COLORREF color, UINT extraFormat) {
+               Rgb color, UINT extraFormat) {
     RECT rect = ScaledRect(x, y, width, height);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, color);
+    SetTextColor(dc, ColorRef(color));
     HGDIOBJ previous = SelectObject(dc, font);
     DrawTextW(dc, Wide(text), -1, &rect,
               extraFormat | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);

@@ -30,57 +30,57 @@ TEST_F(MainWindowTest, BandsAndCardsOfTheStockWindow) {
     OpenAtKnownSize(ToolKind::Stock);
     Capture capture;
     ASSERT_EQ(capture.width(), Width);
-    EXPECT_EQ(capture.At(10, 80), Colors::DarkGreen);  // header band, left of the icon
-    EXPECT_EQ(capture.At(990, 5), Colors::DarkGreen);  // header band, right
-    EXPECT_EQ(capture.At(700, 110), Colors::White);    // tool strip between the buttons
-    EXPECT_EQ(capture.At(700, 141), Colors::Rule);
-    EXPECT_EQ(capture.At(700, 145), Colors::Background);
+    EXPECT_EQ(capture.At(10, 80), ColorRef(Colors::DarkGreen));  // header band, left of the icon
+    EXPECT_EQ(capture.At(990, 5), ColorRef(Colors::DarkGreen));  // header band, right
+    EXPECT_EQ(capture.At(700, 110), ColorRef(Colors::White));    // tool strip between the buttons
+    EXPECT_EQ(capture.At(700, 141), ColorRef(Colors::Rule));
+    EXPECT_EQ(capture.At(700, 145), ColorRef(Colors::Background));
     // Three cards in slots of (1000 - 32) / 3 = 322 units, each 8 units apart.
-    EXPECT_EQ(capture.At(21, 200), Colors::Accent);
-    EXPECT_EQ(capture.At(30, 158), Colors::CardFill);
-    EXPECT_EQ(capture.At(20 + 322 - 9, 226), Colors::CardFill);
-    EXPECT_EQ(capture.At(20 + 322 - 7, 200), Colors::Background);  // the gap
-    EXPECT_EQ(capture.At(343, 200), Colors::SoftAccent);
-    EXPECT_EQ(capture.At(666, 200), Colors::SoftAccent);
-    EXPECT_EQ(capture.At(20 + 968 - 9, 200), Colors::CardFill);
-    EXPECT_EQ(capture.At(700, 229), Colors::Background);
-    EXPECT_EQ(capture.At(10, Height - 2), Colors::DarkGreen);  // status band
-    EXPECT_EQ(capture.At(10, Height - 36), Colors::Background);
+    EXPECT_EQ(capture.At(21, 200), ColorRef(Colors::Accent));
+    EXPECT_EQ(capture.At(30, 158), ColorRef(Colors::CardFill));
+    EXPECT_EQ(capture.At(20 + 322 - 9, 226), ColorRef(Colors::CardFill));
+    EXPECT_EQ(capture.At(20 + 322 - 7, 200), ColorRef(Colors::Background));  // the gap
+    EXPECT_EQ(capture.At(343, 200), ColorRef(Colors::SoftAccent));
+    EXPECT_EQ(capture.At(666, 200), ColorRef(Colors::SoftAccent));
+    EXPECT_EQ(capture.At(20 + 968 - 9, 200), ColorRef(Colors::CardFill));
+    EXPECT_EQ(capture.At(700, 229), ColorRef(Colors::Background));
+    EXPECT_EQ(capture.At(10, Height - 2), ColorRef(Colors::DarkGreen));  // status band
+    EXPECT_EQ(capture.At(10, Height - 36), ColorRef(Colors::Background));
     // The header's title and the card values are drawn in their colours.
-    EXPECT_TRUE(AnyPixel(capture, {84, 9, 500, 47}, Colors::White));
-    EXPECT_TRUE(AnyPixel(capture, {54, 181, 300, 220}, Colors::DarkGreen));
+    EXPECT_TRUE(AnyPixel(capture, {84, 9, 500, 47}, ColorRef(Colors::White)));
+    EXPECT_TRUE(AnyPixel(capture, {54, 181, 300, 220}, ColorRef(Colors::DarkGreen)));
 }
 
 TEST_F(MainWindowTest, ButtonsAreDrawnByRole) {
     OpenAtKnownSize(ToolKind::Stock);
     Capture normal;
-    EXPECT_EQ(normal.At(20, 97), Colors::ButtonBorder);  // New
-    EXPECT_EQ(normal.At(22, 99), Colors::White);
-    EXPECT_EQ(normal.At(809, 98), Colors::Accent);   // Export
-    EXPECT_EQ(normal.At(593, 241), Colors::Accent);  // Add
-    EXPECT_TRUE(AnyPixel(normal, {862, 240, 980, 273}, Colors::DeleteText));
+    EXPECT_EQ(normal.At(20, 97), ColorRef(Colors::ButtonBorder));  // New
+    EXPECT_EQ(normal.At(22, 99), ColorRef(Colors::White));
+    EXPECT_EQ(normal.At(809, 98), ColorRef(Colors::Accent));   // Export
+    EXPECT_EQ(normal.At(593, 241), ColorRef(Colors::Accent));  // Add
+    EXPECT_TRUE(AnyPixel(normal, {862, 240, 980, 273}, ColorRef(Colors::DeleteText)));
 
     loadDocument("", u"", false);  // Save, Export, Edit and Delete disabled
     Capture empty;
-    EXPECT_EQ(empty.At(278, 97), Colors::Rule);
-    EXPECT_EQ(empty.At(280, 99), Colors::DisabledFill);
-    EXPECT_EQ(empty.At(809, 98), Colors::DisabledFill);
-    EXPECT_TRUE(AnyPixel(empty, {278, 97, 435, 130}, Colors::DisabledText));
+    EXPECT_EQ(empty.At(278, 97), ColorRef(Colors::Rule));
+    EXPECT_EQ(empty.At(280, 99), ColorRef(Colors::DisabledFill));
+    EXPECT_EQ(empty.At(809, 98), ColorRef(Colors::DisabledFill));
+    EXPECT_TRUE(AnyPixel(empty, {278, 97, 435, 130}, ColorRef(Colors::DisabledText)));
 }
 
 TEST_F(MainWindowTest, StatusTextTurnsAmberWhileUnsaved) {
     OpenAtKnownSize(ToolKind::Stock);
     const RECT status{20, Height - 34, Width / 2 + 100, Height};
     Capture clean;
-    EXPECT_TRUE(AnyPixel(clean, status, Colors::White));
-    EXPECT_FALSE(AnyPixel(clean, status, Colors::UnsavedStatus));
-    EXPECT_TRUE(
-        AnyPixel(clean, {Width / 2 + 100, Height - 34, Width - 21, Height}, Colors::StatusHint));
+    EXPECT_TRUE(AnyPixel(clean, status, ColorRef(Colors::White)));
+    EXPECT_FALSE(AnyPixel(clean, status, ColorRef(Colors::UnsavedStatus)));
+    EXPECT_TRUE(AnyPixel(clean, {Width / 2 + 100, Height - 34, Width - 21, Height},
+                         ColorRef(Colors::StatusHint)));
 
     commitChange(appState.document, 0);
     Capture dirty;
-    EXPECT_TRUE(AnyPixel(dirty, status, Colors::UnsavedStatus));
-    EXPECT_FALSE(AnyPixel(dirty, status, Colors::White));
+    EXPECT_TRUE(AnyPixel(dirty, status, ColorRef(Colors::UnsavedStatus)));
+    EXPECT_FALSE(AnyPixel(dirty, status, ColorRef(Colors::White)));
 }
 
 TEST_F(MainWindowTest, ListRowsAreStriped) {
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, ListRowsAreStriped) {
         SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
         MapWindowPoints(list, MainWindow, reinterpret_cast<POINT*>(&cell), 2);
         EXPECT_EQ(capture.AtPixel(cell.right - 3, (cell.top + cell.bottom) / 2),
-                  row % 2 ? Colors::OddRow : Colors::White)
+                  row % 2 ? ColorRef(Colors::OddRow) : ColorRef(Colors::White))
             << "row " << row;
     }
 }
@@ -115,34 +115,36 @@ TEST_F(MainWindowTest, PlanTimelineBarsAreGreenWhenCriticalElseGold) {
     RECT a = track(0);
     int span = a.right - a.left;
     int middle = (a.top + a.bottom) / 2;
-    EXPECT_EQ(capture.AtPixel(a.left + 1, middle), Colors::Accent);
-    EXPECT_EQ(capture.AtPixel(a.left + MulDiv(2, span, 12) + 1, middle), Colors::TimelineTrack);
-    EXPECT_EQ(capture.AtPixel(a.left + 1, a.top - 2), Colors::White);  // row 0 background
+    EXPECT_EQ(capture.AtPixel(a.left + 1, middle), ColorRef(Colors::Accent));
+    EXPECT_EQ(capture.AtPixel(a.left + MulDiv(2, span, 12) + 1, middle),
+              ColorRef(Colors::TimelineTrack));
+    EXPECT_EQ(capture.AtPixel(a.left + 1, a.top - 2), ColorRef(Colors::White));  // row 0 background
 
     RECT c = track(2);
     EXPECT_EQ(capture.AtPixel(c.left + MulDiv(2, span, 12) + 1, middle + (c.top - a.top)),
-              Colors::Gold);
-    EXPECT_EQ(capture.AtPixel(c.left + 1, middle + (c.top - a.top)), Colors::TimelineTrack);
+              ColorRef(Colors::Gold));
+    EXPECT_EQ(capture.AtPixel(c.left + 1, middle + (c.top - a.top)),
+              ColorRef(Colors::TimelineTrack));
 
     RECT e = track(4);
-    EXPECT_EQ(capture.AtPixel(e.right - 2, (e.top + e.bottom) / 2), Colors::Accent);
+    EXPECT_EQ(capture.AtPixel(e.right - 2, (e.top + e.bottom) / 2), ColorRef(Colors::Accent));
     RECT b = track(1);
-    EXPECT_EQ(capture.AtPixel(b.left + 1, b.top - 2), Colors::OddRow);
+    EXPECT_EQ(capture.AtPixel(b.left + 1, b.top - 2), ColorRef(Colors::OddRow));
 }
 
 TEST_F(MainWindowTest, PaymentsHasFourCardsAndAnAccentViewButton) {
     OpenAtKnownSize(ToolKind::Payments);
     Capture primary;
     // Four cards in slots of (1000 - 32) / 4 = 242 units.
-    EXPECT_EQ(primary.At(20 + 242 * 3 + 1, 200), Colors::SoftAccent);
-    EXPECT_EQ(primary.At(21, 241), Colors::Accent);  // invoices button, in view
-    EXPECT_EQ(primary.At(196, 242), Colors::White);  // payments button
+    EXPECT_EQ(primary.At(20 + 242 * 3 + 1, 200), ColorRef(Colors::SoftAccent));
+    EXPECT_EQ(primary.At(21, 241), ColorRef(Colors::Accent));  // invoices button, in view
+    EXPECT_EQ(primary.At(196, 242), ColorRef(Colors::White));  // payments button
 
     appState.view = 1;
     Refresh(0);
     Capture secondary;
-    EXPECT_EQ(secondary.At(21, 241), Colors::White);
-    EXPECT_EQ(secondary.At(196, 242), Colors::Accent);
+    EXPECT_EQ(secondary.At(21, 241), ColorRef(Colors::White));
+    EXPECT_EQ(secondary.At(196, 242), ColorRef(Colors::Accent));
 }
 
 }  // namespace
