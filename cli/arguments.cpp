@@ -3,21 +3,23 @@
 #include <string_view>
 
 const char* const usageText =
-    "usage: ambrel report    --tool stock|payments|plan [--lang ru|kk|en] [--format csv|table]\n"
-    "                        [-o OUT.csv] FILE.tsv\n"
+    "usage: ambrel report    --tool stock|payments|plan [--lang ru|kk|en]\n"
+    "                        [--format csv|table|html] [-o OUT.csv|OUT.html] FILE.tsv\n"
     "       ambrel normalize --tool stock|payments|plan [--lang ru|kk|en] [-o OUT.tsv] FILE.tsv\n"
     "       ambrel --help | --version\n";
 
 const char* const helpText =
     "\n"
     "Commands:\n"
-    "  report     the report of FILE: the CSV bytes that Export CSV writes, or with\n"
-    "             --format table an aligned table for the terminal\n"
+    "  report     the report of FILE: the CSV bytes that Export CSV writes, with\n"
+    "             --format table an aligned table for the terminal, with --format\n"
+    "             html one page to view or print, with the cards and the timeline\n"
     "  normalize  FILE checked and written as Save TSV writes it\n"
     "Options:\n"
     "  --tool     the tool whose data FILE holds\n"
     "  --lang     language of titles and messages (default: the user's language)\n"
-    "  -o OUT     save to OUT (.csv for report, .tsv for normalize), not to standard output\n"
+    "  -o OUT     save to OUT (.csv or .html for report, .tsv for normalize), not to\n"
+    "             standard output\n"
     "Exit status: 0 done, 1 FILE or OUT refused (the message is on standard error),\n"
     "2 a command line that cannot be run.\n";
 
@@ -42,6 +44,7 @@ Language languageNamed(std::string_view name) {
 ReportFormat formatNamed(std::string_view name) {
     if (name == "csv") return ReportFormat::Csv;
     if (name == "table") return ReportFormat::Table;
+    if (name == "html") return ReportFormat::Html;
     refuse("unknown format '" + std::string(name) + "'");
 }
 
@@ -113,7 +116,7 @@ Invocation parseArguments(const std::vector<std::string>& args) {
     if (!haveTool) refuse("--tool is required");
     if (!haveInput) refuse("no input file given");
     if (haveOutput && invocation.format == ReportFormat::Table) {
-        refuse("the table format is for the terminal; use --format csv with -o");
+        refuse("the table format is for the terminal; use --format csv or html with -o");
     }
     return invocation;
 }

@@ -7,7 +7,7 @@
 #include "model/document.h"
 
 enum class Command { Report, Normalize, Help, Version };
-enum class ReportFormat { Csv, Table };
+enum class ReportFormat { Csv, Table, Html };
 
 struct Invocation {
     Command command = Command::Help;

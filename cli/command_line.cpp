@@ -7,6 +7,7 @@
 #include "cli/report_table.h"
 #include "cli/user_language.h"
 #include "document/file_store.h"
+#include "document/html_writer.h"
 #include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
@@ -30,11 +31,25 @@ bool endsWithExtension(std::u16string_view path, std::u16string_view extension) 
     return true;
 }
 
+// The extension a saved file must have.
+std::u16string_view outputExtension(const Invocation& invocation) {
+    if (invocation.command == Command::Normalize) return u".tsv";
+    return invocation.format == ReportFormat::Html ? u".html" : u".csv";
+}
+
 std::string produce(const Invocation& invocation) {
-    Document document = TsvReader::parse(FileStore::readAll(utf8ToUtf16(invocation.inputPath)));
+    std::u16string inputPath = utf8ToUtf16(invocation.inputPath);
+    Document document = TsvReader::parse(FileStore::readAll(inputPath));
     Report report = buildReport(document);
     if (invocation.command == Command::Normalize) return TsvWriter::write(document);
-    if (invocation.format == ReportFormat::Table) return formatReportTable(report);
+    switch (invocation.format) {
+        case ReportFormat::Table:
+            return formatReportTable(report);
+        case ReportFormat::Html:
+            return HtmlWriter::write(document, report, fileNameOf(inputPath));
+        case ReportFormat::Csv:
+            break;
+    }
     return CsvWriter::write(report);
 }
 
@@ -47,8 +62,7 @@ CommandResult run(const Invocation& invocation) {
             return result;
         }
         std::u16string target = utf8ToUtf16(invocation.outputPath);
-        bool csv = invocation.command == Command::Report;
-        if (!endsWithExtension(target, csv ? u".csv" : u".tsv")) failWithKey("write");
+        if (!endsWithExtension(target, outputExtension(invocation))) failWithKey("write");
         FileStore::saveAtomically(target, bytes);
     } catch (const std::u16string& message) {
         result.status = 1;

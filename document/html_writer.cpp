@@ -1,0 +1,185 @@
+#include "document/html_writer.h"
+
+#include "document/html_parts.h"
+#include "document/report_figures.h"
+#include "document/text_encoding.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+
+namespace {
+
+constexpr std::string_view detailSeparator = "   \u00B7   ";
+// The window shows a card value this long in its smaller strong font.
+constexpr std::size_t longValueUnits = 17;
+
+std::string_view languageTag(Language language) {
+    switch (language) {
+        case Language::Russian:
+            return "ru";
+        case Language::Kazakh:
+            return "kk";
+        case Language::English:
+            break;
+    }
+    return "en";
+}
+
+void appendText(std::string& out, std::u16string_view text) {
+    appendEscaped(out, utf16ToUtf8(text));
+}
+
+// <tag class="...">text</tag>, the class left out when empty.
+void appendElement(std::string& out, std::string_view tag, std::string_view className,
+                   std::string_view escapedText) {
+    out.append("<").append(tag);
+    if (!className.empty()) out.append(" class=\"").append(className).append("\"");
+    out.append(">").append(escapedText).append("</").append(tag).append(">");
+}
+
+std::string escaped(std::u16string_view text) {
+    std::string out;
+    appendText(out, text);
+    return out;
+}
+
+void appendHead(std::string& out, std::u16string_view fileName) {
+    const ToolProfile& profile = currentProfile();
+    out.append("<!DOCTYPE html>\n<html lang=\"").append(languageTag(appState.language));
+    out.append("\">\n<head>\n<meta charset=\"utf-8\">\n");
+    out.append("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+    out.append("<title>");
+    appendText(out, profile.windowTitle);
+    out.append(detailSeparator);
+    appendText(out, fileName);
+    out.append("</title>\n<style>\n").append(htmlStyle(appState.tool));
+    out.append("</style>\n</head>\n");
+}
+
+void appendBanner(std::string& out, std::u16string_view fileName) {
+    const ToolProfile& profile = currentProfile();
+    std::string hintKey = std::string(toolId(appState.tool)) + "Hint";
+    out.append("<header>");
+    appendElement(out, "h1", "", escaped(profile.windowTitle));
+    appendElement(out, "p", "", escaped(TextCatalogue::lookup(hintKey)));
+    out.append("</header>\n<div class=\"strip\">");
+    appendText(out, fileName);
+    out.append("</div>\n");
+}
+
+void appendCards(std::string& out, const Document& document, const Report& report) {
+    const ToolProfile& profile = currentProfile();
+    out.append("<div class=\"cards\">\n");
+    for (std::size_t k = 0; k < profile.summaryLabels.size(); ++k) {
+        std::u16string value = u"\u2014";
+        if (!document.primary.empty() && k < report.totals.size()) {
+            value = SummaryValueText(report.totals[k], k);
+        }
+        out.append("<div class=\"card\">");
+        appendElement(out, "div", "label", escaped(profile.summaryLabels[k]));
+        appendElement(out, "div", value.size() > longValueUnits ? "value long" : "value",
+                      escaped(value));
+        out.append("</div>\n");
+    }
+    out.append("</div>\n");
+}
+
+// A table's caption, and at its right a detail (the safety days, the
+// timeline's legend) unless that is empty.
+void appendCaption(std::string& out, std::string_view escapedTitle,
+                   std::string_view escapedDetail) {
+    out.append("<div class=\"caption\">");
+    appendElement(out, "h2", "", escapedTitle);
+    if (!escapedDetail.empty()) appendElement(out, "p", "", escapedDetail);
+    out.append("</div>\n");
+}
+
+void appendHeaderRow(std::string& out, const std::vector<std::u16string>& titles) {
+    out.append("<thead><tr>");
+    for (const std::u16string& title : titles) appendElement(out, "th", "", escaped(title));
+}
+
+void appendInputTable(std::string& out, std::size_t index, const Table& table,
+                      const Cell& safetyDays) {
+    const ToolProfile& profile = currentProfile();
+    std::string title = escaped(profile.tableTitles[index]);
+    title.append(detailSeparator).append(std::to_string(table.size()));
+    std::string detail;
+    if (appState.tool == ToolKind::Stock) {
+        detail = escaped(TextCatalogue::lookup("safety"));
+        detail.append(detailSeparator);
+        appendEscaped(detail, safetyDays);
+    }
+    out.append("<section>\n");
+    appendCaption(out, title, detail);
+    out.append("<table>");
+    appendHeaderRow(out, profile.inputColumns[index]);
+    out.append("</tr></thead>\n<tbody>\n");
+    for (const Row& row : table) {
+        out.append("<tr>");
+        for (const Cell& cell : row) {
+            out.append("<td>");
+            appendEscaped(out, cell);
+            out.append("</td>");
+        }
+        out.append("</tr>\n");
+    }
+    out.append("</tbody></table>\n</section>\n");
+}
+
+void appendReportTable(std::string& out, const Document& document, const Report& report) {
+    const ToolProfile& profile = currentProfile();
+    const bool plan = appState.tool == ToolKind::Plan;
+    const Cell totalDays = report.totals.empty() ? Cell() : report.totals[0];
+    out.append("<section>\n");
+    appendCaption(out, escaped(profile.reportTitle),
+                  plan ? escaped(TextCatalogue::lookup("criticalKey")) : std::string());
+    out.append("<table>");
+    appendHeaderRow(out, profile.reportColumns);
+    if (plan) {
+        out.append("<th class=\"timeline\"><span>");
+        appendText(out, TextCatalogue::lookup("gantt"));
+        out.append("</span>");
+        appendTimelineDays(out, totalDays);
+        out.append("</th>");
+    }
+    out.append("</tr></thead>\n<tbody>\n");
+    for (const Row& row : report.rows) {
+        out.append("<tr>");
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            out.append("<td>");
+            appendText(out, ReportCellText(row[j], j));
+            out.append("</td>");
+        }
+        if (plan) {
+            out.append("<td class=\"timeline\">");
+            appendTimelineRow(out, row, totalDays);
+            out.append("</td>");
+        }
+        out.append("</tr>\n");
+    }
+    if (document.primary.empty()) {
+        const std::size_t columns = profile.reportColumns.size() + (plan ? 1 : 0);
+        out.append("<tr><td class=\"empty\" colspan=\"").append(std::to_string(columns));
+        out.append("\">");
+        appendText(out, TextCatalogue::lookup("empty"));
+        out.append("</td></tr>\n");
+    }
+    out.append("</tbody></table>\n</section>\n");
+}
+
+}  // namespace
+
+std::string HtmlWriter::write(const Document& document, const Report& report,
+                              std::u16string_view fileName) {
+    std::string out;
+    appendHead(out, fileName);
+    out.append("<body>\n");
+    appendBanner(out, fileName);
+    appendCards(out, document, report);
+    appendInputTable(out, 0, document.primary, document.safetyDays);
+    if (appState.tool == ToolKind::Payments)
+        appendInputTable(out, 1, document.secondary, document.safetyDays);
+    appendReportTable(out, document, report);
+    out.append("</body>\n</html>\n");
+    return out;
+}

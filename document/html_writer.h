@@ -1,0 +1,13 @@
+#pragma once
+// The report as one self-contained HTML page to look at, print and send:
+// what the window shows, in the current tool and language, with nothing
+// fetched and the same bytes for the same input.
+#include <string>
+#include <string_view>
+
+#include "model/document.h"
+
+namespace HtmlWriter {
+// fileName is the data file's name, shown in the page's title and header.
+std::string write(const Document& document, const Report& report, std::u16string_view fileName);
+}  // namespace HtmlWriter

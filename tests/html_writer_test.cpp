@@ -1,0 +1,79 @@
+#include "document/html_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_state_scope.h"
+#include "document/html_parts.h"
+#include "document/report_builder.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+
+namespace {
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(HtmlWriter, EscapesEveryCharacterThatCouldMakeMarkup) {
+    struct Case {
+        std::string text, escaped;
+    };
+    const Case cases[] = {
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"Tom & \"Jerry's\"", "Tom &amp; &quot;Jerry&#39;s&quot;"},
+        {"&amp;", "&amp;amp;"},
+        {"Бумага А4 ₸", "Бумага А4 ₸"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::string out = "x";
+        appendEscaped(out, c.text);
+        EXPECT_EQ(out, "x" + c.escaped);
+    }
+}
+
+// One file that fetches nothing and runs nothing, in the user's language.
+TEST(HtmlWriter, EverySampleIsOneSelfContainedPage) {
+    const char* tags[] = {"ru", "kk", "en"};
+    for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
+        for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+            AppStateScope scope(tool, language);
+            const Document document = TsvReader::parse(currentProfile().sampleTsv);
+            const std::string html = HtmlWriter::write(document, buildReport(document), u"a.tsv");
+            const std::string tag = tags[static_cast<int>(language)];
+            EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"" + tag + "\">"));
+            EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+            for (const char* fetching :
+                 {"<script", "<link", "<img", "src=", "href", "url(", "@import", "http"}) {
+                EXPECT_EQ(html.find(fetching), std::string::npos) << fetching;
+            }
+            EXPECT_EQ(occurrences(html, "<svg class=\"bar\""),
+                      tool == ToolKind::Plan ? document.primary.size() : 0);
+        }
+    }
+}
+
+// As the window shows a table without rows: every card a dash, the hint to
+// add the first row.
+TEST(HtmlWriter, AnEmptyDocumentShowsDashesAndTheHint) {
+    for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
+        AppStateScope scope(tool, Language::English);
+        const Document document;
+        const std::string html = HtmlWriter::write(document, buildReport(document), u"a.tsv");
+        EXPECT_EQ(occurrences(html, "<div class=\"value\">\u2014</div>"),
+                  currentProfile().summaryLabels.size());
+        EXPECT_EQ(occurrences(html, utf16ToUtf8(TextCatalogue::lookup("empty"))), 1U);
+        EXPECT_EQ(occurrences(html, "<tr><td>"), 0U);
+        EXPECT_EQ(occurrences(html, "<text "), 0U);
+    }
+}
+
+}  // namespace
