@@ -1,0 +1,73 @@
+#include "document/spreadsheet_encoding.h"
+
+#include "document/text_encoding.h"
+#include "document/windows_1251.h"
+
+namespace {
+
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16LeMark = "\xFF\xFE";
+constexpr std::string_view utf16BeMark = "\xFE\xFF";
+
+bool isUtf8(std::string_view bytes) {
+    try {
+        utf8ToUtf16(bytes);
+        return true;
+    } catch (const std::u16string&) {
+        return false;
+    }
+}
+
+std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        units[i] = static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    }
+    try {
+        return utf16ToUtf8(units);
+    } catch (const std::u16string&) {
+        return std::nullopt;  // a lone surrogate
+    }
+}
+
+std::optional<std::string> fromWindows1251(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        const char16_t unit = value < 0x80 ? value : windows1251UpperHalf[value - 0x80];
+        if (value >= 0x80 && unit == 0) return std::nullopt;
+        text.push_back(unit);
+    }
+    return utf16ToUtf8(text);
+}
+
+}  // namespace
+
+TextEncoding detectEncoding(std::string_view bytes) {
+    if (bytes.starts_with(utf8Mark)) return TextEncoding::Utf8;
+    if (bytes.starts_with(utf16LeMark)) return TextEncoding::Utf16Le;
+    if (bytes.starts_with(utf16BeMark)) return TextEncoding::Utf16Be;
+    return isUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+}
+
+std::optional<std::string> decodeToUtf8(std::string_view bytes, TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Utf8:
+            if (bytes.starts_with(utf8Mark)) bytes.remove_prefix(utf8Mark.size());
+            if (!isUtf8(bytes)) return std::nullopt;
+            return std::string(bytes);
+        case TextEncoding::Utf16Le:
+            if (bytes.starts_with(utf16LeMark)) bytes.remove_prefix(utf16LeMark.size());
+            return fromUtf16(bytes, false);
+        case TextEncoding::Utf16Be:
+            if (bytes.starts_with(utf16BeMark)) bytes.remove_prefix(utf16BeMark.size());
+            return fromUtf16(bytes, true);
+        case TextEncoding::Windows1251:
+            return fromWindows1251(bytes);
+    }
+    return std::nullopt;
+}

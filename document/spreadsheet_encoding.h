@@ -1,0 +1,15 @@
+#pragma once
+// The text encodings a spreadsheet saves in, and their conversion to UTF-8.
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class TextEncoding { Utf8, Utf16Le, Utf16Be, Windows1251 };
+
+// A UTF-8 or UTF-16 byte-order mark decides; without one, UTF-8 when the
+// bytes are well-formed UTF-8, else Windows-1251.
+TextEncoding detectEncoding(std::string_view bytes);
+
+// The text as UTF-8 without its byte-order mark; nothing when the bytes are
+// ill-formed in that encoding (nothing is ever replaced).
+std::optional<std::string> decodeToUtf8(std::string_view bytes, TextEncoding encoding);
