@@ -1,0 +1,35 @@
+#pragma once
+// The lines of a spreadsheet's CSV or text export, cut into cells the way
+// spreadsheets quote them (RFC 4180): a cell in double quotes may hold the
+// separator and doubled quotes. A quoted line break is refused, because no
+// cell of a table can hold one; so every row is one line of the text.
+#include <cstddef>
+#include <string_view>
+
+#include "core/table.h"
+
+// Where and why the quoting of a text is refused; row and column are 1-based.
+struct CsvFault {
+    enum class Kind { LineBreakInQuotes, Quote } kind;
+    std::size_t row;
+    std::size_t column;
+};
+
+class CsvRows {
+  public:
+    CsvRows(std::string_view text, char separator) : text_(text), separator_(separator) {}
+    // Reads the cells of the next line; false after the last one. Throws CsvFault.
+    bool next(Row& cells);
+    // The 1-based line number of the row last read.
+    std::size_t row() const { return row_; }
+
+  private:
+    std::size_t quotedCell(std::string_view line, std::size_t start, Cell& cell,
+                           std::size_t column) const;
+
+    std::string_view text_;
+    char separator_;
+    std::size_t position_ = 0;
+    std::size_t row_ = 0;
+    bool lastLineUnended_ = false;
+};
