@@ -123,19 +123,6 @@ void splitAtTabs(std::string_view line, std::vector<std::string_view>& fields) {
     fields.push_back(line.substr(start));
 }
 
-// Rejects oversized cells and control bytes; only cells with bytes above
-// 0x7F pay for the strict conversion that proves them well-formed UTF-8.
-void checkCellBytes(const Cell& cell) {
-    if (cell.size() > maxCellBytes) failWithKey("invalid");
-    bool ascii = true;
-    for (const char byte : cell) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (value < 0x20 || value == 0x7F) failWithKey("invalid");
-        ascii = ascii && value < 0x80;
-    }
-    if (!ascii) utf8ToUtf16(cell);
-}
-
 // UTF-16 length of well-formed UTF-8: one unit per character, two for a
 // four-byte sequence (outside the Basic Multilingual Plane).
 std::size_t utf16Length(const Cell& utf8) {
@@ -244,6 +231,19 @@ Document TsvReader::parse(std::string_view text) {
         if (std::memchr(text.data(), 0, text.size()) != nullptr) failWithKey("read");
         throw;
     }
+}
+
+// Only cells with bytes above 0x7F pay for the strict conversion that proves
+// them well-formed UTF-8.
+void checkCellBytes(const Cell& cell) {
+    if (cell.size() > maxCellBytes) failWithKey("invalid");
+    bool ascii = true;
+    for (const char byte : cell) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x20 || value == 0x7F) failWithKey("invalid");
+        ascii = ascii && value < 0x80;
+    }
+    if (!ascii) utf8ToUtf16(cell);
 }
 
 void checkRow(Row& row, int tableIndex) {

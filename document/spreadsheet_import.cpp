@@ -1,0 +1,292 @@
+#include "document/spreadsheet_import.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/field_rules.h"
+#include "document/csv_rows.h"
+#include "document/header_row.h"
+#include "document/separator_detection.h"
+#include "document/spreadsheet_number.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "text/feature_texts.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+
+namespace {
+
+constexpr int taggedTables = -1;
+
+// What the rows of one sheet hold: the rows of one table, or rows of either
+// payments table behind their tag.
+struct SheetLayout {
+    int table;
+};
+
+std::vector<std::size_t> numberColumns(int table) {
+    switch (appState.tool) {
+        case ToolKind::Stock:
+            return {1, 2, 3, 4, 5};
+        case ToolKind::Payments:
+            return {table == 0 ? 1u : 2u};
+        case ToolKind::Plan:
+            return {2};
+    }
+    return {};
+}
+
+const std::vector<std::u16string>& columnTitles(int table) {
+    return currentProfile().inputColumns.at(static_cast<std::size_t>(table));
+}
+
+std::u16string withValues(std::u16string text, std::u16string_view first,
+                          std::u16string_view second = {}) {
+    for (const auto& [mark, value] : {std::pair{u"%1", first}, std::pair{u"%2", second}}) {
+        if (const std::size_t at = text.find(mark); at != std::u16string::npos) {
+            text.replace(at, 2, value);
+        }
+    }
+    return text;
+}
+
+// A, B, ..., Z, AA, AB, ... as spreadsheets name their columns.
+std::u16string columnLetters(std::size_t index) {
+    std::u16string letters;
+    for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26) {
+        letters.insert(letters.begin(), static_cast<char16_t>(u'A' + (n - 1) % 26));
+    }
+    return letters;
+}
+
+// "file, row N".
+std::u16string placeOf(const std::u16string& file, std::size_t row) {
+    return file + u", " +
+           withValues(FeatureTexts::lookup("importRow"),
+                      formatDecimal(static_cast<std::uint64_t>(row)));
+}
+
+// "file, row N, column B “title”", or without the title beyond the table.
+std::u16string placeOf(const std::u16string& file, std::size_t row, std::size_t column,
+                       const std::u16string& title) {
+    const std::u16string letters = columnLetters(column);
+    return placeOf(file, row) + u", " +
+           (title.empty() ? withValues(FeatureTexts::lookup("importExtraColumn"), letters)
+                          : withValues(FeatureTexts::lookup("importColumn"), letters, title));
+}
+
+[[noreturn]] void refuse(const std::u16string& place, const std::u16string& reason) {
+    throw place + u"\n" + reason;
+}
+
+[[noreturn]] void refuse(const std::u16string& place, std::string_view reasonKey) {
+    refuse(place, FeatureTexts::lookup(reasonKey));
+}
+
+std::optional<int> tableOfTag(const Cell& cell) {
+    const Cell tag = trimField(cell);
+    if (tag == "I") return 0;
+    if (tag == "P") return 1;
+    return std::nullopt;
+}
+
+// The title of the sheet's column index in a row; empty beyond the table.
+std::u16string titleOf(SheetLayout layout, const Row& cells, std::size_t index) {
+    int table = layout.table;
+    if (table == taggedTables) {
+        if (index == 0) return FeatureTexts::lookup("importTagColumn");
+        const std::optional<int> tagged = cells.empty() ? std::nullopt : tableOfTag(cells[0]);
+        if (!tagged) return {};
+        table = *tagged;
+        --index;
+    }
+    const std::vector<std::u16string>& titles = columnTitles(table);
+    return index < titles.size() ? titles[index] : std::u16string();
+}
+
+bool isHeader(SheetLayout layout, const Row& cells) {
+    if (layout.table != taggedTables) return isHeaderRow(cells, numberColumns(layout.table));
+    // The invoice amount is the third cell, the payment amount the fourth.
+    return !tableOfTag(cells[0]) && isHeaderRow(cells, {2, 3});
+}
+
+// The filled cells a row of the sheet may have, to find the separator by.
+std::pair<std::size_t, std::size_t> rowWidths(SheetLayout layout) {
+    if (layout.table == taggedTables)
+        return {columnTitles(0).size() + 1, columnTitles(1).size() + 1};
+    const std::size_t width = columnTitles(layout.table).size();
+    // A plan task without predecessors ends with an empty cell.
+    return {appState.tool == ToolKind::Plan ? width - 1 : width, width};
+}
+
+// Predecessor IDs apart by commas, semicolons or spaces, joined by commas.
+Cell predecessorList(const Cell& cell) {
+    Cell list;
+    std::size_t start = 0;
+    while ((start = cell.find_first_not_of(",; ", start)) != Cell::npos) {
+        const std::size_t end = std::min(cell.find_first_of(",; ", start), cell.size());
+        if (!list.empty()) list.push_back(',');
+        list.append(cell, start, end - start);
+        start = end;
+    }
+    return list;
+}
+
+// The sheet column that a failed row check is about, where the message
+// does not name it itself.
+std::optional<std::size_t> columnOfRowFault(const std::u16string& message) {
+    if (message == TextCatalogue::lookup("name")) {
+        return appState.tool == ToolKind::Plan ? 1u : 0u;
+    }
+    if (message == TextCatalogue::lookup("refs")) return 3;
+    return std::nullopt;
+}
+
+class SheetReader {
+  public:
+    SheetReader(const SpreadsheetFile& file, SheetLayout layout, const ImportOptions& options,
+                Document& document)
+        : file_(file), layout_(layout), options_(options), document_(document) {}
+
+    // Reads every row; returns the safety days of a first row holding one
+    // number when safety days are looked for.
+    std::optional<Cell> read(bool lookForSafetyDays);
+
+  private:
+    std::string decodedText() const;
+    char separator(std::string_view text) const;
+    void append(std::size_t rowNumber, const Row& cells);
+    std::u16string cellPlace(std::size_t row, const Row& cells, std::size_t index) const {
+        return placeOf(file_.name, row, index, titleOf(layout_, cells, index));
+    }
+
+    const SpreadsheetFile& file_;
+    SheetLayout layout_;
+    const ImportOptions& options_;
+    Document& document_;
+};
+
+std::string SheetReader::decodedText() const {
+    const TextEncoding encoding = options_.encoding.value_or(detectEncoding(file_.bytes));
+    std::optional<std::string> text = decodeToUtf8(file_.bytes, encoding);
+    if (!text) refuse(file_.name, "importEncoding");
+    return std::move(*text);
+}
+
+char SheetReader::separator(std::string_view text) const {
+    if (options_.separator) return *options_.separator;
+    const auto [fewest, most] = rowWidths(layout_);
+    const std::optional<char> found = detectSeparator(text, fewest, most);
+    if (!found) refuse(file_.name, "importSeparator");
+    return *found;
+}
+
+std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
+    const std::string text = decodedText();
+    CsvRows rows(text, separator(text));
+    std::optional<Cell> safetyDays;
+    bool firstRow = true;
+    Row cells;
+    try {
+        while (rows.next(cells)) {
+            const std::size_t width = filledWidth(cells);
+            if (width == 0) continue;
+            cells.resize(width);
+            if (lookForSafetyDays) {
+                lookForSafetyDays = false;
+                if (width == 1 && (safetyDays = spreadsheetNumberCell(cells[0]))) continue;
+            }
+            if (firstRow) {
+                firstRow = false;
+                const bool header = options_.header == HeaderChoice::Auto
+                                        ? isHeader(layout_, cells)
+                                        : options_.header == HeaderChoice::Yes;
+                if (header) continue;
+            }
+            append(rows.row(), cells);
+        }
+    } catch (const CsvFault& fault) {
+        refuse(cellPlace(fault.row, cells, fault.column - 1),
+               fault.kind == CsvFault::Kind::Quote ? "importQuote" : "importLineBreak");
+    }
+    return safetyDays;
+}
+
+void SheetReader::append(std::size_t rowNumber, const Row& cells) {
+    int table = layout_.table;
+    std::size_t first = 0;
+    if (table == taggedTables) {
+        const std::optional<int> tagged = tableOfTag(cells[0]);
+        if (!tagged) refuse(cellPlace(rowNumber, cells, 0), "importTag");
+        table = *tagged;
+        first = 1;
+    }
+    const std::vector<std::u16string>& titles = columnTitles(table);
+    const std::size_t end = first + titles.size();
+    for (std::size_t i = end; i < cells.size(); ++i) {
+        if (!trimField(cells[i]).empty()) refuse(cellPlace(rowNumber, cells, i), "importExtraCell");
+    }
+
+    Row row(titles.size());
+    for (std::size_t i = 0; i < row.size() && first + i < cells.size(); ++i) {
+        row[i] = trimField(cells[first + i]);
+        try {
+            checkCellBytes(row[i]);
+        } catch (const std::u16string&) {
+            refuse(cellPlace(rowNumber, cells, first + i), "importCellText");
+        }
+    }
+    for (const std::size_t column : numberColumns(table)) {
+        std::optional<Cell> digits = spreadsheetNumberCell(row[column]);
+        if (!digits) refuse(cellPlace(rowNumber, cells, first + column), "importNumber");
+        row[column] = std::move(*digits);
+    }
+    if (appState.tool == ToolKind::Plan) row[3] = predecessorList(row[3]);
+
+    Table& target = table == 0 ? document_.primary : document_.secondary;
+    if (target.size() >= static_cast<std::size_t>(rowLimit())) {
+        refuse(placeOf(file_.name, rowNumber), TextCatalogue::lookup("limit"));
+    }
+    try {
+        checkRow(row, table);
+    } catch (const std::u16string& message) {
+        const std::optional<std::size_t> column = columnOfRowFault(message);
+        if (!column) refuse(placeOf(file_.name, rowNumber), message);
+        refuse(cellPlace(rowNumber, cells, first + *column), message);
+    }
+    target.push_back(std::move(row));
+}
+
+void requireRows(const Document& document, const std::u16string& file) {
+    if (!document.primary.empty()) return;
+    if (!document.secondary.empty()) refuse(file, TextCatalogue::lookup("invoiceFirst"));
+    refuse(file, "importNoRows");
+}
+
+}  // namespace
+
+Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options) {
+    const ToolKind tool = appState.tool;
+    Document document;
+    const SheetLayout layout{tool == ToolKind::Payments ? taggedTables : 0};
+    const std::optional<Cell> fileSafetyDays =
+        SheetReader(file, layout, options, document).read(tool == ToolKind::Stock);
+    requireRows(document, file.name);
+    if (tool == ToolKind::Stock) {
+        const std::optional<Cell> safetyDays =
+            options.safetyDays ? options.safetyDays
+                               : (fileSafetyDays ? fileSafetyDays : options.fallbackSafetyDays);
+        if (!safetyDays) refuse(file.name, "importSafetyDays");
+        document.safetyDays = *safetyDays;
+    }
+    return document;
+}
+
+Document importPayments(const SpreadsheetFile& invoices, const SpreadsheetFile& payments,
+                        const ImportOptions& options) {
+    Document document;
+    SheetReader(invoices, {0}, options, document).read(false);
+    SheetReader(payments, {1}, options, document).read(false);
+    requireRows(document, invoices.name);
+    return document;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Tables that people keep in spreadsheets, saved as CSV or text, read into a
+// document: the encoding, separator and header row are found in the file,
+// numbers are read as the sheet shows them, and every row then passes the
+// same row checks as a row of a TSV file. An import yields the whole
+// document or fails with a user message naming the file, the sheet's row and
+// column and the reason.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/spreadsheet_encoding.h"
+#include "model/document.h"
+
+struct SpreadsheetFile {
+    std::u16string name;  // shown in the messages
+    std::string_view bytes;
+};
+
+enum class HeaderChoice { Auto, Yes, No };
+
+// What the user may say instead of letting the file decide.
+struct ImportOptions {
+    std::optional<TextEncoding> encoding = {};
+    std::optional<char> separator = {};  // '\t', ';' or ','
+    HeaderChoice header = HeaderChoice::Auto;
+    // Stock: given safety days win over a first row holding one number; the
+    // fallback serves a file without such a row, which is refused without one.
+    std::optional<Cell> safetyDays = {};
+    std::optional<Cell> fallbackSafetyDays = {};
+};
+
+// One sheet of the current tool; payments rows start with their tag, I or P.
+Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options);
+
+// Payments from two sheets: invoices (ID, amount) and payments (ID, invoice ID, amount).
+Document importPayments(const SpreadsheetFile& invoices, const SpreadsheetFile& payments,
+                        const ImportOptions& options);

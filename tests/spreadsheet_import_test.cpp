@@ -1,0 +1,232 @@
+#include "document/spreadsheet_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_state_scope.h"
+#include "document/tsv_reader.h"
+#include "text/feature_texts.h"
+#include "thrown_text.h"
+
+namespace {
+
+// UTF-16 bytes of ASCII text, with the byte-order mark.
+std::string utf16(std::string_view ascii, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+struct Case {
+    const char* what;
+    ToolKind tool;
+    std::string sheet;
+    std::string expectedTsv;  // what the TSV reader makes of the same rows
+    ImportOptions options = {};
+};
+
+TEST(SpreadsheetImport, DetectsEncodingSeparatorHeaderQuotingAndNumbers) {
+    const Case cases[] = {
+        {"semicolons, header, safety row and grouped numbers", ToolKind::Stock,
+         "3;;;;;\nProduct;On hand;Daily use;Lead days;Units per pack;Unit cost, \xE2\x82\xB8\n"
+         "A4 paper;26;8;4;5;2\xC2\xA0"
+         "400,00\n\"Pens; blue\";1 082;7;5;10;180 \xE2\x82\xB8\n",
+         "3\nA4 paper\t26\t8\t4\t5\t2400\nPens; blue\t1082\t7\t5\t10\t180\n"},
+        {"commas with quoted grouped numbers and a byte-order mark", ToolKind::Stock,
+         "\xEF\xBB\xBF"
+         "5\r\nProduct,On hand,Daily use,Lead days,Units per pack,Unit cost\r\n"
+         "\"Pens \"\"Blue\"\"\",26,8,4,5,\"12,000\"\r\n",
+         "5\nPens \"Blue\"\t26\t8\t4\t5\t12000\n"},
+        {"tabs without header or safety row, given safety days",
+         ToolKind::Stock,
+         "A4 paper\t26\t8\t4\t5\t2400\n",
+         "7\nA4 paper\t26\t8\t4\t5\t2400\n",
+         {.safetyDays = "7"}},
+        {"given safety days win over the file's",
+         ToolKind::Stock,
+         "3\nA4 paper;26;8;4;5;2400\n",
+         "9\nA4 paper\t26\t8\t4\t5\t2400\n",
+         {.safetyDays = "9"}},
+        {"a file without safety days keeps the fallback",
+         ToolKind::Stock,
+         "A4 paper;26;8;4;5;2400\n",
+         "4\nA4 paper\t26\t8\t4\t5\t2400\n",
+         {.fallbackSafetyDays = "4"}},
+        {"UTF-16 little-endian text with tabs", ToolKind::Stock,
+         utf16("3\r\nA4 paper\t26\t8\t4\t5\t2400\r\n", false), "3\nA4 paper\t26\t8\t4\t5\t2400\n"},
+        {"UTF-16 big-endian", ToolKind::Stock, utf16("3\nA4 paper;26;8;4;5;2400\n", true),
+         "3\nA4 paper\t26\t8\t4\t5\t2400\n"},
+        {"Windows-1251 Cyrillic", ToolKind::Stock,
+         "3;;;;;\n\xD2\xEE\xE2\xE0\xF0;\xCE\xF1\xF2\xE0\xF2\xEE\xEA;\xD0\xE0\xF1\xF5\xEE\xE4;"
+         "\xD1\xF0\xEE\xEA;\xD3\xEF\xE0\xEA\xEE\xE2\xEA\xE0;\xD6\xE5\xED\xE0\n"
+         "\xC1\xF3\xEC\xE0\xE3\xE0 \xB9"
+         "1;26;8;4;5;2\xA0"
+         "400\n",
+         "3\n\xD0\x91\xD1\x83\xD0\xBC\xD0\xB0\xD0\xB3\xD0\xB0 \xE2\x84\x96"
+         "1\t26\t8\t4\t5\t2400\n"},
+        {"empty rows, spaces and trailing empty cells", ToolKind::Stock,
+         "\n;;;;;\n 3 ;;\n\n;;;;;;;\n A4 paper ; 26 ;8;4;5;2400;;;\n;  ;\n",
+         "3\nA4 paper\t26\t8\t4\t5\t2400\n"},
+        {"a header is kept out only where asked",
+         ToolKind::Stock,
+         "3\n26;26;8;4;5;2400\nPens;82;7;5;10;180\n",
+         "3\nPens\t82\t7\t5\t10\t180\n",
+         {.header = HeaderChoice::Yes}},
+        {"a given separator",
+         ToolKind::Stock,
+         "3\nA4, paper;26;8;4;5;2400\n",
+         "3\nA4, paper\t26\t8\t4\t5\t2400\n",
+         {.separator = ';'}},
+        {"plan predecessors apart by commas, semicolons or spaces", ToolKind::Plan,
+         "ID,Task,Days,Predecessors\nA,Brief,2,\nB,Design,4,A\nC,Copy,3,\"A; B\"\nD,Dev,5,A B\n"
+         "E,Launch,1,\"C, D\"\n",
+         "A\tBrief\t2\t-\nB\tDesign\t4\tA\nC\tCopy\t3\tA,B\nD\tDev\t5\tA,B\nE\tLaunch\t1\tC,D\n"},
+        {"plan without predecessors in any row", ToolKind::Plan, "A;Brief;2\nB;Design;4;-\n",
+         "A\tBrief\t2\t-\nB\tDesign\t4\t-\n"},
+        {"tagged payments with a header", ToolKind::Payments,
+         "Type;ID;Invoice;Amount\nI;101;85 000;\nP;P1;101;50 "
+         "000\nI;102;48000;\nP;P2;102;\"1,000\"\n",
+         "I\t101\t85000\nI\t102\t48000\nP\tP1\t101\t50000\nP\tP2\t102\t1000\n"},
+        {"tagged payments in commas without header", ToolKind::Payments,
+         "I,101,\"85,000.00\",\nP,P1,101,50000\n", "I\t101\t85000\nP\tP1\t101\t50000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppStateScope scope(c.tool, Language::English);
+        const Document imported = importSpreadsheet({u"sheet.csv", c.sheet}, c.options);
+        EXPECT_EQ(imported, TsvReader::parse(c.expectedTsv));
+    }
+}
+
+TEST(SpreadsheetImport, PaymentsFromTwoSheets) {
+    AppStateScope scope(ToolKind::Payments, Language::English);
+    const std::string invoices = "Invoice ID;Amount\n101;85 000\n102;48 000\n";
+    const std::string payments = "\"Payment ID\",\"Invoice ID\",\"Amount\"\nP1,101,\"50,000\"\n";
+    EXPECT_EQ(importPayments({u"i.csv", invoices}, {u"p.csv", payments}, {}),
+              TsvReader::parse("I\t101\t85000\nI\t102\t48000\nP\tP1\t101\t50000\n"));
+    EXPECT_EQ(userMessageOf([&] {
+                  importPayments({u"i.csv", "101;5;1\n"}, {u"p.csv", payments}, {});
+              }),
+              u"i.csv, row 1, column C\n" + FeatureTexts::lookup("importExtraCell"));
+    EXPECT_EQ(userMessageOf([&] {
+                  importPayments({u"i.csv", ";\n"}, {u"p.csv", payments}, {});
+              }),
+              u"i.csv\nAdd an invoice first.");
+}
+
+struct Refusal {
+    ToolKind tool;
+    std::string sheet;
+    std::u16string message;
+    ImportOptions options = {};
+};
+
+TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
+    const std::u16string number =
+        u"\nEnter a whole number without a sign or fraction, such as 1 234 or 1 234,00.";
+    const std::string products = "Product;On hand;Daily use;Lead days;Units per pack;Unit cost\n";
+    const std::string hundredAndOneTasks = [] {
+        std::string plan;
+        for (int i = 0; i < 101; ++i) plan += "T" + std::to_string(i) + ";Task;1;\n";
+        return plan;
+    }();
+    const Refusal refusals[] = {
+        {ToolKind::Stock, "3\n" + products + "Pens;12,5;7;5;10;180\n",
+         u"s.csv, row 3, column B “On hand”" + number},
+        {ToolKind::Stock, "3\n\nPens;12;-7;5;10;180\n",
+         u"s.csv, row 3, column C “Daily use”" + number},
+        {ToolKind::Stock, "3\nPens;12;7;5;10;\n",
+         u"s.csv, row 2, column F “Unit cost, ₸”" + number},
+        {ToolKind::Stock, "3\nPens;12;7;5;10;180;;x\n",
+         u"s.csv, row 2, column H\nAn extra cell after the table's last column. Remove it."},
+        {ToolKind::Stock, "3\n\"Pens\nblue\";12;7;5;10;180\n",
+         u"s.csv, row 2, column A “Product”\nThe cell holds a line break. Remove it in the "
+         u"spreadsheet and save the file again."},
+        {ToolKind::Stock,
+         "3\nPens;12;7;5;\"10\"0;180\n",
+         u"s.csv, row 2, column E “Units per pack”\nA quote in the cell is not closed or is "
+         u"followed by text.",
+         {.separator = ';'}},
+        {ToolKind::Stock, "3\nPens;12;7\t1;5;10;180\n",
+         u"s.csv, row 2, column C “Daily use”\nThe cell is longer than 2048 bytes or holds "
+         u"control characters such as a tab."},
+        {ToolKind::Stock, "Pens;12;7;5;10;180\n",
+         u"s.csv\nThe file holds no safety days. Add a first row with one number, or give "
+         u"--safety-days."},
+        {ToolKind::Stock, "3\nPens;12;7;5;0;180\n",
+         u"s.csv, row 2\nUnits per pack\nEnter a whole number in the range 1–99999."},
+        {ToolKind::Stock, "3\nPens;12 345 678 901;7;5;1;180\n",
+         u"s.csv, row 2\nOn hand\nEnter a whole number in the range 0–999999."},
+        {ToolKind::Stock, "3\n" + std::string(49, 'x') + ";1;7;5;1;180\n",
+         u"s.csv, row 2, column A “Product”\nEnter a name of up to 48 characters."},
+        {ToolKind::Stock, "3\nPens 12 7 5 1 180\n",
+         u"s.csv\nCannot split the rows into the table's columns. Save the sheet as CSV with \";\" "
+         u"or \",\" or as tab-separated text."},
+        {ToolKind::Stock, "3\n" + products, u"s.csv\nThe file holds no data rows."},
+        {ToolKind::Stock,
+         "3\nPens;1;2;3;4;5\n",
+         u"s.csv\nThe file's text is damaged or not in its encoding (UTF-8, UTF-16, "
+         u"Windows-1251).",
+         {.encoding = TextEncoding::Utf16Le}},
+        {ToolKind::Stock, "3\n\x98;1;2;3;4;5\n",
+         u"s.csv\nThe file's text is damaged or not in its encoding (UTF-8, UTF-16, "
+         u"Windows-1251)."},
+        {ToolKind::Stock,
+         "3\n\xD2\xEE;1;2;3;4;5\n",
+         u"s.csv\nThe file's text is damaged or not in its encoding (UTF-8, UTF-16, "
+         u"Windows-1251).",
+         {.encoding = TextEncoding::Utf8}},
+        {ToolKind::Stock,
+         "3\nPens;1;2;3;4;5\n",
+         u"s.csv, row 2, column B “On hand”" + number,
+         {.separator = ',', .header = HeaderChoice::No}},
+        {ToolKind::Payments, "I;101;500\nX;P1;101;500\n",
+         u"s.csv, row 2, column A “Row type”\nEnter I for an invoice or P for a payment."},
+        {ToolKind::Payments, "I;101;500\nP;P1;101;500 ₸ 1\n",
+         u"s.csv, row 2, column D “Amount, ₸”" + number},
+        {ToolKind::Payments, "P;P1;101;500\n", u"s.csv\nAdd an invoice first."},
+        {ToolKind::Plan, "A;Brief;2;\nB;Design;1;A,$\n",
+         u"s.csv, row 2, column D “Predecessors”\nList unique task IDs separated by commas."},
+        {ToolKind::Plan, hundredAndOneTasks, u"s.csv, row 101\nThe table is full."},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.sheet);
+        AppStateScope scope(r.tool, Language::English);
+        EXPECT_EQ(userMessageOf([&] {
+                      importSpreadsheet({u"s.csv", r.sheet}, r.options);
+                  }),
+                  r.message);
+    }
+}
+
+TEST(SpreadsheetImport, RefusalsSpeakTheUsersLanguage) {
+    const std::string sheet =
+        "3\nТовар;Остаток;Расход;Срок;Упаковка;Цена\nБумага;12,5;8;4;5;2400\n";
+    const std::pair<Language, std::u16string> expected[] = {
+        {Language::Russian,
+         u"склад.csv, строка 3, столбец B «Остаток, шт.»\nВведите целое число "
+         u"без знака и дробной части, например 1 234 или 1 234,00."},
+        {Language::Kazakh,
+         u"склад.csv, 3-жол, B «Қалдық, дана» бағаны\nТаңбасы мен бөлшегі жоқ "
+         u"бүтін санды енгізіңіз, мысалы 1 234 немесе 1 234,00."},
+    };
+    for (const auto& [language, message] : expected) {
+        AppStateScope scope(ToolKind::Stock, language);
+        EXPECT_EQ(userMessageOf([&] { importSpreadsheet({u"склад.csv", sheet}, {}); }), message);
+    }
+}
+
+TEST(FeatureTexts, EveryTextInEveryLanguage) {
+    for (const auto& [key, texts] : FeatureTexts::table) {
+        for (const std::u16string& text : texts) {
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_EQ(text.find_first_of(u"\r\n"), std::u16string::npos) << key;
+        }
+        EXPECT_NE(texts[0], texts[2]) << key;
+    }
+}
+
+}  // namespace
