@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "document/spreadsheet_import.h"
 #include "model/document.h"
 
-enum class Command { Report, Normalize, Help, Version };
+enum class Command { Report, Normalize, Import, Help, Version };
 enum class ReportFormat { Csv, Table, Html };
 
 struct Invocation {
@@ -16,6 +17,10 @@ struct Invocation {
     ReportFormat format = ReportFormat::Csv;
     std::string outputPath;  // UTF-8; empty: standard output
     std::string inputPath;   // UTF-8
+    // import: what the user says instead of the file, and payments from two files
+    ImportOptions import;
+    std::string invoicesPath;
+    std::string paymentsPath;
 };
 
 // A command line the program cannot run; problem says why, in English.

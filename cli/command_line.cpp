@@ -9,6 +9,7 @@
 #include "document/file_store.h"
 #include "document/html_writer.h"
 #include "document/report_builder.h"
+#include "document/spreadsheet_import.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
@@ -33,15 +34,39 @@ bool endsWithExtension(std::u16string_view path, std::u16string_view extension) 
 
 // The extension a saved file must have.
 std::u16string_view outputExtension(const Invocation& invocation) {
-    if (invocation.command == Command::Normalize) return u".tsv";
+    if (invocation.command != Command::Report) return u".tsv";
     return invocation.format == ReportFormat::Html ? u".html" : u".csv";
+}
+
+// A sheet's bytes and the name its messages show.
+struct SheetFile {
+    std::u16string path;
+    std::string bytes;
+    SpreadsheetFile sheet() const { return {fileNameOf(path), bytes}; }
+};
+
+SheetFile readSheet(const std::string& path) {
+    SheetFile file{utf8ToUtf16(path), {}};
+    file.bytes = FileStore::readAll(file.path);
+    return file;
+}
+
+Document importedDocument(const Invocation& invocation) {
+    if (invocation.invoicesPath.empty()) {
+        return importSpreadsheet(readSheet(invocation.inputPath).sheet(), invocation.import);
+    }
+    const SheetFile invoices = readSheet(invocation.invoicesPath);
+    const SheetFile payments = readSheet(invocation.paymentsPath);
+    return importPayments(invoices.sheet(), payments.sheet(), invocation.import);
 }
 
 std::string produce(const Invocation& invocation) {
     std::u16string inputPath = utf8ToUtf16(invocation.inputPath);
-    Document document = TsvReader::parse(FileStore::readAll(inputPath));
+    Document document = invocation.command == Command::Import
+                            ? importedDocument(invocation)
+                            : TsvReader::parse(FileStore::readAll(inputPath));
     Report report = buildReport(document);
-    if (invocation.command == Command::Normalize) return TsvWriter::write(document);
+    if (invocation.command != Command::Report) return TsvWriter::write(document);
     switch (invocation.format) {
         case ReportFormat::Table:
             return formatReportTable(report);
