@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view detailSeparator = "   \u00B7   ";
 // The window shows a card value this long in its smaller strong font.
 constexpr std::size_t longValueUnits = 17;
 
@@ -49,7 +48,7 @@ void appendHead(std::string& out, std::u16string_view fileName) {
     out.append("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
     out.append("<title>");
     appendText(out, profile.windowTitle);
-    out.append(detailSeparator);
+    appendText(out, DetailSeparator);
     appendText(out, fileName);
     out.append("</title>\n<style>\n").append(htmlStyle(appState.tool));
     out.append("</style>\n</head>\n");
@@ -57,10 +56,9 @@ void appendHead(std::string& out, std::u16string_view fileName) {
 
 void appendBanner(std::string& out, std::u16string_view fileName) {
     const ToolProfile& profile = currentProfile();
-    std::string hintKey = std::string(toolId(appState.tool)) + "Hint";
     out.append("<header>");
     appendElement(out, "h1", "", escaped(profile.windowTitle));
-    appendElement(out, "p", "", escaped(TextCatalogue::lookup(hintKey)));
+    appendElement(out, "p", "", escaped(toolHint(appState.tool)));
     out.append("</header>\n<div class=\"strip\">");
     appendText(out, fileName);
     out.append("</div>\n");
@@ -102,11 +100,12 @@ void appendInputTable(std::string& out, std::size_t index, const Table& table,
                       const Cell& safetyDays) {
     const ToolProfile& profile = currentProfile();
     std::string title = escaped(profile.tableTitles[index]);
-    title.append(detailSeparator).append(std::to_string(table.size()));
+    appendText(title, DetailSeparator);
+    title.append(std::to_string(table.size()));
     std::string detail;
     if (appState.tool == ToolKind::Stock) {
         detail = escaped(TextCatalogue::lookup("safety"));
-        detail.append(detailSeparator);
+        appendText(detail, DetailSeparator);
         appendEscaped(detail, safetyDays);
     }
     out.append("<section>\n");

@@ -18,7 +18,7 @@ void refresh(int selectRow) {
 std::u16string loadStatus(const std::u16string& filePath, bool isSample) {
     if (isSample) return TextCatalogue::lookup("sample");
     if (filePath.empty()) return TextCatalogue::lookup("local");
-    return TextCatalogue::lookup("loaded") + u"   \u00B7   " + fileNameOf(filePath);
+    return TextCatalogue::lookup("loaded") + DetailSeparator + fileNameOf(filePath);
 }
 
 }  // namespace

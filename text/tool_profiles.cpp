@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/static_texts.h"
+#include "text/text_catalogue.h"
 
 const ToolProfile& profileFor(ToolKind tool, Language language) {
     return profileTable.at(static_cast<std::size_t>(tool) * 3 + static_cast<std::size_t>(language));
@@ -13,6 +14,10 @@ const ToolProfile& currentProfile() { return profileFor(appState.tool, appState.
 std::string_view toolId(ToolKind tool) {
     static constexpr std::array<std::string_view, 3> ids = {"stock", "payments", "plan"};
     return ids.at(static_cast<std::size_t>(tool));
+}
+
+const std::u16string& toolHint(ToolKind tool) {
+    return TextCatalogue::lookup(std::string(toolId(tool)) + "Hint");
 }
 
 std::u16string_view windowClassName(ToolKind tool) {

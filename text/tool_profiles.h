@@ -19,4 +19,7 @@ struct ToolProfile {
 const ToolProfile& profileFor(ToolKind tool, Language language);
 const ToolProfile& currentProfile();
 std::string_view toolId(ToolKind tool);
+// The header hint of the tool in the current language: the text of the key
+// formed by its ID followed by "Hint".
+const std::u16string& toolHint(ToolKind tool);
 std::u16string_view windowClassName(ToolKind tool);

@@ -38,9 +38,7 @@ static void PaintHeader(HDC dc, int W) {
     FillBox(dc, 0, 0, W + 2, 86, Colors::DarkGreen);
     DrawIconEx(dc, Scale(21), Scale(18), LargeIcon, Scale(50), Scale(50), 0, nullptr, DI_NORMAL);
     DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, TitleFont, Colors::White, 0);
-    std::string hintKey = std::string(toolId(appState.tool)) + "Hint";
-    DrawLabel(dc, TextCatalogue::lookup(hintKey), 85, 44, W - 260, 32, SmallFont,
-              Colors::HeaderHint, 0);
+    DrawLabel(dc, toolHint(appState.tool), 85, 44, W - 260, 32, SmallFont, Colors::HeaderHint, 0);
     FillBox(dc, 0, 86, W + 2, 56, Colors::White);
     FillBox(dc, 0, 141, W + 2, 1, Colors::Rule);
 }
