@@ -15,6 +15,7 @@
 
 #include "bench/bench_data.h"
 #include "document/file_store.h"
+#include "document/html_writer.h"
 #include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
@@ -175,7 +176,14 @@ std::vector<Case> allCases(const std::vector<DataFile>& files) {
                              benchmark::DoNotOptimize(TsvWriter::write(document));
                          }});
         cases.push_back({"write_csv/" + label, [&file, report = buildReport(parsed(file))] {
+                             useTool(file.tool);
                              benchmark::DoNotOptimize(CsvWriter::write(report));
+                         }});
+        const Document document = parsed(file);
+        cases.push_back({"write_html/" + label, [&file, document, report = buildReport(document)] {
+                             useTool(file.tool);
+                             benchmark::DoNotOptimize(
+                                 HtmlWriter::write(document, report, u"data.tsv"));
                          }});
     }
     return cases;

@@ -4,11 +4,19 @@
 #include "model/document.h"
 
 std::u16string GroupDigits(const Cell& cell) {
-    std::u16string text = utf8ToUtf16(cell);
-    const char16_t separator = appState.language == Language::English ? u',' : u' ';
-    // Inserting from the right keeps the positions still to come valid.
-    for (auto n = static_cast<std::ptrdiff_t>(text.size()) - 3; n > 0; n -= 3) {
-        text.insert(static_cast<std::size_t>(n), 1, separator);
+    std::string grouped;
+    appendGroupedDigits(grouped, cell);
+    return utf8ToUtf16(grouped);
+}
+
+void appendGroupedDigits(std::string& out, std::string_view digits) {
+    const char separator = appState.language == Language::English ? ',' : ' ';
+    std::size_t at = out.size();
+    out.resize(at + digits.size() + (digits.empty() ? 0 : (digits.size() - 1) / 3));
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        out[at++] = digits[i];
+        // A separator after every digit that has a multiple of three after it.
+        const std::size_t after = digits.size() - 1 - i;
+        if (after > 0 && after % 3 == 0) out[at++] = separator;
     }
-    return text;
 }

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "document/html_parts.h"
 
 namespace {
@@ -19,15 +21,23 @@ std::string_view referenceFor(char c) {
 
 }  // namespace
 
-void appendEscaped(std::string& out, std::string_view text) {
-    constexpr std::string_view special = "&<>\"'";
-    for (std::size_t at = text.find_first_of(special); at != std::string_view::npos;
-         at = text.find_first_of(special)) {
-        out.append(text.substr(0, at));
-        out.append(referenceFor(text[at]));
-        text.remove_prefix(at + 1);
+void appendEscaped(std::string& out, const std::string& text) {
+    // strcspn finds the next special character many bytes at a time; it also
+    // stops at a NUL, which is then written as it is.
+    const char* at = text.c_str();
+    const char* const end = at + text.size();
+    while (true) {
+        const std::size_t run = std::strcspn(at, "&<>\"'");
+        out.append(at, run);
+        at += run;
+        if (at == end) return;
+        if (*at == '\0') {
+            out.push_back('\0');
+        } else {
+            out.append(referenceFor(*at));
+        }
+        ++at;
     }
-    out.append(text);
 }
 
 void appendHexColor(std::string& out, Rgb color) {

@@ -9,7 +9,7 @@
 
 // Appends text with every character that could start markup or end an
 // attribute value written as a character reference.
-void appendEscaped(std::string& out, std::string_view text);
+void appendEscaped(std::string& out, const std::string& text);
 
 // "#rrggbb".
 void appendHexColor(std::string& out, Rgb color);

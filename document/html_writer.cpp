@@ -1,5 +1,6 @@
 #include "document/html_writer.h"
 
+#include "document/group_digits.h"
 #include "document/html_parts.h"
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
@@ -128,6 +129,7 @@ void appendInputTable(std::string& out, std::size_t index, const Table& table,
 void appendReportTable(std::string& out, const Document& document, const Report& report) {
     const ToolProfile& profile = currentProfile();
     const bool plan = appState.tool == ToolKind::Plan;
+    const std::size_t figuresFrom = FirstFigureColumn();
     const Cell totalDays = report.totals.empty() ? Cell() : report.totals[0];
     out.append("<section>\n");
     appendCaption(out, escaped(profile.reportTitle),
@@ -146,7 +148,12 @@ void appendReportTable(std::string& out, const Document& document, const Report&
         out.append("<tr>");
         for (std::size_t j = 0; j < row.size(); ++j) {
             out.append("<td>");
-            appendText(out, ReportCellText(row[j], j));
+            // The figures are the engine's digits; IDs and names are data.
+            if (j >= figuresFrom) {
+                appendGroupedDigits(out, row[j]);
+            } else {
+                appendEscaped(out, row[j]);
+            }
             out.append("</td>");
         }
         if (plan) {

@@ -32,6 +32,7 @@ TEST(HtmlWriter, EscapesEveryCharacterThatCouldMakeMarkup) {
         {"&amp;", "&amp;amp;"},
         {"Бумага А4 ₸", "Бумага А4 ₸"},
         {"", ""},
+        {std::string("a\0<", 3), std::string("a\0&lt;", 6)},
     };
     for (const Case& c : cases) {
         std::string out = "x";
