@@ -24,18 +24,6 @@ struct SheetLayout {
     int table;
 };
 
-std::vector<std::size_t> numberColumns(int table) {
-    switch (appState.tool) {
-        case ToolKind::Stock:
-            return {1, 2, 3, 4, 5};
-        case ToolKind::Payments:
-            return {table == 0 ? 1u : 2u};
-        case ToolKind::Plan:
-            return {2};
-    }
-    return {};
-}
-
 const std::vector<std::u16string>& columnTitles(int table) {
     return currentProfile().inputColumns.at(static_cast<std::size_t>(table));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/field_rules.h"
+#include "model/document.h"
 
 namespace {
 
@@ -100,4 +101,16 @@ std::optional<Cell> spreadsheetNumberCell(std::string_view shown) {
         return std::nullopt;
     }
     return joined(parts->groups);
+}
+
+std::vector<std::size_t> numberColumns(int table) {
+    switch (appState.tool) {
+        case ToolKind::Stock:
+            return {1, 2, 3, 4, 5};
+        case ToolKind::Payments:
+            return {table == 0 ? 1u : 2u};
+        case ToolKind::Plan:
+            return {2};
+    }
+    return {};
 }

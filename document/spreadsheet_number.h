@@ -2,6 +2,7 @@
 // Whole numbers as a spreadsheet shows them, read back into stored cell text.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/table.h"
 
@@ -12,3 +13,7 @@
 // fraction, a sign, letters, an empty cell) gives nothing. Ranges are left
 // to the row rules.
 std::optional<Cell> spreadsheetNumberCell(std::string_view shown);
+
+// The columns of the tool's table (0 primary, 1 secondary) that the row rules
+// read as whole numbers.
+std::vector<std::size_t> numberColumns(int table);

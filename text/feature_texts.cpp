@@ -60,6 +60,21 @@ const std::map<std::string, Entry, std::less<>> table = {
     {"spreadsheetType",
      {u"Таблицы CSV и текст", u"CSV кестелері және мәтін", u"Spreadsheet CSV and text"}},
     {"imported", {u"Данные импортированы", u"Деректер импортталды", u"Data imported"}},
+    // Copy, paste, undo and redo. Menu items carry their shortcut after a tab,
+    // as Windows menus show it.
+    {"menuCopy", {u"Копировать\tCtrl+C", u"Көшіру\tCtrl+C", u"Copy\tCtrl+C"}},
+    {"menuPaste", {u"Вставить\tCtrl+V", u"Қою\tCtrl+V", u"Paste\tCtrl+V"}},
+    {"menuEdit", {u"Изменить\tEnter", u"Өзгерту\tEnter", u"Edit\tEnter"}},
+    {"menuDelete", {u"Удалить\tDel", u"Жою\tDel", u"Delete\tDel"}},
+    {"menuUndo", {u"Отменить\tCtrl+Z", u"Болдырмау\tCtrl+Z", u"Undo\tCtrl+Z"}},
+    {"menuRedo", {u"Повторить\tCtrl+Y", u"Қайталау\tCtrl+Y", u"Redo\tCtrl+Y"}},
+    // The line of the pasted text a refusal names; the reason follows on the next line.
+    {"pasteLine",
+     {u"Строка %1 в буфере обмена:", u"Алмасу буферіндегі %1-жол:", u"Clipboard line %1:"}},
+    {"clipboardBusy",
+     {u"Буфер обмена занят другой программой. Попробуйте ещё раз.",
+      u"Алмасу буферін басқа бағдарлама пайдаланып тұр. Қайталап көріңіз.",
+      u"Another program is using the clipboard. Try again."}},
 };
 
 const std::u16string& lookup(std::string_view key) {

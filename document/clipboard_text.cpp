@@ -1,0 +1,113 @@
+#include "document/clipboard_text.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/field_rules.h"
+#include "document/spreadsheet_number.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "document/user_message.h"
+#include "text/feature_texts.h"
+#include "text/tool_profiles.h"
+
+namespace {
+
+void appendLine(std::u16string& text, const std::vector<std::u16string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) text.push_back(u'\t');
+        text.append(cells[i]);
+    }
+    text.append(u"\r\n");
+}
+
+// The titles of the table in any of the three languages, as a copy writes them.
+bool isTitleLine(const Row& cells, int tableIndex) {
+    for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        const std::vector<std::u16string>& titles =
+            profileFor(appState.tool, language)
+                .inputColumns.at(static_cast<std::size_t>(tableIndex));
+        if (std::ranges::equal(cells, titles, [](const Cell& cell, const std::u16string& title) {
+                return trimField(cell) == utf16ToUtf8(title);
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Numbers as the spreadsheet showed them ("1 234", "150,00") become their
+// digits; any other text is left for the row rules to refuse.
+void readNumbersAsShown(Row& cells, int tableIndex) {
+    for (const std::size_t column : numberColumns(tableIndex)) {
+        if (column >= cells.size()) continue;
+        if (std::optional<Cell> digits = spreadsheetNumberCell(cells[column])) {
+            cells[column] = std::move(*digits);
+        }
+    }
+}
+
+// A spreadsheet copies an empty row of its selection as a line of tabs.
+bool allCellsEmpty(const Row& cells) {
+    return std::ranges::all_of(cells, [](const Cell& cell) { return trimField(cell).empty(); });
+}
+
+// The reason a line was refused, under the line's number.
+[[noreturn]] void failOnLine(std::size_t line, const std::u16string& reason) {
+    std::u16string message = FeatureTexts::lookup("pasteLine");
+    const std::u16string_view marker = u"%1";
+    message.replace(message.find(marker), marker.size(),
+                    formatDecimal(static_cast<std::uint64_t>(line)));
+    throw message + u"\n" + reason;
+}
+
+}  // namespace
+
+std::u16string clipboardText(const std::vector<std::u16string>& titles, const Table& rows) {
+    std::u16string text;
+    appendLine(text, titles);
+    std::vector<std::u16string> cells;
+    for (const Row& row : rows) {
+        cells.clear();
+        for (const Cell& cell : row) cells.push_back(utf8ToUtf16(cell));
+        appendLine(text, cells);
+    }
+    return text;
+}
+
+int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_view text) {
+    Table& table = tableIndex == 0 ? document.primary : document.secondary;
+    const std::size_t limit = static_cast<std::size_t>(rowLimit());
+    Table pasted;
+    bool first = true;
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(u'\n', start);
+        if (end == std::u16string_view::npos) end = text.size();
+        std::u16string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.ends_with(u'\r')) line.remove_suffix(1);
+        if (line.empty()) continue;
+        try {
+            Row cells = splitFields(utf16ToUtf8(line), '\t');
+            const bool titles = first && isTitleLine(cells, tableIndex);
+            first = false;
+            if (titles || allCellsEmpty(cells)) continue;
+            if (table.size() + pasted.size() >= limit) failWithKey("limit");
+            readNumbersAsShown(cells, tableIndex);
+            checkRow(cells, tableIndex);
+            pasted.push_back(std::move(cells));
+        } catch (const std::u16string& reason) {
+            failOnLine(lineNumber, reason);
+        }
+    }
+    if (pasted.empty()) return -1;
+    const std::size_t at = afterRow < 0
+                               ? table.size()
+                               : std::min(table.size(), static_cast<std::size_t>(afterRow) + 1);
+    table.insert(table.begin() + static_cast<std::ptrdiff_t>(at),
+                 std::make_move_iterator(pasted.begin()), std::make_move_iterator(pasted.end()));
+    return static_cast<int>(at);
+}

@@ -1,0 +1,171 @@
+#include "document/clipboard_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_state_scope.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "text/text_catalogue.h"
+#include "text/tool_profiles.h"
+#include "thrown_text.h"
+
+namespace {
+
+std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+
+Document sample() { return TsvReader::parse(currentProfile().sampleTsv); }
+
+TEST(ClipboardText, TitlesThenRowsAsStoredWithCrLf) {
+    AppStateScope scope(ToolKind::Stock, Language::Russian);
+    const Table rows = {{"Мука", "1234567", "8"}, {"", "0", "x y"}};
+    EXPECT_EQ(clipboardText({u"Товар", u"Остаток", u"Расход"}, rows),
+              u"Товар\tОстаток\tРасход\r\nМука\t1234567\t8\r\n\t0\tx y\r\n");
+    EXPECT_EQ(clipboardText({u"A"}, {}), u"A\r\n");
+}
+
+// What a copy gives back pastes to the same rows, its title line skipped.
+TEST(PasteRows, CopiedTableComesBackUnchanged) {
+    for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
+        AppStateScope scope(tool, Language::Kazakh);
+        const Document original = sample();
+        for (int table = 0; table < (tool == ToolKind::Payments ? 2 : 1); ++table) {
+            const Table& rows = table == 0 ? original.primary : original.secondary;
+            const std::u16string copied = clipboardText(currentProfile().inputColumns[table], rows);
+            Document document;
+            EXPECT_EQ(pasteRows(document, table, -1, copied), 0);
+            EXPECT_EQ(table == 0 ? document.primary : document.secondary, rows);
+        }
+    }
+}
+
+struct PasteCase {
+    const char* name;
+    std::u16string text;
+    int afterRow;
+    int firstRow;   // the result
+    Table primary;  // afterwards
+};
+
+class PasteShapes : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(PasteShapes, LineEndsTitlesAndPlace) {
+    AppStateScope scope(ToolKind::Payments, Language::Russian);
+    Document document;
+    document.primary = {{"1", "10"}, {"2", "20"}};
+    const PasteCase& c = GetParam();
+    EXPECT_EQ(pasteRows(document, 0, c.afterRow, c.text), c.firstRow);
+    EXPECT_EQ(document.primary, c.primary);
+}
+
+const Table kept = {{"1", "10"}, {"2", "20"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, PasteShapes,
+    testing::Values(
+        PasteCase{"crlf_after_first",
+                  u"7\t70\r\n8\t80\r\n",
+                  0,
+                  1,
+                  {{"1", "10"}, {"7", "70"}, {"8", "80"}, {"2", "20"}}},
+        PasteCase{"lf_no_final_end",
+                  u"7\t70\n8\t80",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "70"}, {"8", "80"}}},
+        PasteCase{"after_last", u" 7 \t 70 \n", 1, 2, {{"1", "10"}, {"2", "20"}, {"7", "70"}}},
+        PasteCase{"numbers_as_shown",
+                  u"7\t1 234,00 ₸\n8\t12\u00A0000\n",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "1234"}, {"8", "12000"}}},
+        PasteCase{"english_titles",
+                  u"Invoice ID\tAmount, ₸\r\n7\t70\r\n",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "70"}}},
+        PasteCase{"kazakh_titles",
+                  u"Шот нөмірі\tСома, ₸\n7\t70\n",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "70"}}},
+        PasteCase{"empty_and_blank_rows",
+                  u"\r\n7\t70\r\n\t\r\n\r\n",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "70"}}},
+        PasteCase{"nothing_but_titles", u"Invoice ID\tAmount, ₸\r\n", -1, -1, kept},
+        PasteCase{"no_text", u"", 0, -1, kept}),
+    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+TEST(PasteRows, TitlesOfAnotherTableOrLaterLinesAreData) {
+    AppStateScope scope(ToolKind::Payments, Language::English);
+    Document document;
+    // The payments table's titles are refused as invoice rows.
+    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"7\t70\nInvoice ID\tAmount, ₸"); }),
+              u"Clipboard line 2:\nAmount, ₸\n" + text("numbers") + u" 1–999999999.");
+}
+
+struct Refusal {
+    const char* name;
+    ToolKind tool;
+    std::u16string text;
+    std::u16string message;
+};
+
+class PasteRefusals : public testing::TestWithParam<Refusal> {};
+
+// All rows or none: the document is untouched and the message names the line.
+TEST_P(PasteRefusals, NameTheLineAndChangeNothing) {
+    const Refusal& c = GetParam();
+    AppStateScope scope(c.tool, Language::English);
+    Document document = sample();
+    const Document before = document;
+    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, 0, c.text); }), c.message);
+    EXPECT_EQ(document, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, PasteRefusals,
+    testing::Values(
+        Refusal{"fraction", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\nSalt\t1,5\t2\t3\t4\t5",
+                u"Clipboard line 2:\nOn hand\nEnter a whole number in the range 0–999999."},
+        Refusal{"cell_count", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\r\nOil\t1\r\n",
+                u"Clipboard line 2:\nCheck the format and values in the TSV file."},
+        Refusal{"name", ToolKind::Plan, u"X\t\t2\t-",
+                u"Clipboard line 1:\nEnter a name of up to 48 characters."},
+        Refusal{"predecessors", ToolKind::Plan, u"\n\nX\tWork\t2\tA,,B",
+                u"Clipboard line 3:\nList unique task IDs separated by commas."},
+        Refusal{"lone_surrogate", ToolKind::Stock,
+                std::u16string(u"Oil\t1\t2\t3\t4\t5\n") + char16_t(0xD800) + u"\t1\t2\t3\t4\t5",
+                u"Clipboard line 2:\nCheck the format and values in the TSV file."}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(PasteRows, RowLimitHoldsAndNamesTheFirstLineBeyondIt) {
+    AppStateScope scope(ToolKind::Plan, Language::English);
+    Document document;
+    std::u16string lines = u"ID\tTask\tDays\tPredecessors\r\n";
+    for (int i = 0; i < 101; ++i) lines += u"T" + formatDecimal(i) + u"\tWork\t1\t-\r\n";
+    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, lines); }),
+              u"Clipboard line 102:\n" + text("limit"));
+    EXPECT_TRUE(document.primary.empty());
+
+    lines.resize(lines.rfind(u"T100"));
+    EXPECT_EQ(pasteRows(document, 0, -1, lines), 0);
+    EXPECT_EQ(document.primary.size(), 100u);
+    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"X\tMore\t1\t-"); }),
+              u"Clipboard line 1:\n" + text("limit"));
+}
+
+TEST(PasteRows, EveryLanguageNamesTheLine) {
+    AppStateScope scope(ToolKind::Stock, Language::Russian);
+    Document document;
+    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"\n\n\nx"); }),
+              u"Строка 4 в буфере обмена:\n" + text("invalid"));
+    appState.language = Language::Kazakh;
+    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"x"); }),
+              u"Алмасу буферіндегі 1-жол:\n" + text("invalid"));
+}
+
+}  // namespace
