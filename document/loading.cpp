@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "document/edit_history.h"
 #include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
@@ -10,10 +11,13 @@
 namespace {
 
 RefreshHandler installedRefresh = nullptr;
+SelectionReader installedSelectionReader = nullptr;
 
 void refresh(int selectRow) {
     if (installedRefresh != nullptr) installedRefresh(selectRow);
 }
+
+int selectedRow() { return installedSelectionReader != nullptr ? installedSelectionReader() : -1; }
 
 std::u16string loadStatus(const std::u16string& filePath, bool isSample) {
     if (isSample) return TextCatalogue::lookup("sample");
@@ -24,6 +28,7 @@ std::u16string loadStatus(const std::u16string& filePath, bool isSample) {
 }  // namespace
 
 void installRefresh(RefreshHandler handler) { installedRefresh = handler; }
+void installSelectionReader(SelectionReader reader) { installedSelectionReader = reader; }
 
 // Everything that can fail runs before the first write to appState, and the
 // writes themselves are moves that cannot fail.
@@ -40,6 +45,7 @@ void loadDocument(std::string_view text, const std::u16string& filePath, bool is
     appState.sample = isSample;
     appState.path = std::move(path);
     appState.status = std::move(status);
+    editHistory.start(appState.status, isSample);
     refresh(0);
 }
 
@@ -47,10 +53,50 @@ void commitChange(Document edited, int selectRow) {
     Report report = buildReport(edited);
     std::u16string status = TextCatalogue::lookup("changed");
 
+    editHistory.recordChange({std::move(appState.document), appState.view, selectedRow()});
     appState.document = std::move(edited);
     appState.report = std::move(report);
     appState.dirty = true;
     appState.sample = false;
     appState.status = std::move(status);
     refresh(selectRow);
+}
+
+namespace {
+
+// The report is rebuilt before anything changes; the step was current once,
+// so the build succeeds unless memory runs out, and then nothing changed.
+bool restoreStep(bool forward) {
+    if (forward ? !editHistory.canRedo() : !editHistory.canUndo()) return false;
+    Report report =
+        buildReport(forward ? editHistory.nextRedo().document : editHistory.nextUndo().document);
+    std::u16string changed = TextCatalogue::lookup("changed");
+    EditStep current{std::move(appState.document), appState.view, selectedRow()};
+    EditStep step =
+        forward ? editHistory.redo(std::move(current)) : editHistory.undo(std::move(current));
+
+    const bool saved = editHistory.atSavedPoint();
+    appState.document = std::move(step.document);
+    appState.report = std::move(report);
+    appState.view = step.view;
+    appState.dirty = !saved;
+    appState.sample = saved && editHistory.savedSample();
+    appState.status = saved ? editHistory.savedStatus() : std::move(changed);
+    refresh(step.selectedRow);
+    return true;
+}
+
+}  // namespace
+
+bool undoChange() { return restoreStep(false); }
+bool redoChange() { return restoreStep(true); }
+
+void markSavedPoint() { editHistory.markSaved(appState.status); }
+
+void noteLanguageSwitch() {
+    if (appState.sample) {
+        editHistory.start(appState.status, true);
+    } else {
+        editHistory.setSavedStatus(TextCatalogue::lookup("local"));
+    }
 }

@@ -9,6 +9,19 @@
 void loadDocument(std::string_view text, const std::u16string& filePath, bool isSample);
 void commitChange(Document edited, int selectRow);
 
+// Steps one change back or forward through the edit history, rebuilding the
+// report; false when there is no step. The saved point clears the changed mark.
+bool undoChange();
+bool redoChange();
+// A TSV save made the current document the saved point.
+void markSavedPoint();
+// After a language switch: the sample starts a new history, and an edited
+// document's saved point shows the "local" status of the new language.
+void noteLanguageSwitch();
+
 // The window installs its Refresh here; without a window nothing is called.
 using RefreshHandler = void (*)(int selectRow);
 void installRefresh(RefreshHandler handler);
+// And the input row selected now, kept with each step of the history.
+using SelectionReader = int (*)();
+void installSelectionReader(SelectionReader reader);
