@@ -8,6 +8,7 @@
 #include "document/user_message.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
+#include "ui/edit_commands.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
 #include "ui/row_editor.h"
@@ -33,6 +34,7 @@ void switchLanguage() {
     }
     const char* statusKey = appState.sample ? "sample" : appState.dirty ? "changed" : "local";
     appState.status = TextCatalogue::lookup(statusKey);
+    noteLanguageSwitch();
     Refresh(SelectedRow());
 }
 
@@ -45,6 +47,10 @@ void showView(int view) {
 
 void OnCommand(int id, int notification) {
     if (Refreshing) return;
+    if (IsEditCommand(id)) {
+        RunEditCommand(id);
+        return;
+    }
     if (id >= CommandNew && id <= CommandSafetyDays) {
         // Shortcuts and double clicks obey the same enable rules as the buttons.
         const HWND control = ControlById(id);

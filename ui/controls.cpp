@@ -57,6 +57,7 @@ void CreateMainControls() {
     CreateTableList(InputList);
     CreateTableList(ReportList);
     installRefresh(Refresh);
+    installSelectionReader(SelectedRow);
     loadDocument(currentProfile().sampleTsv, u"", true);
 }
 

@@ -108,6 +108,7 @@ bool saveOrExport(bool asCsv) {
         updateTitle();
     }
     appState.status = TextCatalogue::lookup("saved") + DetailSeparator + fileNameOf(path);
+    if (!asCsv) markSavedPoint();
     InvalidateRect(MainWindow, nullptr, FALSE);
     return true;
 }

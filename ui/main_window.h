@@ -25,6 +25,12 @@ enum CommandId : int {
     LanguageBox = 112,
     InputList = 113,
     ReportList = 114,
+    // The editing commands of the keyboard and the context menu; no button has them.
+    CommandCopyInput = 120,
+    CommandCopyReport = 121,
+    CommandPaste = 122,
+    CommandUndo = 123,
+    CommandRedo = 124,
 };
 
 extern HINSTANCE ModuleInstance;

@@ -1,5 +1,6 @@
 #include "ui/message_loop.h"
 
+#include "ui/edit_commands.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
@@ -30,6 +31,7 @@ int ShortcutCommand(unsigned virtualKey, bool controlHeld, bool inInputList) {
 int RunMessageLoop() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (HandleEditKey(message)) continue;
         if (message.message == WM_KEYDOWN) {
             bool control = GetKeyState(VK_CONTROL) < 0;
             bool inInputList = message.hwnd == ControlById(InputList);
