@@ -1,4 +1,5 @@
 #include "text/text_catalogue.h"
+#include "ui/context_menu.h"
 #include "ui/controls.h"
 #include "ui/main_window.h"
 #include "ui/painting.h"
@@ -56,6 +57,16 @@ static LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The lists' right-click and keyboard menus; other windows' go on to the default.
+static LRESULT OnContextMenu(HWND window, WPARAM wParam, LPARAM lParam) {
+    const HWND target = reinterpret_cast<HWND>(wParam);
+    if (!Refreshing && (target == ControlById(InputList) || target == ControlById(ReportList))) {
+        ShowContextMenu(target, lParam);
+        return 0;
+    }
+    return DefWindowProcW(window, WM_CONTEXTMENU, wParam, lParam);
+}
+
 static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
@@ -82,6 +93,8 @@ static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return TRUE;
         case WM_NOTIFY:
             return OnNotify(window, message, wParam, lParam);
+        case WM_CONTEXTMENU:
+            return OnContextMenu(window, wParam, lParam);
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
