@@ -11,6 +11,7 @@
 
 #include "bench/bench_data.h"
 #include "document/loading.h"
+#include "document/report_builder.h"
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
 #include "main_window_fixture.h"
@@ -176,6 +177,48 @@ TEST_P(PerformanceRefresh, RefreshAndEditOfFullLists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Largest, PerformanceRefresh,
+    testing::Values(RefreshCase{"payments_500_500", ToolKind::Payments, 500, 525},
+                    RefreshCase{"stock_500", ToolKind::Stock, 500, 500}),
+    [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
+
+class PerformanceUndo : public MainWindowTest, public testing::WithParamInterface<RefreshCase> {};
+
+// Undo against the rebuild and Refresh of the same document in the same runs:
+// all that undo adds is the history's moves of whole documents.
+TEST_P(PerformanceUndo, UndoAgainstRebuildAndRefresh) {
+    const RefreshCase& c = GetParam();
+    OpenLargestDocument(c.tool);
+    Document edited = appState.document;
+    edited.primary.back().back() = "1";
+    commitChange(std::move(edited), 0);
+    PumpMessages();
+
+    std::vector<double> undo, rebuild;
+    for (int run = 0; run < Runs(); ++run) {
+        {
+            Stopwatch watch;
+            appState.report = buildReport(appState.document);
+            Refresh(0);
+            rebuild.push_back(watch.Milliseconds());
+        }
+        PumpMessages();
+        {
+            Stopwatch watch;
+            ASSERT_TRUE(undoChange());
+            undo.push_back(watch.Milliseconds());
+        }
+        PumpMessages();
+        ASSERT_TRUE(redoChange());
+        PumpMessages();
+    }
+    EXPECT_EQ(ListRowCount(InputList), c.inputRows);
+    EXPECT_EQ(ListRowCount(ReportList), c.reportRows);
+    Print(std::string("undo/") + c.name, Median(undo));
+    Print(std::string("undo/") + c.name + ".rebuild_refresh", Median(rebuild));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Largest, PerformanceUndo,
     testing::Values(RefreshCase{"payments_500_500", ToolKind::Payments, 500, 525},
                     RefreshCase{"stock_500", ToolKind::Stock, 500, 500}),
     [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
