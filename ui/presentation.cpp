@@ -46,14 +46,18 @@ static void SetButtonCaptions() {
     }
 }
 
-static void SelectRow(HWND list, int selectRow) {
+// The row of the table in view to select, or -1 for none.
+static int RowToSelect(int selectRow) {
     int count = static_cast<int>(TableInView().size());
-    if (selectRow < 0 || count == 0) return;
-    int index = std::min(selectRow, count - 1);
+    if (selectRow < 0 || count == 0) return -1;
+    return std::min(selectRow, count - 1);
+}
+
+static void SelectRow(HWND list, int index) {
+    if (index < 0) return;
     LVITEMW item{};
     item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessageW(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&item));
-    SendMessageW(list, LVM_ENSUREVISIBLE, index, FALSE);
 }
 
 // A list view that may draw re-lays out and repaints on every column, item and
@@ -63,6 +67,14 @@ static void SelectRow(HWND list, int selectRow) {
 static void FreezeList(HWND list) {
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+}
+
+// A frozen list keeps the scrollbars of its old rows, and the fit needs the
+// client width they leave: letting the list draw updates them, and it is
+// frozen again at once for the fit.
+static void UpdateScrollbars(HWND list) {
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
 }
 
 static void ThawList(HWND list) {
@@ -78,6 +90,7 @@ void Refresh(int selectRow) {
     };
     HWND input = ControlById(InputList);
     HWND report = ControlById(ReportList);
+    const int selected = RowToSelect(selectRow);
     {
         RefreshingScope scope;
         SetButtonCaptions();
@@ -92,12 +105,16 @@ void Refresh(int selectRow) {
         SetColumns(report, reportHeaders);
         FillList(input, TableInView(), false);
         FillList(report, appState.report.rows, true);
-        SelectRow(input, selectRow);
+        SelectRow(input, selected);
     }
+    UpdateScrollbars(input);
+    UpdateScrollbars(report);
     UpdateCommandStates();
     Layout();
     ThawList(input);
     ThawList(report);
+    // Scrolled only now: a frozen list cannot scroll past its old rows.
+    if (selected >= 0) SendMessageW(input, LVM_ENSUREVISIBLE, selected, FALSE);
     RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 

@@ -1,5 +1,9 @@
 // Where Layout puts the controls at known client sizes, at 96 DPI. The null
 // driver's screen is 1024 pixels wide, so the client is at most 1000 wide.
+#include <functional>
+#include <string>
+
+#include "document/loading.h"
 #include "main_window_fixture.h"
 
 using namespace ui_test;
@@ -87,5 +91,122 @@ TEST_F(MainWindowTest, MinimumWindowSize) {
     EXPECT_EQ(info.ptMinTrackSize.x, 910);
     EXPECT_EQ(info.ptMinTrackSize.y, 624);
 }
+
+// Documents whose rows need the lists' vertical scrollbars.
+std::string StockFile(int products) {
+    std::string text = "3\n";
+    for (int i = 1; i <= products; ++i) text += "P" + std::to_string(i) + "\t1\t1\t1\t1\t1\n";
+    return text;
+}
+
+std::string PlanFile(int tasks) {
+    std::string text;
+    for (int i = 1; i <= tasks; ++i) {
+        text += "T" + std::to_string(i) + "\tTask\t1\t" +
+                (i == 1 ? std::string("-") : "T" + std::to_string(i - 1)) + "\n";
+    }
+    return text;
+}
+
+// Fills the table in view with as many rows as the input list shows without
+// scrolling, then adds the one row more that needs the scrollbar and selects it.
+void AddTheRowThatNeedsTheScrollbar() {
+    HWND input = ControlById(InputList);
+    const int fit = static_cast<int>(SendMessageW(input, LVM_GETCOUNTPERPAGE, 0, 0));
+    Document copy = appState.document;
+    Table& table = appState.view == 0 ? copy.primary : copy.secondary;
+    const Row model = table.front();
+    table.clear();
+    auto add = [&] {
+        table.push_back(model);
+        table.back().front() += std::to_string(table.size());
+    };
+    while (static_cast<int>(table.size()) < fit) add();
+    commitChange(copy, fit - 1);
+    ASSERT_FALSE(GetWindowLongW(input, GWL_STYLE) & WS_VSCROLL);
+    add();
+    commitChange(std::move(copy), fit);
+}
+
+void ShowPaymentsAgain() {
+    SendMessageW(MainWindow, WM_COMMAND, CommandShowPrimary, 0);
+    SendMessageW(MainWindow, WM_COMMAND, CommandShowSecondary, 0);
+}
+
+struct ScrollCase {
+    const char* name;
+    ToolKind tool;
+    std::function<void()> change;
+    bool selectsTheLastRow;  // else the first
+};
+
+// The columns fill the client area exactly, up to the pixels the truncating
+// shares lose, and the list has no horizontal scrollbar.
+void ExpectColumnsFit(int id) {
+    SCOPED_TRACE(id);
+    HWND list = ControlById(id);
+    EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL);
+    RECT client{};
+    GetClientRect(list, &client);
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    int sum = 0;
+    for (int i = 0; i < columns; ++i) {
+        sum += static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, i, 0));
+    }
+    const int available = client.right - Scale(4);
+    EXPECT_LE(sum, available);
+    EXPECT_GT(sum, available - columns);
+}
+
+void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
+
+class ScrollingLists : public MainWindowTest, public testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScrollingLists, FitTheirColumnsAndShowTheSelectedRow) {
+    const ScrollCase& c = GetParam();
+    OpenMainWindow(c.tool, Language::English);
+    c.change();
+    PumpMessages();
+    HWND input = ControlById(InputList);
+    EXPECT_TRUE(GetWindowLongW(input, GWL_STYLE) & WS_VSCROLL);
+    ExpectColumnsFit(InputList);
+    ExpectColumnsFit(ReportList);
+
+    const int selected = c.selectsTheLastRow ? ListRowCount(InputList) - 1 : 0;
+    ASSERT_EQ(SelectedRow(), selected);
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageW(input, LVM_GETITEMRECT, selected, reinterpret_cast<LPARAM>(&row));
+    RECT header{}, client{};
+    GetWindowRect(reinterpret_cast<HWND>(SendMessageW(input, LVM_GETHEADER, 0, 0)), &header);
+    GetClientRect(input, &client);
+    EXPECT_GE(row.top, header.bottom - header.top);
+    EXPECT_LE(row.bottom, client.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refreshes, ScrollingLists,
+    testing::Values(ScrollCase{"TenProducts", ToolKind::Stock,
+                               [] { loadDocument(StockFile(10), u"", false); }, false},
+                    ScrollCase{"FiveHundredProducts", ToolKind::Stock,
+                               [] { loadDocument(StockFile(500), u"", false); }, false},
+                    ScrollCase{"HundredTasks", ToolKind::Plan,
+                               [] { loadDocument(PlanFile(100), u"", false); }, false},
+                    ScrollCase{"NewProduct", ToolKind::Stock, AddTheRowThatNeedsTheScrollbar, true},
+                    ScrollCase{"NewPayment", ToolKind::Payments,
+                               [] {
+                                   SendMessageW(MainWindow, WM_COMMAND, CommandShowSecondary, 0);
+                                   AddTheRowThatNeedsTheScrollbar();
+                               },
+                               true},
+                    ScrollCase{"BackToThePayments", ToolKind::Payments,
+                               [] {
+                                   SendMessageW(MainWindow, WM_COMMAND, CommandShowSecondary, 0);
+                                   AddTheRowThatNeedsTheScrollbar();
+                                   ShowPaymentsAgain();
+                               },
+                               false}),
+    [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
