@@ -52,10 +52,22 @@ class Watchdog : public testing::EmptyTestEventListener {
     std::thread thread_;
 };
 
+// Test processes run side by side under one Wine server. On a desktop of
+// its own each has its own active window and keyboard focus, which others
+// cannot take away in the middle of a test.
+void UseDesktopOfOwn() {
+    const std::wstring name = L"ambrel-ui-test-" + std::to_wstring(GetCurrentProcessId());
+    HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (!desktop || !SetThreadDesktop(desktop)) {
+        std::fprintf(stderr, "harness: no desktop of its own, error %lu\n", GetLastError());
+    }
+}
+
 class HarnessEnvironment : public testing::Environment {
   public:
     void SetUp() override {
         testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+        UseDesktopOfOwn();
         ModuleInstance = GetModuleHandleW(nullptr);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
