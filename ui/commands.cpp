@@ -1,3 +1,7 @@
+#include <windows.h>
+// windowsx.h needs the types of windows.h first.
+#include <windowsx.h>
+
 #include <string>
 #include <utility>
 
@@ -23,8 +27,14 @@ const std::u16string& promptCaption() { return currentProfile().windowTitle; }
 
 // The untouched sample follows the language; an edited document keeps its rows.
 void switchLanguage() {
-    const LRESULT index = SendMessageW(ControlById(LanguageBox), CB_GETCURSEL, 0, 0);
+    const HWND box = ControlById(LanguageBox);
+    const int index = ComboBox_GetCurSel(box);
     if (index < 0 || index > 2) return;
+    // A key can pick a language while the list is open. Layout moves the box,
+    // and moving a box with an open list hides the list without closing it:
+    // the list keeps the mouse, and the next click brings back the item it
+    // had when it opened. So the list is closed first; the pick stays.
+    if (ComboBox_GetDroppedState(box)) ComboBox_ShowDropdown(box, FALSE);
     appState.language = static_cast<Language>(index);
     if (appState.sample) {
         Document sample = TsvReader::parse(currentProfile().sampleTsv);

@@ -1,4 +1,7 @@
+#include <windows.h>
+// windowsx.h needs the types of windows.h first.
 #include <gtest/gtest.h>
+#include <windowsx.h>
 
 #include <string>
 #include <vector>
@@ -295,6 +298,61 @@ TEST(Commands, OnlyASelectionChangeSwitchesTheLanguage) {
     EXPECT_EQ(appState.language, Language::Russian);
     EXPECT_EQ(appState.document.primary[0][0], "Бумага А4");
 }
+
+// A click on the box: the list opens, or the list that has the mouse gets it.
+void ClickLanguageBox() {
+    HWND box = ControlById(LanguageBox);
+    HWND target = GetCapture() ? GetCapture() : box;
+    POINT point{20, 10};
+    MapWindowPoints(box, target, &point, 1);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    RunMessageLoopBriefly();
+}
+
+struct LanguageKeys {
+    const char* name;
+    bool openFirst;  // with a click
+    std::vector<UINT> keys;
+    Language picked;
+};
+
+void PrintTo(const LanguageKeys& c, std::ostream* out) { *out << c.name; }
+
+class LanguageBoxKeys : public testing::TestWithParam<LanguageKeys> {};
+
+TEST_P(LanguageBoxKeys, LeaveTheBoxShowingTheLanguageInForce) {
+    const LanguageKeys& c = GetParam();
+    OpenMainWindow(ToolKind::Stock, Language::Russian);
+    HWND box = ControlById(LanguageBox);
+    SetFocus(box);
+    if (c.openFirst) ClickLanguageBox();
+    for (UINT key : c.keys) PressKey(key);
+    EXPECT_EQ(appState.language, c.picked);
+    EXPECT_EQ(ComboBox_GetCurSel(box), static_cast<int>(c.picked));
+
+    // Opened again, the list marks that language, and Esc keeps it.
+    ClickLanguageBox();
+    ASSERT_TRUE(ComboBox_GetDroppedState(box));
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(box, &parts);
+    EXPECT_EQ(ListBox_GetCurSel(parts.hwndList), static_cast<int>(c.picked));
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(ComboBox_GetDroppedState(box));
+    EXPECT_EQ(ComboBox_GetCurSel(box), static_cast<int>(c.picked));
+    EXPECT_EQ(appState.language, c.picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, LanguageBoxKeys,
+    testing::Values(
+        LanguageKeys{"DownOnTheClosedBox", false, {VK_DOWN}, Language::Kazakh},
+        LanguageKeys{"DownAndEnterInTheOpenList", true, {VK_DOWN, VK_RETURN}, Language::Kazakh},
+        LanguageKeys{"DownTwiceAndEnter", true, {VK_DOWN, VK_DOWN, VK_RETURN}, Language::English},
+        LanguageKeys{"DownAndEscape", true, {VK_DOWN, VK_ESCAPE}, Language::Kazakh},
+        LanguageKeys{"EndAndUp", true, {VK_END, VK_RETURN, VK_UP}, Language::Kazakh}),
+    [](const testing::TestParamInfo<LanguageKeys>& info) { return info.param.name; });
 
 // ---- Shortcuts through the message loop ------------------------------------
 

@@ -7,6 +7,7 @@
 
 #include "text/text_catalogue.h"
 #include "ui/main_window.h"
+#include "ui/message_loop.h"
 #include "ui_harness.h"
 
 namespace ui_test {
@@ -19,6 +20,26 @@ inline bool InputListFocusedUnlessInactive() {
 }
 
 inline void SendCommand(int id) { SendMessageW(MainWindow, WM_COMMAND, id, 0); }
+
+// Runs the program's own message loop until everything queued is handled.
+inline void RunMessageLoopBriefly() {
+    int ticks = 0;
+    ModalDriver driver([&] {
+        if (++ticks < 3) return false;
+        PostQuitMessage(0);
+        return true;
+    });
+    RunMessageLoop();
+}
+
+// One press and release of a key at the control with the keyboard focus,
+// through the program's message loop.
+inline void PressKey(UINT key) {
+    HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+    RunMessageLoopBriefly();
+}
 
 inline std::u16string Text(const char* key) { return TextCatalogue::lookup(key); }
 
