@@ -29,6 +29,25 @@ static LRESULT OnPaint(HWND window) {
     return 0;
 }
 
+// The control that had the keyboard focus when the window was last
+// deactivated, by a message box, a dialog or another program.
+static HWND FocusBeforeDeactivation = nullptr;
+
+static LRESULT OnActivate(HWND window, WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window, focus)) FocusBeforeDeactivation = focus;
+        return 0;
+    }
+    // Without this the window itself would take the focus, and no control
+    // would answer the keys. The input list has it at the start.
+    if (!FocusBeforeDeactivation || !IsChild(window, FocusBeforeDeactivation)) {
+        FocusBeforeDeactivation = ControlById(InputList);
+    }
+    if (HIWORD(wParam) == 0) SetFocus(FocusBeforeDeactivation);  // not minimised
+    return 0;
+}
+
 static LRESULT OnClose(HWND window) {
     if (PromptUnsavedChanges()) DestroyWindow(window);
     return 0;
@@ -78,6 +97,8 @@ static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return OnSize(wParam);
         case WM_PAINT:
             return OnPaint(window);
+        case WM_ACTIVATE:
+            return OnActivate(window, wParam);
         case WM_CLOSE:
             return OnClose(window);
         case WM_PRINTCLIENT:

@@ -1,0 +1,91 @@
+// Where the keyboard focus is at the start and after every kind of modal box
+// or dialog: back on the control that had it, so the keys keep working.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog_steps.h"
+#include "document/loading.h"
+#include "text/tool_profiles.h"
+
+using namespace ui_test;
+
+namespace {
+
+TEST(Focus, TheInputListHasItAtTheStart) {
+    for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
+        OpenMainWindow(tool, Language::English);
+        EXPECT_EQ(GetFocus(), ControlById(InputList)) << static_cast<int>(tool);
+    }
+}
+
+struct ModalCase {
+    const char* name;
+    ToolKind tool;
+    bool changed;  // unsaved changes, so the replacing commands ask first
+    int focused;   // the control that has the focus before the command
+    int command;
+    std::vector<int> answers;
+    std::vector<std::u16string> dialogs;  // cancelled when they open
+};
+
+void PrintTo(const ModalCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusAfter : public testing::TestWithParam<ModalCase> {};
+
+TEST_P(FocusAfter, GoesBackToTheControlThatHadIt) {
+    const ModalCase& c = GetParam();
+    OpenMainWindow(c.tool, Language::English);
+    if (c.changed) commitChange(appState.document, 0);
+    HWND focused = ControlById(c.focused);
+    SetFocus(focused);
+    {
+        Responder responder(currentProfile().windowTitle, c.answers, c.dialogs);
+        SendCommand(c.command);
+        PumpMessages();
+        EXPECT_EQ(responder.boxes().size(), c.answers.size());
+        EXPECT_EQ(responder.dialogs(), c.dialogs);
+    }
+    EXPECT_EQ(GetFocus(), focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FocusAfter,
+    testing::Values(
+        ModalCase{
+            "DeleteAnsweredNo", ToolKind::Stock, false, InputList, CommandDeleteRow, {IDNO}, {}},
+        ModalCase{"Warning", ToolKind::Payments, false, InputList, CommandDeleteRow, {IDOK}, {}},
+        ModalCase{
+            "CancelledQuestion", ToolKind::Stock, true, InputList, CommandNew, {IDCANCEL}, {}},
+        ModalCase{"QuestionOverTheLanguageBox",
+                  ToolKind::Plan,
+                  true,
+                  LanguageBox,
+                  CommandExample,
+                  {IDCANCEL},
+                  {}},
+        ModalCase{"CancelledFileDialog",
+                  ToolKind::Stock,
+                  false,
+                  InputList,
+                  CommandOpen,
+                  {},
+                  {u"Open TSV"}},
+        ModalCase{"CancelledSaveAfterTheQuestion",
+                  ToolKind::Stock,
+                  true,
+                  InputList,
+                  CommandOpen,
+                  {IDYES},
+                  {u"Save TSV"}},
+        ModalCase{"CancelledEditor",
+                  ToolKind::Stock,
+                  false,
+                  InputList,
+                  CommandEditRow,
+                  {},
+                  {u"Edit   \u00B7   Product"}}),
+    [](const testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
+
+}  // namespace
