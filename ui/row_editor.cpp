@@ -1,5 +1,8 @@
 #include "ui/row_editor.h"
 
+// windowsx.h needs the types of windows.h first.
+#include <windowsx.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,13 +182,65 @@ void apply(HWND dialog, const EditorRequest& request) {
     EndDialog(dialog, IDOK);
 }
 
-// Exceptions must not cross the dialog manager: show them over the dialog.
+// Whether the message is the text of key, alone or with the offending name
+// or ID on a second line; the detail is set to that second line.
+bool isMessageOf(const std::u16string& message, const char* key, std::u16string& detail) {
+    const std::u16string& text = TextCatalogue::lookup(key);
+    if (message == text) return true;
+    if (!message.starts_with(text + u"\n")) return false;
+    detail = message.substr(text.size() + 1);
+    return true;
+}
+
+// The field a refusal is about, or -1 when it names none. A number range
+// message starts with the label of its field.
+int refusedField(HWND dialog, const EditorRequest& request, const std::u16string& message) {
+    const int n = static_cast<int>(request.labels.size());
+    for (int i = 0; i < n; ++i) {
+        if (message.starts_with(request.labels[i] + u"\n")) return i;
+    }
+    if (request.mode == RowEditor::Mode::SafetyDays) return -1;
+    const bool plan = appState.tool == ToolKind::Plan;
+    std::u16string detail;
+    if (isMessageOf(message, "name", detail)) return plan ? 1 : 0;
+    if (isMessageOf(message, "repeat", detail) || isMessageOf(message, "conflict", detail)) {
+        return 0;
+    }
+    if (plan && (isMessageOf(message, "refs", detail) || isMessageOf(message, "missing", detail) ||
+                 isMessageOf(message, "cycle", detail))) {
+        return 3;
+    }
+    if (isMessageOf(message, "id", detail)) {
+        // A payment holds two IDs: the field with the refused one.
+        for (int i = 0; i < n; ++i) {
+            if (!detail.empty() && utf8ToUtf16(readField(dialog, i)) == detail) return i;
+        }
+        return 0;
+    }
+    return -1;
+}
+
+// Puts the focus into the field a refusal is about, its text selected.
+void focusRefusedField(HWND dialog, const std::u16string& message) {
+    const auto* request =
+        reinterpret_cast<const EditorRequest*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (request == nullptr) return;
+    const int field = refusedField(dialog, *request, message);
+    if (field < 0) return;
+    const HWND edit = GetDlgItem(dialog, kFirstEdit + field);
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+    Edit_SetSel(edit, 0, -1);
+}
+
+// Exceptions must not cross the dialog manager: show them over the dialog,
+// then lead the user to the field they are about.
 template <typename Action>
 void showingFailures(HWND dialog, Action action) {
     try {
         action();
     } catch (const std::u16string& message) {
         ShowWarning(dialog, message);
+        focusRefusedField(dialog, message);
     } catch (...) {
         ShowWarning(dialog, TextCatalogue::lookup("invalid"));
     }

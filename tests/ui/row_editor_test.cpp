@@ -101,6 +101,75 @@ INSTANTIATE_TEST_SUITE_P(
                             u"400", u"Safety days\nEnter a whole number in the range 0\u2013365."}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
+struct RefusedField {
+    const char* name;
+    ToolKind tool;
+    int command;  // CommandShowSecondary: edit the first payment
+    int field;
+    std::u16string typed;
+    int focused;  // the field that gets the focus
+};
+
+void PrintTo(const RefusedField& c, std::ostream* out) { *out << c.name; }
+
+class RowEditorRefusedField : public testing::TestWithParam<RefusedField> {};
+
+// The field the message is about gets the focus, its whole text selected.
+TEST_P(RowEditorRefusedField, GetsTheFocusWithItsTextSelected) {
+    const RefusedField& c = GetParam();
+    OpenMainWindow(c.tool, Language::English);
+    int command = c.command;
+    std::u16string item = c.tool == ToolKind::Stock  ? u"Product"
+                          : c.tool == ToolKind::Plan ? u"Task"
+                                                     : u"Invoice";
+    if (command == CommandShowSecondary) {
+        SendCommand(CommandShowSecondary);
+        command = CommandEditRow;
+        item = u"Payment";
+    }
+    const std::u16string caption =
+        command == CommandSafetyDays ? u"Safety stock in days" : Joined(u"Edit", item);
+    MessageBoxCatcher boxes({IDOK});
+    HWND focus = nullptr, expected = nullptr;
+    DWORD start = 1, end = 0;
+    std::u16string text;
+    EXPECT_TRUE(WithDialog(command, caption, [&](HWND dialog) {
+        // The focus starts elsewhere: on the first field, or the Apply button.
+        SetFocus(GetDlgItem(dialog, c.focused == 0 ? IDOK : 300));
+        SetItemText(dialog, 300 + c.field, c.typed);
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+        focus = GetFocus();
+        expected = GetDlgItem(dialog, 300 + c.focused);
+        SendMessageW(expected, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        text = WindowText(expected);
+    }));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(focus, expected) << std::string(boxes.boxes()[0].text.begin(),
+                                              boxes.boxes()[0].text.end());
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RowEditorRefusedField,
+    testing::Values(
+        RefusedField{"StockName", ToolKind::Stock, CommandEditRow, 0, std::u16string(49, u'x'), 0},
+        RefusedField{"StockRepeat", ToolKind::Stock, CommandEditRow, 0, u"Pens", 0},
+        RefusedField{"StockRange", ToolKind::Stock, CommandEditRow, 4, u"0", 4},
+        RefusedField{"SafetyDaysRange", ToolKind::Stock, CommandSafetyDays, 0, u"400", 0},
+        RefusedField{"InvoiceRepeat", ToolKind::Payments, CommandEditRow, 0, u"102", 0},
+        RefusedField{"InvoiceRange", ToolKind::Payments, CommandEditRow, 1, u"0", 1},
+        RefusedField{"PaymentConflict", ToolKind::Payments, CommandShowSecondary, 0, u"P2", 0},
+        RefusedField{"PaymentInvoiceId", ToolKind::Payments, CommandShowSecondary, 1, u"a b", 1},
+        RefusedField{"TaskId", ToolKind::Plan, CommandEditRow, 0, u"a b", 0},
+        RefusedField{"TaskName", ToolKind::Plan, CommandEditRow, 1, u"", 1},
+        RefusedField{"TaskRange", ToolKind::Plan, CommandEditRow, 2, u"0", 2},
+        RefusedField{"TaskRefs", ToolKind::Plan, CommandEditRow, 3, u"B,B", 3},
+        RefusedField{"TaskMissing", ToolKind::Plan, CommandEditRow, 3, u"Z", 3},
+        RefusedField{"TaskCycle", ToolKind::Plan, CommandEditRow, 3, u"E", 3}),
+    [](const testing::TestParamInfo<RefusedField>& info) { return info.param.name; });
+
 TEST(RowEditor, RenamingAnInvoiceMovesItsPayments) {
     OpenMainWindow(ToolKind::Payments, Language::English);
     EXPECT_TRUE(WithDialog(CommandEditRow, u"Edit   \u00B7   Invoice", [](HWND dialog) {
