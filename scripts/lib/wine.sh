@@ -4,7 +4,10 @@
 ambrel_wine_prefix() {
   local prefix="$1" driver="$2"
   export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  [ -f "$prefix/.ambrel-ready" ] && return 0
+  if [ -f "$prefix/.ambrel-ready" ]; then
+    [ -f "$prefix/.ambrel-ui-font" ] || ambrel_wine_ui_font "$prefix"
+    return 0
+  fi
   echo "setup: creating Wine prefix $prefix"
   mkdir -p "$prefix"
   DISPLAY= wineboot --init >/dev/null 2>&1 || true
@@ -18,5 +21,22 @@ ambrel_wine_prefix() {
   # Without a window manager every hide of a top-level window stalls ~2 s.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   wineserver -w
+  ambrel_wine_ui_font "$prefix"
   touch "$prefix/.ambrel-ready"
+}
+
+# The window asks for "Segoe UI", which Wine does not have; its fallback may
+# lack the Kazakh letters and the tenge sign. DejaVu Sans (every weight the
+# system has) has them all and stands in for it. Prefixes made before this
+# get it on their next use.
+ambrel_wine_ui_font() {
+  local prefix="$1"
+  echo "setup: giving the Wine prefix $prefix its UI font"
+  mkdir -p "$prefix/drive_c/windows/Fonts"
+  cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-*.ttf \
+    "$prefix/drive_c/windows/Fonts/"
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'Segoe UI' /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
+  wineserver -w
+  touch "$prefix/.ambrel-ui-font"
 }
