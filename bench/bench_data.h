@@ -4,12 +4,13 @@
 // worst case a user can produce.
 #include <string>
 
+#include "document/file_store.h"
 #include "model/document.h"
 
 namespace bench_data {
 
-// The largest file the reader size rule allows.
-inline constexpr std::size_t fileLimit = 2097152;
+// The largest file the size rule allows.
+inline constexpr auto fileLimit = static_cast<std::size_t>(FileStore::maximumFileSize);
 
 // The largest file of the tool: stock 500 products; payments 500 invoices and
 // 500 payments (with repeats and payments to no invoice); plan 100 tasks of

@@ -20,18 +20,6 @@ namespace {
 
 constexpr std::string_view versionText = "ambrel 1.0.0\n";
 
-// Save TSV and Export CSV accept only their own extension, in any letter case.
-bool endsWithExtension(std::u16string_view path, std::u16string_view extension) {
-    if (path.size() <= extension.size()) return false;
-    std::u16string_view tail = path.substr(path.size() - extension.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        char16_t c = tail[i];
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        if (c != extension[i]) return false;
-    }
-    return true;
-}
-
 // The extension a saved file must have.
 std::u16string_view outputExtension(const Invocation& invocation) {
     if (invocation.command != Command::Report) return u".tsv";

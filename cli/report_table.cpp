@@ -15,9 +15,8 @@ constexpr std::string_view columnGap = "  ";
 // Terminal columns of a UTF-8 text: one per code point, which holds for the
 // Latin, Cyrillic and Kazakh letters and the signs the reports use.
 std::size_t displayWidth(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !isUtf8Continuation(c); }));
 }
 
 void appendPadded(std::string& out, std::string_view text, std::size_t width, bool alignRight) {

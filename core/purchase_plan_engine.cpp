@@ -5,17 +5,16 @@
 #include "core/engines.h"
 #include "core/field_rules.h"
 #include "core/report_line.h"
-#include "core/require_with.h"
 
 namespace PurchasePlanEngine {
 
 void run(const Table& table) {
-    requireWith(table.size() >= 2 && table.size() <= 501 && table.front().size() == 1,
-                "Expected safety days and 1-500 items");
+    require(table.size() >= 2 && table.size() <= 501 && table.front().size() == 1,
+            "Expected safety days and 1-500 items");
     const std::int64_t reserveDays = parseBoundedInt(table.front().front(), 0, 365);
 
-    // Views into the table's own cells: the table outlives the run.
-    // Its nodes come from one arena, freed at once when the run ends.
+    // Views into the table's own cells: the table outlives the run. The nodes
+    // come from one arena, freed at once when the run ends.
     std::pmr::monotonic_buffer_resource arena;
     std::pmr::unordered_set<std::string_view> seenNames(&arena);
     seenNames.reserve(table.size());
@@ -27,10 +26,10 @@ void run(const Table& table) {
     std::int64_t orderCount = 0;
     for (std::size_t index = 1; index < table.size(); ++index) {
         const Row& row = table[index];
-        requireWith(row.size() == 6, "Expected six item columns");
+        require(row.size() == 6, "Expected six item columns");
         const Cell& name = row[0];
         checkName(name);
-        requireWith(seenNames.insert(name).second, "Duplicate item: ", name);
+        require(seenNames.insert(name).second, "Duplicate item: ", name);
         const std::int64_t onHand = parseBoundedInt(row[1], 0, 999999);
         const std::int64_t dailyUse = parseBoundedInt(row[2], 0, 9999);
         const std::int64_t leadDays = parseBoundedInt(row[3], 0, 365);

@@ -7,7 +7,6 @@
 #include "core/engines.h"
 #include "core/field_rules.h"
 #include "core/report_line.h"
-#include "core/require_with.h"
 
 namespace ReconciliationEngine {
 
@@ -48,22 +47,22 @@ void run(const Table& table) {
     // Invoices first, wherever they stand, so their errors come before any payment's.
     for (const Row& row : table) {
         if (hasTag(row, "P")) continue;
-        requireWith(hasTag(row, "I") && row.size() == 3, "Expected I or P record");
+        require(hasTag(row, "I") && row.size() == 3, "Expected I or P record");
         const Cell& invoiceId = row[1];
         checkId(invoiceId);
         const std::int64_t amount = parseAmount(row[2]);
         const auto [account, isNew] = accounts.try_emplace(invoiceId, Account{amount, 0});
-        requireWith(isNew, "Duplicate invoice: ", invoiceId);
+        require(isNew, "Duplicate invoice: ", invoiceId);
         reportLines.push_back(&*account);
     }
-    requireWith(!accounts.empty() && accounts.size() <= 500, "Expected 1-500 invoices");
+    require(!accounts.empty() && accounts.size() <= 500, "Expected 1-500 invoices");
 
     std::size_t paymentCount = 0;
     for (const Row& row : table) {
         if (!hasTag(row, "P")) continue;
         ++paymentCount;
-        requireWith(row.size() == 4 && paymentCount <= 500,
-                    "Expected up to 500 payments with four columns");
+        require(row.size() == 4 && paymentCount <= 500,
+                "Expected up to 500 payments with four columns");
         const Cell& paymentId = row[1];
         const Cell& invoiceId = row[2];
         checkId(paymentId);
@@ -79,8 +78,8 @@ void run(const Table& table) {
             continue;
         }
         const AcceptedPayment& earlier = accepted->second;
-        requireWith(earlier.invoiceId == invoiceId && earlier.amount == amount,
-                    "Conflicting payment: ", paymentId);
+        require(earlier.invoiceId == invoiceId && earlier.amount == amount,
+                "Conflicting payment: ", paymentId);
         ++duplicatesSkipped;
     }
 

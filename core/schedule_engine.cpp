@@ -1,14 +1,13 @@
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/engines.h"
 #include "core/field_rules.h"
 #include "core/report_line.h"
-#include "core/require_with.h"
 
 namespace ScheduleEngine {
 
@@ -28,29 +27,21 @@ struct TaskRecord {
 // Hashed: the report and the search follow the table's order, never the map's.
 using TaskMap = std::unordered_map<std::string_view, TaskRecord>;
 
-// Views into the cell, which outlives the run: a list of 99 IDs costs no
-// string per ID.
+// Views into the cell, which outlives the run.
 std::vector<std::string_view> readPredecessors(const Cell& cell) {
-    if (cell.empty() || cell == "-") return {};
     std::vector<std::string_view> ids;
-    const std::string_view text = cell;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find(',', start);
-        ids.push_back(text.substr(start, comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    // Sorted hashes show cheaply that no ID repeats; only when two hashes meet
-    // does the check in written order, which names the first fault, need a set.
+    if (cell.empty() || cell == "-") return ids;
+    splitInto(cell, ',', ids);
+    // Distinct hashes prove no repeat without a set (a list holds up to 99 IDs).
     std::vector<std::size_t> hashes;
     hashes.reserve(ids.size());
     for (const std::string_view id : ids) hashes.push_back(std::hash<std::string_view>{}(id));
     std::sort(hashes.begin(), hashes.end());
     const bool distinct = std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end();
-    std::set<std::string_view> seen;
+    std::unordered_set<std::string_view> seen;
     for (const std::string_view id : ids) {
         checkId(id);
-        requireWith(distinct || seen.insert(id).second, "Repeated predecessor: ", id);
+        require(distinct || seen.insert(id).second, "Repeated predecessor: ", id);
     }
     return ids;
 }
@@ -68,13 +59,13 @@ class ForwardPass {
   private:
     TaskRecord& find(std::string_view id) {
         const auto found = tasks_.find(id);
-        requireWith(found != tasks_.end(), "Unknown predecessor: ", id);
+        require(found != tasks_.end(), "Unknown predecessor: ", id);
         return found->second;
     }
 
     std::int64_t finishDayOf(TaskRecord& task, std::string_view id) {
         if (task.finishDay != 0) return task.finishDay;
-        requireWith(!task.visiting, "Dependency cycle at ", id);
+        require(!task.visiting, "Dependency cycle at ", id);
         task.visiting = true;
         std::int64_t latestPredecessorFinish = 0;
         task.predecessorRecords.reserve(task.predecessors.size());
@@ -97,13 +88,13 @@ class ForwardPass {
 }  // namespace
 
 void run(const Table& table) {
-    requireWith(table.size() <= 100, "Up to 100 tasks");
+    require(table.size() <= 100, "Up to 100 tasks");
 
     // Keys and names are views into the table's own cells: the table outlives the run.
     TaskMap tasks;
     tasks.reserve(table.size());
     for (const Row& row : table) {
-        requireWith(row.size() == 4, "Expected four task columns");
+        require(row.size() == 4, "Expected four task columns");
         const Cell& id = row[0];
         checkId(id);
         checkName(row[1]);
@@ -111,7 +102,7 @@ void run(const Table& table) {
         const std::int64_t duration = parseBoundedInt(row[2], 1, 365);
         const bool isNew =
             tasks.try_emplace(id, TaskRecord{row[1], duration, std::move(predecessors), {}}).second;
-        requireWith(isNew, "Duplicate task: ", id);
+        require(isNew, "Duplicate task: ", id);
     }
 
     ForwardPass forward(tasks);

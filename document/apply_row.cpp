@@ -46,7 +46,7 @@ void renameReferences(Document& document, const Cell& oldId, const Cell& newId) 
 
 void applyRow(Document& document, int tableIndex, int rowIndex, Row row) {
     checkRow(row, tableIndex);
-    Table& table = tableIndex == 0 ? document.primary : document.secondary;
+    Table& table = tableAt(document, tableIndex);
     if (rowIndex < 0) {
         if (table.size() >= static_cast<std::size_t>(rowLimit())) failWithKey("limit");
         table.push_back(std::move(row));

@@ -88,7 +88,7 @@ std::string readAll(const std::u16string& path) {
     if (!fd.valid()) failWithKey("read");
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) failWithKey("read");
-    if (status.st_size <= 0 || status.st_size > FileStoreRules::maximumFileSize) {
+    if (status.st_size <= 0 || status.st_size > FileStore::maximumFileSize) {
         failWithKey("read");
     }
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');

@@ -1,6 +1,6 @@
 #pragma once
-// What both platform forms of the file store share: the size limit, the paths
-// they refuse and the name of the temporary file beside the target.
+// What both platform forms of the file store share: the paths they refuse and
+// the name of the temporary file beside the target.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,8 +9,6 @@
 #include "document/user_message.h"
 
 namespace FileStoreRules {
-
-inline constexpr std::int64_t maximumFileSize = 2'097'152;
 
 // A path with an embedded NUL would name a different file, so it fails too.
 inline void requireUsablePath(const std::u16string& path, std::string_view failureKey) {

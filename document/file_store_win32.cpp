@@ -43,7 +43,7 @@ std::string readAll(const std::u16string& path) {
     if (!file.valid()) failWithKey("read");
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size)) failWithKey("read");
-    if (size.QuadPart <= 0 || size.QuadPart > FileStoreRules::maximumFileSize) failWithKey("read");
+    if (size.QuadPart <= 0 || size.QuadPart > FileStore::maximumFileSize) failWithKey("read");
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     DWORD read = 0;
     if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||

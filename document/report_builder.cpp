@@ -1,11 +1,11 @@
 #include "document/report_builder.h"
 
-#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/engines.h"
 #include "core/field_rules.h"
@@ -58,7 +58,7 @@ std::optional<std::string_view> detailOf(std::string_view message) {
 std::string_view cutDetail(std::string_view detail) {
     if (detail.size() <= maxDetailBytes) return detail;
     std::size_t end = maxDetailBytes;
-    while (end > 0 && (static_cast<unsigned char>(detail[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && isUtf8Continuation(detail[end])) --end;
     return detail.substr(0, end);
 }
 
@@ -89,33 +89,18 @@ void runEngine(ToolKind tool, const Table& input) {
     }
 }
 
-// One cell per tab-separated field; fieldCount (the header's) sizes the row
-// once, without a pass over the line to count its tabs.
-Row splitLine(std::string_view line, std::size_t fieldCount) {
-    Row cells;
-    cells.reserve(fieldCount);
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos;
-         start = tab + 1) {
-        cells.emplace_back(line.substr(start, tab - start));
-    }
-    cells.emplace_back(line.substr(start));
-    return cells;
-}
-
 // Header line dropped; the data lines and the TOTAL line split at tabs.
 Report readEngineOutput(std::string_view text, std::size_t totalCount) {
     Report report;
-    std::size_t start = text.find('\n');
-    const std::string_view header = text.substr(0, start);
-    const std::size_t fieldCount =
-        static_cast<std::size_t>(std::count(header.begin(), header.end(), '\t')) + 1;
-    start = start == std::string_view::npos ? text.size() : start + 1;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        report.rows.push_back(splitLine(text.substr(start, end - start), fieldCount));
-        start = end + 1;
+    std::vector<std::string_view> lines;
+    splitInto(text, '\n', lines);
+    // Every row has the header's fields: sized once, not grown field by field.
+    const std::size_t fieldCount = splitFields(lines.front(), '\t').size();
+    // The text ends with a line feed: the last part is empty.
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        Row& row = report.rows.emplace_back();
+        row.reserve(fieldCount);
+        splitInto(lines[i], '\t', row);
     }
     require(!report.rows.empty() && report.rows.back().front() == "TOTAL", "bad report");
     Row& total = report.rows.back();

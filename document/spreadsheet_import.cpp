@@ -231,7 +231,7 @@ void SheetReader::append(std::size_t rowNumber, const Row& cells) {
     }
     if (appState.tool == ToolKind::Plan) row[3] = predecessorList(row[3]);
 
-    Table& target = table == 0 ? document_.primary : document_.secondary;
+    Table& target = tableAt(document_, table);
     if (target.size() >= static_cast<std::size_t>(rowLimit())) {
         refuse(placeOf(file_.name, rowNumber), TextCatalogue::lookup("limit"));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Strict conversions between UTF-8 and UTF-16; they fail with key "invalid".
+// Strict conversions between UTF-8 and UTF-16, which fail with key "invalid",
+// and the small text rules built on them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,3 +11,9 @@ std::u16string formatDecimal(std::int32_t value);
 std::u16string formatDecimal(std::uint32_t value);
 std::u16string formatDecimal(std::uint64_t value);
 std::u16string fileNameOf(std::u16string_view path);
+// Whether path is a name followed by extension (given in lower case, with its
+// dot), the extension in any letter case.
+bool endsWithExtension(std::u16string_view path, std::u16string_view extension);
+
+// A byte that continues a multi-byte UTF-8 sequence.
+constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }

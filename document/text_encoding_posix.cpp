@@ -6,8 +6,6 @@
 
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // The allowed range of the second byte of a sequence led by lead.
 // Narrowing this one byte excludes overlongs, surrogates and values > U+10FFFF.
 bool secondByteFits(unsigned char lead, unsigned char second) {
@@ -21,7 +19,7 @@ bool secondByteFits(unsigned char lead, unsigned char second) {
         case 0xF4:
             return second >= 0x80 && second <= 0x8F;
         default:
-            return isContinuation(second);
+            return isUtf8Continuation(second);
     }
 }
 
@@ -59,7 +57,7 @@ std::u16string utf8ToUtf16(std::string_view bytes) {
         if (!secondByteFits(lead, p[1])) failWithKey("invalid");
         value = (value << 6) | (p[1] & 0x3F);
         for (std::size_t i = 2; i < length; ++i) {
-            if (!isContinuation(p[i])) failWithKey("invalid");
+            if (!isUtf8Continuation(p[i])) failWithKey("invalid");
             value = (value << 6) | (p[i] & 0x3F);
         }
         p += length;

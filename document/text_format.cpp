@@ -1,4 +1,4 @@
-// Decimal text of integers and the file-name part of a path.
+// Decimal text of integers and the file-name part and extension of a path.
 #include <charconv>
 
 #include "document/text_encoding.h"
@@ -22,4 +22,15 @@ std::u16string fileNameOf(std::u16string_view path) {
     const auto separator = path.find_last_of(u"\\/");
     if (separator == std::u16string_view::npos) return std::u16string(path);
     return std::u16string(path.substr(separator + 1));
+}
+
+bool endsWithExtension(std::u16string_view path, std::u16string_view extension) {
+    if (path.size() <= extension.size()) return false;
+    const std::u16string_view tail = path.substr(path.size() - extension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        char16_t c = tail[i];
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        if (c != extension[i]) return false;
+    }
+    return true;
 }

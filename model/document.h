@@ -14,6 +14,14 @@ struct Document {
     bool operator==(const Document&) const = default;
 };
 
+// Table 0 of a document is its primary table, table 1 its secondary table.
+inline Table& tableAt(Document& document, int index) {
+    return index == 0 ? document.primary : document.secondary;
+}
+inline const Table& tableAt(const Document& document, int index) {
+    return index == 0 ? document.primary : document.secondary;
+}
+
 struct Report {
     Table rows;
     Row totals;

@@ -123,3 +123,14 @@ TEST(FileNameOf, TakesThePartAfterTheLastSeparator) {
     };
     for (const auto& [path, name] : cases) EXPECT_EQ(fileNameOf(path), name);
 }
+
+TEST(EndsWithExtension, NeedsANameBeforeTheExtensionInAnyLetterCase) {
+    const std::pair<std::u16string, bool> cases[] = {
+        {u"a.TSV", true},  {u"C:\\data\\stock.Tsv", true},
+        {u".tsv", false},  {u"a.tsvx", false},
+        {u"a.csv", false}, {u"", false},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(endsWithExtension(path, u".tsv"), expected) << utf16ToUtf8(path);
+    }
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/field_rules.h"
 #include "model/document.h"
 
 namespace {
@@ -17,15 +18,7 @@ std::vector<std::vector<std::string>> linesAndCells(const std::string& tsv) {
     std::size_t start = 0;
     while (start < tsv.size()) {
         const std::size_t end = tsv.find('\n', start);
-        const std::string line = tsv.substr(start, end - start);
-        std::vector<std::string> cells;
-        std::size_t cellStart = 0;
-        for (std::size_t tab; (tab = line.find('\t', cellStart)) != std::string::npos;
-             cellStart = tab + 1) {
-            cells.push_back(line.substr(cellStart, tab - cellStart));
-        }
-        cells.push_back(line.substr(cellStart));
-        lines.push_back(cells);
+        lines.push_back(splitFields(std::string_view(tsv).substr(start, end - start), '\t'));
         if (end == std::string::npos) break;
         start = end + 1;
     }

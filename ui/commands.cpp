@@ -19,10 +19,6 @@
 
 namespace {
 
-Table& tableInView(Document& document) {
-    return appState.view == 0 ? document.primary : document.secondary;
-}
-
 const std::u16string& promptCaption() { return currentProfile().windowTitle; }
 
 // The untouched sample follows the language; an edited document keeps its rows.
@@ -136,7 +132,7 @@ void DeleteSelectedRow() {
     const int row = SelectedRow();
     if (row < 0) return;
     Document copy = appState.document;
-    Table& table = tableInView(copy);
+    Table& table = tableAt(copy, appState.view);
     const Cell key = table.at(static_cast<std::size_t>(row)).front();
 
     if (appState.tool == ToolKind::Payments && appState.view == 0) {

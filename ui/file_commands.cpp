@@ -48,12 +48,6 @@ std::u16string fileFilter(bool forCsv, const std::u16string& extension) {
     return filter;
 }
 
-bool endsWithExtension(const std::u16string& path, const wchar_t* extension) {
-    if (path.size() <= 4) return false;
-    const std::u16string tail = path.substr(path.size() - 4);
-    return _wcsicmp(Wide(tail), extension) == 0;
-}
-
 }  // namespace
 
 std::u16string chooseFile(bool forSave, bool forCsv) {
@@ -96,7 +90,7 @@ bool saveOrExport(bool asCsv) {
     if (path.empty()) return false;
     // The dialog appends the extension to a bare name, so this only refuses
     // names typed with another extension.
-    if (!endsWithExtension(path, asCsv ? L".csv" : L".tsv")) failWithKey("write");
+    if (!endsWithExtension(path, asCsv ? u".csv" : u".tsv")) failWithKey("write");
 
     const std::string bytes =
         asCsv ? CsvWriter::write(appState.report) : TsvWriter::write(appState.document);

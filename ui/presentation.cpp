@@ -12,9 +12,7 @@
 
 bool Refreshing = false;
 
-const Table& TableInView() {
-    return appState.view == 1 ? appState.document.secondary : appState.document.primary;
-}
+const Table& TableInView() { return tableAt(appState.document, appState.view); }
 
 static std::u16string Count(const Table& table) {
     return formatDecimal(static_cast<std::uint64_t>(table.size()));

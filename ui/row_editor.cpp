@@ -175,7 +175,7 @@ void apply(HWND dialog, const EditorRequest& request) {
     } else {
         const int view = appState.view;
         applyRow(copy, view, request.row, std::move(row));
-        const Table& edited = view == 0 ? copy.primary : copy.secondary;
+        const Table& edited = tableAt(copy, view);
         if (request.row < 0) selectRow = static_cast<int>(edited.size()) - 1;
     }
     commitChange(std::move(copy), selectRow);
