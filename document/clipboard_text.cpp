@@ -77,7 +77,7 @@ std::u16string clipboardText(const std::vector<std::u16string>& titles, const Ta
 }
 
 int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_view text) {
-    Table& table = tableIndex == 0 ? document.primary : document.secondary;
+    Table& table = tableAt(document, tableIndex);
     const std::size_t limit = static_cast<std::size_t>(rowLimit());
     Table pasted;
     bool first = true;
