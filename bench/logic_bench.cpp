@@ -1,5 +1,5 @@
 // Measurements of the portable logic at its limits, beside two baselines on
-// the same bytes (a scan for line feeds and a copy), so every figure can be
+// the same bytes (a scan for line feeds and one memcpy), so every figure can be
 // read as a ratio that does not drift with the load of a shared machine.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -167,6 +167,8 @@ std::vector<Case> allCases(const std::vector<DataFile>& files) {
                              useTool(file.tool);
                              benchmark::DoNotOptimize(buildReport(TsvReader::parse(file.text)));
                          }});
+        cases.push_back({"read/" + label,
+                         [&file] { benchmark::DoNotOptimize(FileStore::readAll(file.path)); }});
         cases.push_back({"load_disk/" + label, [&file] {
                              useTool(file.tool);
                              const std::string bytes = FileStore::readAll(file.path);

@@ -1,5 +1,5 @@
-#include "core/table.h"
+#include "core/engine_output.h"
 
 // Constant-initialised, so it exists before any other object's constructor
 // runs, whatever order the linker gives the translation units.
-constinit TextStream engineOutput;
+constinit EngineOutput engineOutput;

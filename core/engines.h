@@ -1,14 +1,17 @@
 #pragma once
-// The three calculation engines. Each appends its report text to engineOutput
-// or throws std::runtime_error, in which case nothing was appended.
+// The three calculation engines. Each reads its input rows as views and
+// appends its report lines to engineOutput, or throws std::runtime_error, in
+// which case nothing was appended.
+#include <span>
+
 #include "core/table.h"
 
 namespace PurchasePlanEngine {
-void run(const Table& table);
+void run(std::span<const RowView> table);
 }
 namespace ReconciliationEngine {
-void run(const Table& table);
+void run(std::span<const RowView> table);
 }
 namespace ScheduleEngine {
-void run(const Table& table);
+void run(std::span<const RowView> table);
 }

@@ -1,6 +1,7 @@
 #include "core/field_rules.h"
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -26,12 +27,29 @@ bool isValidId(std::string_view cell) {
     return valid;
 }
 
-bool isValidName(const Cell& cell) {
+bool isValidName(std::string_view cell) {
     if (cell.empty() || cell.size() > 192) return false;
-    // No early exit: the loop then tests many bytes at once.
-    unsigned control = 0;
+    // No early exit, and a byte wide, so the loop tests sixteen bytes a step.
+    unsigned char control = 0;
     for (const char byte : cell) control |= isControlByte(byte);
     return control == 0;
+}
+
+// Eight ASCII digits, first digit in the lowest byte, in one word at once:
+// each step joins neighbouring groups into groups of twice as many digits.
+bool readEightDigits(std::string_view eight, std::uint64_t& value) {
+    std::uint64_t word;
+    std::memcpy(&word, eight.data(), sizeof word);
+    // Every byte 0x30-0x39: its high half is 3, and so is that of the byte plus 6.
+    const bool digits =
+        ((word & 0xF0F0F0F0F0F0F0F0u) |
+         ((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4) == 0x3333333333333333u;
+    word -= 0x3030303030303030u;
+    word = word * 10 + (word >> 8);
+    value = ((word & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) +
+             (word >> 16 & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >>
+            32;
+    return digits;
 }
 
 }  // namespace
@@ -52,24 +70,32 @@ std::string_view trimmedView(std::string_view text) {
 
 Cell trimField(std::string_view text) { return Cell(trimmedView(text)); }
 
-void require(bool condition, std::string_view message, std::string_view detail) {
-    if (!condition) throw std::runtime_error(std::string(message).append(detail));
+void failRule(std::string_view message, std::string_view detail) {
+    throw std::runtime_error(std::string(message).append(detail));
 }
 
 void checkId(std::string_view cell) { require(isValidId(cell), "Invalid ID: ", cell); }
 
-std::int64_t parseBoundedInt(const Cell& cell, std::int64_t minimum, std::int64_t maximum) {
+std::int64_t parseBoundedInt(std::string_view cell, std::int64_t minimum, std::int64_t maximum) {
     // Ten digits at most, so the value always fits without overflow checks.
     bool valid = !cell.empty() && cell.size() <= 10;
-    std::int64_t value = 0;
-    for (std::size_t i = 0; valid && i < cell.size(); ++i) {
-        const char byte = cell[i];
-        valid = byte >= '0' && byte <= '9';
-        value = value * 10 + (byte - '0');
+    std::uint64_t value = 0;
+    std::string_view rest = cell.substr(0, 10);
+    // Cells of eight digits and more (2,500 of them in a full stock table)
+    // take their first eight in one step.
+    if (rest.size() >= 8) {
+        valid &= readEightDigits(rest, value);
+        rest.remove_prefix(8);
     }
-    valid = valid && value >= minimum && value <= maximum;
+    for (const char byte : rest) {
+        const auto digit = static_cast<unsigned char>(byte - '0');
+        valid &= digit < 10;
+        value = value * 10 + digit;
+    }
+    const auto number = static_cast<std::int64_t>(value);
+    valid = valid && number >= minimum && number <= maximum;
     require(valid, "Invalid number: ", cell);
-    return value;
+    return number;
 }
 
-void checkName(const Cell& cell) { require(isValidName(cell), "Invalid name"); }
+void checkName(std::string_view cell) { require(isValidName(cell), "Invalid name"); }

@@ -32,8 +32,12 @@ void splitInto(std::string_view text, char separator, std::vector<Part>& parts) 
 Row splitFields(std::string_view text, char separator);
 std::string_view trimmedView(std::string_view text);
 Cell trimField(std::string_view text);
-// Throws message followed by detail unless condition holds.
-void require(bool condition, std::string_view message, std::string_view detail = {});
+// Throws message followed by detail unless condition holds. The test is
+// inline, the throw out of line: the engines test a few thousand a rebuild.
+[[noreturn]] void failRule(std::string_view message, std::string_view detail);
+inline void require(bool condition, std::string_view message, std::string_view detail = {}) {
+    if (!condition) failRule(message, detail);
+}
 void checkId(std::string_view cell);
-std::int64_t parseBoundedInt(const Cell& cell, std::int64_t minimum, std::int64_t maximum);
-void checkName(const Cell& cell);
+std::int64_t parseBoundedInt(std::string_view cell, std::int64_t minimum, std::int64_t maximum);
+void checkName(std::string_view cell);

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstring>
 #include <memory_resource>
 #include <string_view>
 #include <unordered_set>
@@ -8,15 +10,35 @@
 
 namespace PurchasePlanEngine {
 
-void run(const Table& table) {
+namespace {
+
+// Eight bytes a step: names reach 192 bytes, and the general string hash
+// over the 500 names of a full table is a tenth of the rebuild.
+struct NameHash {
+    std::size_t operator()(std::string_view name) const {
+        std::uint64_t hash = name.size();
+        std::uint64_t word;
+        std::size_t i = 0;
+        for (; i + sizeof word <= name.size(); i += sizeof word) {
+            std::memcpy(&word, name.data() + i, sizeof word);
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+        }
+        for (; i < name.size(); ++i) hash = (hash ^ static_cast<unsigned char>(name[i])) * 31;
+        return static_cast<std::size_t>(hash ^ hash >> 29);
+    }
+};
+
+}  // namespace
+
+void run(std::span<const RowView> table) {
     require(table.size() >= 2 && table.size() <= 501 && table.front().size() == 1,
             "Expected safety days and 1-500 items");
     const std::int64_t reserveDays = parseBoundedInt(table.front().front(), 0, 365);
 
-    // Views into the table's own cells: the table outlives the run. The nodes
-    // come from one arena, freed at once when the run ends.
+    // Views of cells that outlive the run.
+    // Its nodes come from one arena, freed at once when the run ends.
     std::pmr::monotonic_buffer_resource arena;
-    std::pmr::unordered_set<std::string_view> seenNames(&arena);
+    std::pmr::unordered_set<std::string_view, NameHash> seenNames(&arena);
     seenNames.reserve(table.size());
     // Written as the rows are accepted; a later failure takes it all back.
     ReportWriter report;
@@ -25,9 +47,9 @@ void run(const Table& table) {
     std::int64_t unitSum = 0;
     std::int64_t orderCount = 0;
     for (std::size_t index = 1; index < table.size(); ++index) {
-        const Row& row = table[index];
+        const RowView row = table[index];
         require(row.size() == 6, "Expected six item columns");
-        const Cell& name = row[0];
+        const CellView name = row[0];
         checkName(name);
         require(seenNames.insert(name).second, "Duplicate item: ", name);
         const std::int64_t onHand = parseBoundedInt(row[1], 0, 999999);

@@ -1,79 +1,84 @@
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/engines.h"
 #include "core/field_rules.h"
+#include "core/id_key.h"
 #include "core/report_line.h"
 
 namespace ScheduleEngine {
 
 namespace {
 
+struct TaskRecord;
+
+// What an ID names: the task of that ID once its row is read, and the last
+// row whose predecessor list named it, which shows a repeat within a list.
+struct IdEntry {
+    std::string_view id;
+    TaskRecord* task = nullptr;
+    std::size_t lastListRow = SIZE_MAX;
+    bool checked = false;
+};
+
+// Every ID of the table, as a task or as a predecessor, looked up once while
+// reading (a full plan names 4,950 predecessors): the passes then follow
+// pointers. Hashed, since the report and the search follow the table.
+using IdMap = std::unordered_map<IdKey, IdEntry, IdKeyHash>;
+
+// The entry of a valid ID. An ID is checked once, when its entry is made:
+// every later occurrence has the same bytes.
+IdEntry& checkedEntry(IdMap& ids, std::string_view id) {
+    IdEntry& entry = ids.try_emplace(keyOf(id)).first->second;
+    if (!entry.checked) {
+        checkId(id);
+        entry.id = id;
+        entry.checked = true;
+    }
+    return entry;
+}
+
 struct TaskRecord {
+    std::string_view id;
     std::string_view taskName;
     std::int64_t duration = 0;
-    std::vector<std::string_view> predecessors;
-    // The records of the predecessors, found once by the forward pass.
-    std::vector<TaskRecord*> predecessorRecords;
-    std::int64_t finishDay = 0;  // 0 until the forward pass has computed it
+    std::vector<IdEntry*> predecessors;  // in the order written
+    std::int64_t finishDay = 0;          // 0 until the forward pass has computed it
     std::int64_t latestFinish = 0;
     bool visiting = false;  // on the current path of the forward pass
 };
 
-// Hashed: the report and the search follow the table's order, never the map's.
-using TaskMap = std::unordered_map<std::string_view, TaskRecord>;
-
-// Views into the cell, which outlives the run.
-std::vector<std::string_view> readPredecessors(const Cell& cell) {
-    std::vector<std::string_view> ids;
-    if (cell.empty() || cell == "-") return ids;
-    splitInto(cell, ',', ids);
-    // Distinct hashes prove no repeat without a set (a list holds up to 99 IDs).
-    std::vector<std::size_t> hashes;
-    hashes.reserve(ids.size());
-    for (const std::string_view id : ids) hashes.push_back(std::hash<std::string_view>{}(id));
-    std::sort(hashes.begin(), hashes.end());
-    const bool distinct = std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end();
-    std::unordered_set<std::string_view> seen;
-    for (const std::string_view id : ids) {
-        checkId(id);
-        require(distinct || seen.insert(id).second, "Repeated predecessor: ", id);
+void readPredecessors(CellView cell, std::size_t row, IdMap& ids,
+                      std::vector<IdEntry*>& predecessors) {
+    if (cell.empty() || cell == "-") return;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = cell.find(',', start);
+        const std::string_view id = cell.substr(start, comma - start);
+        IdEntry& entry = checkedEntry(ids, id);
+        require(entry.lastListRow != row, "Repeated predecessor: ", id);
+        entry.lastListRow = row;
+        predecessors.push_back(&entry);
+        if (comma == std::string_view::npos) return;
+        start = comma + 1;
     }
-    return ids;
 }
 
 // Earliest-finish search: enters tasks in input order and predecessors in the
 // order written, so a cycle is named where the current path first closes.
 class ForwardPass {
   public:
-    explicit ForwardPass(TaskMap& tasks) : tasks_(tasks) {}
-
-    std::int64_t finishDayOf(std::string_view id) { return finishDayOf(find(id), id); }
-
-    const std::vector<TaskRecord*>& completionOrder() const { return completionOrder_; }
-
-  private:
-    TaskRecord& find(std::string_view id) {
-        const auto found = tasks_.find(id);
-        require(found != tasks_.end(), "Unknown predecessor: ", id);
-        return found->second;
-    }
-
-    std::int64_t finishDayOf(TaskRecord& task, std::string_view id) {
+    std::int64_t finishDayOf(TaskRecord& task) {
         if (task.finishDay != 0) return task.finishDay;
-        require(!task.visiting, "Dependency cycle at ", id);
+        require(!task.visiting, "Dependency cycle at ", task.id);
         task.visiting = true;
         std::int64_t latestPredecessorFinish = 0;
-        task.predecessorRecords.reserve(task.predecessors.size());
-        for (const std::string_view predecessor : task.predecessors) {
-            TaskRecord& record = find(predecessor);
-            task.predecessorRecords.push_back(&record);
-            latestPredecessorFinish =
-                std::max(latestPredecessorFinish, finishDayOf(record, predecessor));
+        for (const IdEntry* predecessor : task.predecessors) {
+            TaskRecord* record = predecessor->task;
+            require(record != nullptr, "Unknown predecessor: ", predecessor->id);
+            latestPredecessorFinish = std::max(latestPredecessorFinish, finishDayOf(*record));
         }
         task.visiting = false;
         completionOrder_.push_back(&task);
@@ -81,55 +86,58 @@ class ForwardPass {
         return task.finishDay;
     }
 
-    TaskMap& tasks_;
+    const std::vector<TaskRecord*>& completionOrder() const { return completionOrder_; }
+
+  private:
     std::vector<TaskRecord*> completionOrder_;
 };
 
 }  // namespace
 
-void run(const Table& table) {
+void run(std::span<const RowView> table) {
     require(table.size() <= 100, "Up to 100 tasks");
 
-    // Keys and names are views into the table's own cells: the table outlives the run.
-    TaskMap tasks;
-    tasks.reserve(table.size());
-    for (const Row& row : table) {
+    std::vector<TaskRecord> tasks(table.size());
+    IdMap ids;
+    ids.reserve(table.size());
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        const RowView row = table[index];
         require(row.size() == 4, "Expected four task columns");
-        const Cell& id = row[0];
-        checkId(id);
+        TaskRecord& task = tasks[index];
+        task.id = row[0];
+        IdEntry& entry = checkedEntry(ids, task.id);
         checkName(row[1]);
-        std::vector<std::string_view> predecessors = readPredecessors(row[3]);
-        const std::int64_t duration = parseBoundedInt(row[2], 1, 365);
-        const bool isNew =
-            tasks.try_emplace(id, TaskRecord{row[1], duration, std::move(predecessors), {}}).second;
-        require(isNew, "Duplicate task: ", id);
+        task.taskName = row[1];
+        readPredecessors(row[3], index, ids, task.predecessors);
+        task.duration = parseBoundedInt(row[2], 1, 365);
+        require(entry.task == nullptr, "Duplicate task: ", task.id);
+        entry.task = &task;
     }
 
-    ForwardPass forward(tasks);
+    ForwardPass forward;
     std::int64_t projectLength = 0;
-    for (const Row& row : table) {
-        projectLength = std::max(projectLength, forward.finishDayOf(row[0]));
-    }
+    for (TaskRecord& task : tasks)
+        projectLength = std::max(projectLength, forward.finishDayOf(task));
 
     // Every task completed after all its predecessors, so walking backwards
     // settles each task's latest finish before it is passed on.
-    for (auto& [id, task] : tasks) task.latestFinish = projectLength;
+    for (TaskRecord& task : tasks) task.latestFinish = projectLength;
     const auto& order = forward.completionOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const TaskRecord& task = **it;
-        for (TaskRecord* earlier : task.predecessorRecords) {
-            earlier->latestFinish =
-                std::min(earlier->latestFinish, task.latestFinish - task.duration);
+        for (const IdEntry* predecessor : task.predecessors) {
+            TaskRecord& earlier = *predecessor->task;
+            earlier.latestFinish =
+                std::min(earlier.latestFinish, task.latestFinish - task.duration);
         }
     }
 
     ReportWriter report;
     report.line("ID", "Task", "First_day", "Last_day", "Float_days");
     std::int64_t criticalCount = 0;
-    for (const Row& row : table) {
-        const TaskRecord& task = tasks.find(row[0])->second;
+    for (const TaskRecord& task : tasks) {
         if (task.latestFinish == task.finishDay) ++criticalCount;
-        report.line(row[0], task.taskName, task.finishDay - task.duration + 1, task.finishDay,
+        report.line(task.id, task.taskName, task.finishDay - task.duration + 1, task.finishDay,
                     task.latestFinish - task.finishDay);
     }
     report.line("TOTAL", projectLength, criticalCount, static_cast<std::int64_t>(table.size()));

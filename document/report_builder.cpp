@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine_output.h"
 #include "core/engines.h"
 #include "core/field_rules.h"
 #include "document/text_encoding.h"
@@ -35,14 +36,6 @@ constexpr std::array<MessageKey, 7> messageKeys{{
     {"Unknown predecessor", "missing"},
     {"Conflicting payment", "conflict"},
 }};
-
-Row tagged(std::string_view tag, const Row& row) {
-    Row result;
-    result.reserve(row.size() + 1);
-    result.emplace_back(tag);
-    result.insert(result.end(), row.begin(), row.end());
-    return result;
-}
 
 // The offending name or ID: the text after the first ": ", or the task ID of
 // a cycle message, which has no colon.
@@ -75,7 +68,7 @@ std::u16string userMessageFor(std::string_view message) {
     return TextCatalogue::lookup("invalid");
 }
 
-void runEngine(ToolKind tool, const Table& input) {
+void runEngine(ToolKind tool, std::span<const RowView> input) {
     switch (tool) {
         case ToolKind::Stock:
             PurchasePlanEngine::run(input);
@@ -89,41 +82,36 @@ void runEngine(ToolKind tool, const Table& input) {
     }
 }
 
-// Header line dropped; the data lines and the TOTAL line split at tabs.
-Report readEngineOutput(std::string_view text, std::size_t totalCount) {
+// The header line dropped; the data lines become the rows and the TOTAL
+// line the totals, moved out of the output rather than copied.
+Report takeEngineOutput(Table& lines, std::size_t totalCount) {
+    require(lines.size() >= 2 && lines.back().front() == "TOTAL", "bad report");
     Report report;
-    std::vector<std::string_view> lines;
-    splitInto(text, '\n', lines);
-    // Every row has the header's fields: sized once, not grown field by field.
-    const std::size_t fieldCount = splitFields(lines.front(), '\t').size();
-    // The text ends with a line feed: the last part is empty.
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        Row& row = report.rows.emplace_back();
-        row.reserve(fieldCount);
-        splitInto(lines[i], '\t', row);
-    }
-    require(!report.rows.empty() && report.rows.back().front() == "TOTAL", "bad report");
-    Row& total = report.rows.back();
+    Row& total = lines.back();
     report.totals.assign(std::make_move_iterator(total.begin() + 1),
                          std::make_move_iterator(total.end()));
-    report.rows.pop_back();
+    report.rows.assign(std::make_move_iterator(lines.begin() + 1),
+                       std::make_move_iterator(lines.end() - 1));
     require(report.totals.size() == totalCount, "bad totals");
     return report;
 }
 
 }  // namespace
 
-Table engineInputRows(const Document& document) {
-    Table rows;
-    rows.reserve(document.primary.size() + document.secondary.size() + 1);
+TableView engineInputRows(const Document& document) {
+    std::size_t cellCount = 1;
+    for (const Table* table : {&document.primary, &document.secondary}) {
+        for (const Row& row : *table) cellCount += row.size() + 1;
+    }
+    TableView rows(cellCount);
     if (appState.tool == ToolKind::Payments) {
-        for (const Row& row : document.primary) rows.push_back(tagged("I", row));
-        for (const Row& row : document.secondary) rows.push_back(tagged("P", row));
+        for (const Row& row : document.primary) rows.addRow(row, "I");
+        for (const Row& row : document.secondary) rows.addRow(row, "P");
         return rows;
     }
-    if (appState.tool == ToolKind::Stock) rows.push_back(Row{document.safetyDays});
-    rows.insert(rows.end(), document.primary.begin(), document.primary.end());
-    rows.insert(rows.end(), document.secondary.begin(), document.secondary.end());
+    if (appState.tool == ToolKind::Stock) rows.addRow({&document.safetyDays, 1});
+    for (const Row& row : document.primary) rows.addRow(row);
+    for (const Row& row : document.secondary) rows.addRow(row);
     return rows;
 }
 
@@ -140,10 +128,10 @@ Report buildReport(const Document& document) {
         return report;
     }
     try {
-        const Table input = engineInputRows(document);
+        TableView input = engineInputRows(document);
         engineOutput.clear();
-        runEngine(tool, input);
-        return readEngineOutput(engineOutput.view(), totalCount);
+        runEngine(tool, input.rows());
+        return takeEngineOutput(engineOutput.lines(), totalCount);
     } catch (const std::exception& error) {
         throw userMessageFor(error.what());
     }

@@ -3,5 +3,7 @@
 // into user messages (thrown as std::u16string).
 #include "model/document.h"
 
-Table engineInputRows(const Document& document);
+// The document as the engine reads it: views of its cells, which must
+// outlive the result.
+TableView engineInputRows(const Document& document);
 Report buildReport(const Document& document);

@@ -4,15 +4,16 @@
 // A data file holds exactly the rows the engine is given, so one layout
 // serves both and a saved file reads back as the same document.
 std::string TsvWriter::write(const Document& document) {
-    const Table rows = engineInputRows(document);
+    TableView view = engineInputRows(document);
+    const std::span<const RowView> rows = view.rows();
     std::size_t size = 0;
-    for (const Row& row : rows) {
-        for (const Cell& cell : row) size += cell.size() + 1;
+    for (const RowView row : rows) {
+        for (const CellView cell : row) size += cell.size() + 1;
         size += 1;
     }
     std::string out;
     out.reserve(size);
-    for (const Row& row : rows) {
+    for (const RowView row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) out.push_back('\t');
             out.append(row[i]);

@@ -1,11 +1,13 @@
 #pragma once
-// Runs an engine behind a marker in the shared stream, so a test sees both
-// what the engine appended and that a failure appended nothing.
+// Runs an engine behind a marker line in the shared output, so a test sees
+// both what the engine appended, as text (cells joined by tabs, lines ended
+// by line feeds), and that a failure appended nothing.
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
 
+#include "core/engine_output.h"
 #include "core/table.h"
 #include "thrown_text.h"
 
@@ -20,15 +22,23 @@ inline std::string numbered(std::string prefix, long long number) {
     return prefix.append(std::to_string(number));
 }
 
-inline EngineRun runEngine(void (*run)(const Table&), const Table& table) {
-    static const std::string marker = "marker\n";
+using Engine = void (*)(std::span<const RowView>);
+
+inline EngineRun runEngine(Engine run, const Table& table) {
+    const Row marker{"marker"};
     engineOutput.clear();
-    engineOutput.write(marker);
+    engineOutput.lines().push_back(marker);
     EngineRun result;
-    result.error = ruleViolationOf([&] { run(table); });
-    const std::string text(engineOutput.view());
-    result.markerKept = text.starts_with(marker);
-    if (result.markerKept) result.appended = text.substr(marker.size());
+    TableView view = viewOf(table);
+    result.error = ruleViolationOf([&] { run(view.rows()); });
+    const Table& lines = engineOutput.lines();
+    result.markerKept = !lines.empty() && lines.front() == marker;
+    for (std::size_t i = 1; result.markerKept && i < lines.size(); ++i) {
+        for (std::size_t j = 0; j < lines[i].size(); ++j) {
+            result.appended.append(j == 0 ? "" : "\t").append(lines[i][j]);
+        }
+        result.appended.push_back('\n');
+    }
     engineOutput.clear();
     return result;
 }
@@ -40,7 +50,7 @@ struct FailureCase {
 };
 
 // Each case fails with its message and appends nothing to the stream.
-inline void expectFailures(void (*run)(const Table&), std::span<const FailureCase> cases) {
+inline void expectFailures(Engine run, std::span<const FailureCase> cases) {
     for (const FailureCase& c : cases) {
         const EngineRun result = runEngine(run, c.table);
         EXPECT_EQ(result.error, c.message);

@@ -61,6 +61,22 @@ TEST(ParseBoundedInt, AcceptsPlainDecimalsWithinBounds) {
                   "Invalid number: " + text)
             << text;
     }
+    // Numbers of eight digits and more, with every byte in turn the one just
+    // below "0", just above "9" or a byte with the high bit set.
+    const std::int64_t big = 9999999999;
+    const std::pair<std::string, std::int64_t> long_[] = {
+        {"12345678", 12345678}, {"123456789", 123456789}, {"1234567890", 1234567890},
+        {"00000000", 0},        {"99999999", 99999999},   {"9999999999", big}};
+    for (const auto& [text, value] : long_) EXPECT_EQ(parseBoundedInt(text, 0, big), value);
+    for (std::size_t position = 0; position < 10; ++position) {
+        for (const char wrong : {'/', ':', '\xFA', '\xFF', '\x06'}) {
+            std::string text = "1234567890";
+            text[position] = wrong;
+            EXPECT_EQ(ruleViolationOf([&] { parseBoundedInt(text, 0, big); }),
+                      "Invalid number: " + text)
+                << position << " " << int(wrong);
+        }
+    }
     // Negative numbers never pass, whatever the minimum.
     EXPECT_EQ(ruleViolationOf([] { parseBoundedInt("-3", -10, 10); }), "Invalid number: -3");
     EXPECT_EQ(ruleViolationOf([] { parseBoundedInt("0", 1, 9); }), "Invalid number: 0");

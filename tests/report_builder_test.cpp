@@ -124,14 +124,24 @@ TEST(ReportBuilder, ReadsTheEngineReportOfEachSample) {
     }
 }
 
+// The cells the views show, as a table.
+Table cellsOf(TableView view) {
+    Table table;
+    for (const RowView row : view.rows()) table.emplace_back(row.begin(), row.end());
+    return table;
+}
+
 TEST(ReportBuilder, EngineInputRowsFollowTheTool) {
     AppStateScope scope(ToolKind::Payments, Language::English);
     const Document document = payments({{"101", "5"}}, {{"P1", "101", "5"}});
-    EXPECT_EQ(engineInputRows(document), (Table{{"I", "101", "5"}, {"P", "P1", "101", "5"}}));
+    EXPECT_EQ(cellsOf(engineInputRows(document)),
+              (Table{{"I", "101", "5"}, {"P", "P1", "101", "5"}}));
     appState.tool = ToolKind::Stock;
-    EXPECT_EQ(engineInputRows(stock({product("Pens")}, "7")), (Table{{"7"}, product("Pens")}));
+    EXPECT_EQ(cellsOf(engineInputRows(stock({product("Pens")}, "7"))),
+              (Table{{"7"}, product("Pens")}));
     appState.tool = ToolKind::Plan;
-    EXPECT_EQ(engineInputRows(plan({{"A", "Brief", "1", "-"}})), (Table{{"A", "Brief", "1", "-"}}));
+    EXPECT_EQ(cellsOf(engineInputRows(plan({{"A", "Brief", "1", "-"}}))),
+              (Table{{"A", "Brief", "1", "-"}}));
 }
 
 }  // namespace

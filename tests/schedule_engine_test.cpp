@@ -65,6 +65,23 @@ TEST(ScheduleEngine, AcceptsUpToOneHundredTasks) {
     EXPECT_EQ(schedule(Table(101)).error, "Up to 100 tasks");
 }
 
+// IDs of every length up to 16 bytes that differ in one byte anywhere are
+// different tasks, and each list may name each of them once.
+TEST(ScheduleEngine, TellsApartIdsThatDifferInOneByte) {
+    for (std::size_t length = 1; length <= 16; ++length) {
+        for (std::size_t position = 0; position < length; ++position) {
+            const std::string first(length, 'A');
+            std::string second = first;
+            second[position] = 'B';
+            const EngineRun run = schedule({{first, "x", "1", "-"},
+                                            {second, "y", "2", first},
+                                            {"Z", "z", "1", first + "," + second}});
+            ASSERT_EQ(run.error, "") << second;
+            EXPECT_TRUE(run.appended.ends_with("TOTAL\t4\t3\t3\n")) << second;
+        }
+    }
+}
+
 TEST(ScheduleEngine, ReportsTheFirstViolationAndAppendsNothing) {
     const Row free = {"F", "Free", "1", "-"};
     const FailureCase cases[] = {
@@ -77,6 +94,8 @@ TEST(ScheduleEngine, ReportsTheFirstViolationAndAppendsNothing) {
         {{{"A", "a", "1", "A,,B"}}, "Invalid ID: "},
         {{{"A", "a", "1", "A, B"}}, "Invalid ID:  B"},
         {{{"A", "a", "1", "--"}}, "Invalid ID: --"},
+        {{{"A", "a", "1", "B,T0000000000000001"}}, "Invalid ID: T0000000000000001"},
+        {{free, {"B", "b", "1", "F"}, {"C", "c", "1", "F,B,F"}}, "Repeated predecessor: F"},
         {{{"A", "a", "0", "B"}}, "Invalid number: 0"},
         {{{"A", "a", "366", "B"}}, "Invalid number: 366"},
         {{free, {"F", "Again", "x", "-"}}, "Invalid number: x"},
