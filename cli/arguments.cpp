@@ -2,62 +2,52 @@
 
 #include <string_view>
 
-const char* const usageText =
-    "usage: ambrel report    --tool stock|payments|plan [--lang ru|kk|en]\n"
-    "                        [--format csv|table|html] [-o OUT.csv|OUT.html] FILE.tsv\n"
-    "       ambrel normalize --tool stock|payments|plan [--lang ru|kk|en] [-o OUT.tsv] FILE.tsv\n"
-    "       ambrel import    --tool stock|payments|plan [--lang ru|kk|en] [--safety-days N]\n"
-    "                        [--encoding utf-8|utf-16le|utf-16be|windows-1251]\n"
-    "                        [--separator tab|semicolon|comma] [--header auto|yes|no]\n"
-    "                        [-o OUT.tsv] (FILE | --invoices FILE --payments FILE)\n"
-    "       ambrel --help | --version\n";
-
-const char* const helpText =
-    "\n"
-    "Commands:\n"
-    "  report     the report of FILE: the CSV bytes that Export CSV writes, with\n"
-    "             --format table an aligned table for the terminal, with --format\n"
-    "             html one page to view or print, with the cards and the timeline\n"
-    "  normalize  FILE checked and written as Save TSV writes it\n"
-    "  import     a sheet saved by a spreadsheet as CSV or text (header row, quoted\n"
-    "             cells, numbers as shown, UTF-8, UTF-16 or Windows-1251) written\n"
-    "             as Save TSV writes it\n"
-    "Options:\n"
-    "  --tool     the tool whose data FILE holds\n"
-    "  --lang     language of titles and messages (default: the user's language)\n"
-    "  -o OUT     save to OUT (.csv or .html for report, .tsv for normalize and import),\n"
-    "             not to standard output\n"
-    "  --safety-days  stock import: the safety days, else a first row with one number\n"
-    "  --encoding, --separator, --header  import: instead of what the file shows\n"
-    "  --invoices, --payments  payments import from two sheets: invoice ID and amount;\n"
-    "             payment ID, invoice ID and amount (else one sheet whose rows start\n"
-    "             with I or P)\n"
-    "Exit status: 0 done, 1 FILE or OUT refused (the message is on standard error),\n"
-    "2 a command line that cannot be run.\n";
+#include "document/text_encoding.h"
+#include "text/feature_texts.h"
 
 namespace {
 
-[[noreturn]] void refuse(std::string problem) { throw UsageError{std::move(problem)}; }
+// The command syntax is the same in every language.
+constexpr std::string_view synopsis =
+    "  ambrel report    --tool stock|payments|plan [--lang ru|kk|en]\n"
+    "                   [--format csv|table|html] [-o OUT.csv|OUT.html] FILE.tsv\n"
+    "  ambrel normalize --tool stock|payments|plan [--lang ru|kk|en] [-o OUT.tsv] FILE.tsv\n"
+    "  ambrel import    --tool stock|payments|plan [--lang ru|kk|en] [--safety-days N]\n"
+    "                   [--encoding utf-8|utf-16le|utf-16be|windows-1251]\n"
+    "                   [--separator tab|semicolon|comma] [--header auto|yes|no]\n"
+    "                   [-o OUT.tsv] (FILE | --invoices FILE --payments FILE)\n"
+    "  ambrel --help | --version\n";
+
+std::string text(std::string_view key) { return utf16ToUtf8(FeatureTexts::lookup(key)); }
+
+[[noreturn]] void refuse(std::string key, std::string detail = {}) {
+    throw UsageError{std::move(key), std::move(detail)};
+}
 
 ToolKind toolNamed(std::string_view name) {
     if (name == "stock") return ToolKind::Stock;
     if (name == "payments") return ToolKind::Payments;
     if (name == "plan") return ToolKind::Plan;
-    refuse("unknown tool '" + std::string(name) + "'");
+    refuse("usageUnknownTool", std::string(name));
 }
 
-Language languageNamed(std::string_view name) {
+std::optional<Language> languageCode(std::string_view name) {
     if (name == "ru") return Language::Russian;
     if (name == "kk") return Language::Kazakh;
     if (name == "en") return Language::English;
-    refuse("unknown language '" + std::string(name) + "'");
+    return std::nullopt;
+}
+
+Language languageNamed(std::string_view name) {
+    if (const auto language = languageCode(name)) return *language;
+    refuse("usageUnknownLanguage", std::string(name));
 }
 
 ReportFormat formatNamed(std::string_view name) {
     if (name == "csv") return ReportFormat::Csv;
     if (name == "table") return ReportFormat::Table;
     if (name == "html") return ReportFormat::Html;
-    refuse("unknown format '" + std::string(name) + "'");
+    refuse("usageUnknownFormat", std::string(name));
 }
 
 TextEncoding encodingNamed(std::string_view name) {
@@ -65,48 +55,65 @@ TextEncoding encodingNamed(std::string_view name) {
     if (name == "utf-16le") return TextEncoding::Utf16Le;
     if (name == "utf-16be") return TextEncoding::Utf16Be;
     if (name == "windows-1251") return TextEncoding::Windows1251;
-    refuse("unknown encoding '" + std::string(name) + "'");
+    refuse("usageUnknownEncoding", std::string(name));
 }
 
 char separatorNamed(std::string_view name) {
     if (name == "tab") return '\t';
     if (name == "semicolon") return ';';
     if (name == "comma") return ',';
-    refuse("unknown separator '" + std::string(name) + "'");
+    refuse("usageUnknownSeparator", std::string(name));
 }
 
 HeaderChoice headerNamed(std::string_view name) {
     if (name == "auto") return HeaderChoice::Auto;
     if (name == "yes") return HeaderChoice::Yes;
     if (name == "no") return HeaderChoice::No;
-    refuse("unknown header choice '" + std::string(name) + "'");
+    refuse("usageUnknownHeader", std::string(name));
 }
 
 // Import reads one sheet, or for payments two.
 void checkImportInputs(const Invocation& invocation, bool haveInput, bool haveInvoices,
                        bool havePayments) {
     const bool twoSheets = haveInvoices || havePayments;
-    if (twoSheets && invocation.tool != ToolKind::Payments) {
-        refuse("--invoices and --payments are for --tool payments");
-    }
-    if (twoSheets && haveInput) refuse("give FILE or --invoices and --payments, not both");
-    if (haveInvoices != havePayments) {
-        refuse("--invoices and --payments go together");
-    }
-    if (!twoSheets && !haveInput) refuse("no input file given");
+    if (twoSheets && invocation.tool != ToolKind::Payments) refuse("usageTwoSheetsTool");
+    if (twoSheets && haveInput) refuse("usageTwoSheetsAndFile");
+    if (haveInvoices != havePayments) refuse("usageTwoSheetsTogether");
+    if (!twoSheets && !haveInput) refuse("usageNoInput");
     if (invocation.import.safetyDays && invocation.tool != ToolKind::Stock) {
-        refuse("--safety-days is for --tool stock");
+        refuse("usageSafetyDaysTool");
     }
 }
 
 }  // namespace
 
+std::string usageText() { return text("usageHeading") + "\n" + std::string(synopsis); }
+
+std::string helpText() { return "\n" + text("usageHelp"); }
+
+std::string usageErrorText(const UsageError& error) {
+    std::string problem = text(error.key);
+    // The argument goes in as its bytes, which need not be UTF-8.
+    if (const std::size_t mark = problem.find("%1"); mark != std::string::npos) {
+        problem.replace(mark, 2, error.detail);
+    }
+    return "ambrel: " + problem + "\n" + usageText();
+}
+
+std::optional<Language> chosenLanguage(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        if (args[i].starts_with("--lang=")) return languageCode(args[i].substr(7));
+        if (args[i] == "--lang" && i + 1 < args.size()) return languageCode(args[i + 1]);
+    }
+    return std::nullopt;
+}
+
 Invocation parseArguments(const std::vector<std::string>& args) {
     Invocation invocation;
-    if (args.empty()) refuse("no command given");
+    if (args.empty()) refuse("usageNoCommand");
     const std::string& command = args[0];
     if (command == "--help" || command == "--version") {
-        if (args.size() > 1) refuse("'" + command + "' takes no arguments");
+        if (args.size() > 1) refuse("usageNoArguments", command);
         invocation.command = command == "--help" ? Command::Help : Command::Version;
         return invocation;
     }
@@ -117,7 +124,7 @@ Invocation parseArguments(const std::vector<std::string>& args) {
     } else if (command == "import") {
         invocation.command = Command::Import;
     } else {
-        refuse("unknown command '" + command + "'");
+        refuse("usageUnknownCommand", command);
     }
 
     bool haveTool = false, haveLanguage = false, haveFormat = false, haveOutput = false;
@@ -128,7 +135,7 @@ Invocation parseArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string argument = args[i];
         if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
-            if (haveInput) refuse("more than one input file");
+            if (haveInput) refuse("usageExtraInput");
             invocation.inputPath = argument;
             haveInput = true;
             continue;
@@ -151,11 +158,15 @@ Invocation parseArguments(const std::vector<std::string>& args) {
             joined = true;
         }
         auto takeValue = [&](bool& seen) {
-            if (seen) refuse("option '" + argument + "' given twice");
+            if (seen) refuse("usageOptionTwice", argument);
             seen = true;
-            if (joined) return value;
-            if (i + 1 >= args.size()) refuse("option '" + argument + "' needs a value");
-            return args[++i];
+            if (!joined) {
+                if (i + 1 >= args.size()) refuse("usageNeedsValue", argument);
+                value = args[++i];
+            }
+            // An empty value names nothing: "-o ''" must not mean standard output.
+            if (value.empty()) refuse("usageNeedsValue", argument);
+            return value;
         };
         if (argument == "--tool") {
             invocation.tool = toolNamed(takeValue(haveTool));
@@ -178,17 +189,15 @@ Invocation parseArguments(const std::vector<std::string>& args) {
         } else if (argument == "--payments" && importing) {
             invocation.paymentsPath = takeValue(havePayments);
         } else {
-            refuse("unknown option '" + argument + "'");
+            refuse("usageUnknownOption", argument);
         }
     }
-    if (!haveTool) refuse("--tool is required");
+    if (!haveTool) refuse("usageNoTool");
     if (importing) {
         checkImportInputs(invocation, haveInput, haveInvoices, havePayments);
     } else if (!haveInput) {
-        refuse("no input file given");
+        refuse("usageNoInput");
     }
-    if (haveOutput && invocation.format == ReportFormat::Table) {
-        refuse("the table format is for the terminal; use --format csv or html with -o");
-    }
+    if (haveOutput && invocation.format == ReportFormat::Table) refuse("usageTableToFile");
     return invocation;
 }

@@ -23,14 +23,22 @@ struct Invocation {
     std::string paymentsPath;
 };
 
-// A command line the program cannot run; problem says why, in English.
+// A command line the program cannot run: the text key of the problem and the
+// argument it names, if any, told in the user's language when shown.
 struct UsageError {
-    std::string problem;
+    std::string key;
+    std::string detail;
 };
 
 // args are the UTF-8 arguments after the program name. Throws UsageError.
 Invocation parseArguments(const std::vector<std::string>& args);
 
-extern const char* const usageText;
-// What --help adds below the usage text.
-extern const char* const helpText;
+// The language a --lang anywhere before "--" names, for the texts of usage
+// errors and help; empty when there is none or it names no language.
+std::optional<Language> chosenLanguage(const std::vector<std::string>& args);
+
+// The usage lines, and what --help adds below them, in the current language.
+std::string usageText();
+std::string helpText();
+// "ambrel: " and the problem, then the usage lines, in the current language.
+std::string usageErrorText(const UsageError& error);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/output_file.h"
 #include "cli/report_table.h"
 #include "cli/user_language.h"
 #include "document/file_store.h"
@@ -26,6 +27,12 @@ std::u16string_view outputExtension(const Invocation& invocation) {
     return invocation.format == ReportFormat::Html ? u".html" : u".csv";
 }
 
+// The files the command reads: one, or an import's two payments sheets.
+std::vector<std::string> inputsOf(const Invocation& invocation) {
+    if (invocation.invoicesPath.empty()) return {invocation.inputPath};
+    return {invocation.invoicesPath, invocation.paymentsPath};
+}
+
 // A sheet's bytes and the name its messages show.
 struct SheetFile {
     std::u16string path;
@@ -34,7 +41,7 @@ struct SheetFile {
 };
 
 SheetFile readSheet(const std::string& path) {
-    SheetFile file{utf8ToUtf16(path), {}};
+    SheetFile file{pathArgument(path, "read"), {}};
     file.bytes = FileStore::readAll(file.path);
     return file;
 }
@@ -49,7 +56,7 @@ Document importedDocument(const Invocation& invocation) {
 }
 
 std::string produce(const Invocation& invocation) {
-    std::u16string inputPath = utf8ToUtf16(invocation.inputPath);
+    const std::u16string inputPath = pathArgument(invocation.inputPath, "read");
     Document document = invocation.command == Command::Import
                             ? importedDocument(invocation)
                             : TsvReader::parse(FileStore::readAll(inputPath));
@@ -69,14 +76,20 @@ std::string produce(const Invocation& invocation) {
 CommandResult run(const Invocation& invocation) {
     CommandResult result;
     try {
-        std::string bytes = produce(invocation);
-        if (invocation.outputPath.empty()) {
-            result.out = std::move(bytes);
-            return result;
+        std::u16string target;
+        if (!invocation.outputPath.empty()) {
+            target = checkedOutputPath(invocation.outputPath, outputExtension(invocation),
+                                       inputsOf(invocation));
         }
-        std::u16string target = utf8ToUtf16(invocation.outputPath);
-        if (!endsWithExtension(target, outputExtension(invocation))) failWithKey("write");
-        FileStore::saveAtomically(target, bytes);
+        std::string bytes = produce(invocation);
+        if (target.empty()) {
+            result.out = std::move(bytes);
+        } else {
+            FileStore::saveAtomically(target, bytes);
+        }
+    } catch (const UsageError& error) {
+        result.status = 2;
+        result.err = usageErrorText(error);
     } catch (const std::u16string& message) {
         result.status = 1;
         result.err = utf16ToUtf8(message) + "\n";
@@ -91,15 +104,18 @@ CommandResult run(const Invocation& invocation) {
 }  // namespace
 
 CommandResult runCommandLine(const std::vector<std::string>& args) {
+    // Usage errors are told in the language asked for, even when the rest of
+    // the command line cannot be read.
+    appState.language = chosenLanguage(args).value_or(userLanguage());
     Invocation invocation;
     try {
         invocation = parseArguments(args);
     } catch (const UsageError& error) {
-        return {2, "", "ambrel: " + error.problem + "\n" + usageText};
+        return {2, "", usageErrorText(error)};
     }
     switch (invocation.command) {
         case Command::Help:
-            return {0, std::string(usageText) + helpText, ""};
+            return {0, usageText() + helpText(), ""};
         case Command::Version:
             return {0, std::string(versionText), ""};
         default:

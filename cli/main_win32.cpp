@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/user_language.h"
 #include "document/text_encoding.h"
-#include "model/document.h"
 
 namespace {
 
@@ -35,24 +33,39 @@ bool writeAll(std::FILE* stream, DWORD handleId, const std::string& bytes) {
            std::fflush(stream) == 0;
 }
 
+// An argument as UTF-8. One with an unpaired surrogate, which no strict
+// conversion takes, keeps every unit in its own UTF-8 form: it then fails as
+// ill-formed where it is used, as an input (with "read") or an output ("write").
+std::string argumentBytes(const wchar_t* argument) {
+    const std::u16string text(argument, argument + std::wcslen(argument));
+    try {
+        return utf16ToUtf8(text);
+    } catch (const std::u16string&) {
+        std::string bytes;
+        for (const char16_t unit : text) {
+            if (unit < 0x80) {
+                bytes += static_cast<char>(unit);
+            } else if (unit < 0x800) {
+                bytes += static_cast<char>(0xC0 | (unit >> 6));
+                bytes += static_cast<char>(0x80 | (unit & 0x3F));
+            } else {
+                bytes += static_cast<char>(0xE0 | (unit >> 12));
+                bytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                bytes += static_cast<char>(0x80 | (unit & 0x3F));
+            }
+        }
+        return bytes;
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    // A conversion failure below is told in the user's language.
-    appState.language = userLanguage();
-    CommandResult result;
-    try {
-        std::vector<std::string> args;
-        for (int i = 1; i < argc; ++i) {
-            args.push_back(utf16ToUtf8(std::u16string(argv[i], argv[i] + std::wcslen(argv[i]))));
-        }
-        result = runCommandLine(args);
-    } catch (const std::u16string& message) {
-        // An argument that is no valid UTF-16 cannot name a file.
-        result = {1, "", utf16ToUtf8(message) + "\n"};
-    }
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(argumentBytes(argv[i]));
+    const CommandResult result = runCommandLine(args);
     if (!writeAll(stdout, STD_OUTPUT_HANDLE, result.out)) {
         writeAll(stderr, STD_ERROR_HANDLE, writeFailureMessage());
         return 1;

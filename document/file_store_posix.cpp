@@ -119,4 +119,12 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
     if (!syncFolder(folderOf(targetName))) failWithKey("write");
 }
 
+bool sameFile(const std::u16string& first, const std::u16string& second) {
+    struct stat a {
+    }, b{};
+    return ::stat(nativePath(first, "read").c_str(), &a) == 0 &&
+           ::stat(nativePath(second, "read").c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
 }  // namespace FileStore

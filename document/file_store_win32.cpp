@@ -33,6 +33,15 @@ const wchar_t* widePath(const std::u16string& path, std::string_view failureKey)
     return reinterpret_cast<const wchar_t*>(path.c_str());
 }
 
+// The volume and index that identify a file, whatever link it was reached by.
+bool identify(const std::u16string& path, BY_HANDLE_FILE_INFORMATION& info) {
+    // No access rights and full sharing: this works on a file others hold open.
+    HandleGuard file(CreateFileW(widePath(path, "read"), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid() && GetFileInformationByHandle(file.get(), &info);
+}
+
 }  // namespace
 
 namespace FileStore {
@@ -73,6 +82,13 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
     }
     DeleteFileW(temporaryPath);
     failWithKey("write");
+}
+
+bool sameFile(const std::u16string& first, const std::u16string& second) {
+    BY_HANDLE_FILE_INFORMATION a{}, b{};
+    return identify(first, a) && identify(second, b) &&
+           a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
 }  // namespace FileStore

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "app_state_scope.h"
 #include "document/tsv_reader.h"
 #include "text/feature_texts.h"
+#include "text/text_catalogue.h"
 #include "thrown_text.h"
 
 namespace {
@@ -219,11 +221,21 @@ TEST(SpreadsheetImport, RefusalsSpeakTheUsersLanguage) {
     }
 }
 
+// Every text in every language, one line (but the command line's help), with
+// the same places for values, and no key the catalogue has too.
 TEST(FeatureTexts, EveryTextInEveryLanguage) {
     for (const auto& [key, texts] : FeatureTexts::table) {
+        EXPECT_THROW(TextCatalogue::lookup(key), std::out_of_range) << key;
         for (const std::u16string& text : texts) {
             EXPECT_FALSE(text.empty()) << key;
-            EXPECT_EQ(text.find_first_of(u"\r\n"), std::u16string::npos) << key;
+            if (key != "usageHelp") {
+                EXPECT_EQ(text.find_first_of(u"\r\n"), std::u16string::npos) << key;
+            }
+            for (const std::u16string_view mark : {u"%1", u"%2"}) {
+                EXPECT_EQ(text.find(mark) == std::u16string::npos,
+                          texts[2].find(mark) == std::u16string::npos)
+                    << key;
+            }
         }
         EXPECT_NE(texts[0], texts[2]) << key;
     }
