@@ -69,12 +69,32 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable; a file system that cannot sync a folder
-// (EINVAL) has nothing further to flush.
-bool syncFolder(const std::string& folder) {
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.valid()) return false;
-    return ::fsync(fd.get()) == 0 || errno == EINVAL;
+// The file a chain of symbolic links finally names, which need not exist yet:
+// a save through a link replaces that file in its own folder and keeps the link.
+std::string linkedFile(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        char link[4096];
+        const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
+        // Not a link, or nothing there yet: this is the file to write.
+        if (length < 0 && (errno == EINVAL || errno == ENOENT)) return path;
+        if (length <= 0 || static_cast<std::size_t>(length) == sizeof link) failWithKey("write");
+        const std::string_view text(link, static_cast<std::size_t>(length));
+        const auto slash = path.rfind('/');
+        // A relative link is read from the folder the link lies in.
+        path = text.starts_with('/') || slash == std::string::npos
+                   ? std::string(text)
+                   : path.substr(0, slash + 1) + std::string(text);
+    }
+    failWithKey("write");  // a loop of links
+}
+
+// The replacement takes over the target's owner and group where this user may
+// give them, else the group alone (failing both it is this user's, as any file
+// they write), and then its permissions: a change of owner clears set-id bits.
+bool takeOverAttributes(int fd, const struct stat& target) {
+    [[maybe_unused]] const bool given = ::fchown(fd, target.st_uid, target.st_gid) == 0 ||
+                                        ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0;
+    return ::fchmod(fd, target.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -104,24 +124,37 @@ std::string readAll(const std::u16string& path) {
 }
 
 void saveAtomically(const std::u16string& target, std::string_view bytes) {
-    const std::string targetName = nativePath(target, "write");
-    const std::u16string temporary = FileStoreRules::temporaryPathFor(
-        target, static_cast<std::uint32_t>(::getpid()), millisecondTicks());
-    const std::string temporaryName = nativePath(temporary, "write");
-    Descriptor fd(::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const std::string targetName = linkedFile(nativePath(target, "write"));
+    const std::string temporaryName = FileStoreRules::temporaryPathFor(
+        targetName, static_cast<std::uint32_t>(::getpid()), millisecondTicks());
+    struct stat existing {};
+    const bool replacing = ::stat(targetName.c_str(), &existing) == 0;
+    // Only a data file is replaced, never a device or a folder a link names.
+    if (replacing && !S_ISREG(existing.st_mode)) failWithKey("write");
+    // A replacement starts private and gets the target's permissions before
+    // any byte is written; a new file gets the usual ones.
+    Descriptor fd(::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                         replacing ? 0600 : 0666));
     if (!fd.valid()) failWithKey("write");
-    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    const bool closed = fd.close();
-    if (!written || !closed || ::rename(temporaryName.c_str(), targetName.c_str()) != 0) {
+    bool ready = (!replacing || takeOverAttributes(fd.get(), existing)) &&
+                 writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    ready = fd.close() && ready;
+    // Everything that can fail is done before the rename. A folder that cannot
+    // be opened (no read permission) is left to flush the rename itself; the
+    // file's content is already on the disk.
+    Descriptor folder(::open(folderOf(targetName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!ready || ::rename(temporaryName.c_str(), targetName.c_str()) != 0) {
         ::unlink(temporaryName.c_str());
         failWithKey("write");
     }
-    if (!syncFolder(folderOf(targetName))) failWithKey("write");
+    // The target now holds the new content: a failed flush of the folder's
+    // entry cannot undo that, so it is not reported as a failed save.
+    if (folder.valid()) ::fsync(folder.get());
 }
 
 bool sameFile(const std::u16string& first, const std::u16string& second) {
-    struct stat a {
-    }, b{};
+    struct stat a {};
+    struct stat b {};
     return ::stat(nativePath(first, "read").c_str(), &a) == 0 &&
            ::stat(nativePath(second, "read").c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;

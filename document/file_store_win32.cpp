@@ -64,6 +64,12 @@ std::string readAll(const std::u16string& path) {
 
 void saveAtomically(const std::u16string& target, std::string_view bytes) {
     if (bytes.size() > MAXDWORD) failWithKey("write");
+    // Windows refuses to move a file over a read-only one, while Wine replaces
+    // it: asking first gives both the same answer before anything is written.
+    const DWORD attributes = GetFileAttributesW(widePath(target, "write"));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        failWithKey("write");
+    }
     const std::u16string temporary =
         FileStoreRules::temporaryPathFor(target, static_cast<std::uint32_t>(GetCurrentProcessId()),
                                          static_cast<std::uint64_t>(GetTickCount64()));

@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "document/file_store_rules.h"
+#include "document/text_encoding.h"
 #include "text/text_catalogue.h"
 #include "thrown_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -112,6 +117,120 @@ TEST_F(FileStoreTest, SaveIntoAReadOnlyFolderFailsAndLeavesNothing) {
     EXPECT_TRUE(namesInFolder().empty());
 }
 
+// Every name the file system takes can be saved, also where the temporary
+// name beside it would pass the 255-byte limit of a name.
+TEST_F(FileStoreTest, SavesUnderNamesUpToTheLongestTheFileSystemTakes) {
+    for (const std::size_t length : {200u, 240u, 251u, 255u}) {
+        SCOPED_TRACE(length);
+        // Cyrillic letters of two bytes, one ASCII letter for an odd length.
+        std::u16string name((length - 4) / 2, u'д');
+        if (length % 2 != 0) name += u'a';
+        name += u".tsv";
+        ASSERT_EQ(utf16ToUtf8(name).size(), length);
+        const fs::path target = folder / fs::path(name);
+        { std::ofstream(target, std::ios::binary) << "old"; }
+        ASSERT_EQ(contentOf(target), "old") << "the file system refuses this name";
+        FileStore::saveAtomically(target.u16string(), "new");
+        EXPECT_EQ(contentOf(target), "new");
+        EXPECT_EQ(namesInFolder().size(), 1u);
+        fs::remove(target);
+
+        // The longest temporary name: at most 255 bytes, a name cut only
+        // between whole characters, and the plain form wherever it fits.
+        const std::string bytes = utf16ToUtf8(name);
+        const std::string longest =
+            FileStoreRules::temporaryPathFor(bytes, 4'294'967'295u, 18'446'744'073'709'551'615u);
+        EXPECT_LE(longest.size(), 255u);
+        EXPECT_NO_THROW(utf8ToUtf16(longest));
+        const std::u16string plain = FileStoreRules::temporaryPathFor(name, 12u, 345u);
+        EXPECT_EQ(plain == name + u".12.345.tmp", length + 11 <= 255) << utf16ToUtf8(plain);
+    }
+    // A character outside the basic plane is never split into lone surrogates.
+    for (std::size_t start = 0; start < 4; ++start) {
+        std::u16string name(start, u'a');
+        for (int i = 0; i < 63; ++i) name += u"\U0001F600";
+        const std::u16string cut = FileStoreRules::temporaryPathFor(name, 1u, 2u);
+        EXPECT_NO_THROW(EXPECT_LE(utf16ToUtf8(cut).size(), 255u)) << start;
+    }
+}
+
+#ifndef _WIN32
+// A replaced file keeps who may read it: private payment data stays private.
+TEST_F(FileStoreTest, ReplacementKeepsTheTargetsPermissionsAndOwner) {
+    const bool root = ::geteuid() == 0;
+    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+        SCOPED_TRACE(mode);
+        const fs::path target = put("payments.tsv", "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        if (root) {
+            ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
+        }
+        FileStore::saveAtomically(target.u16string(), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        if (root) {
+            EXPECT_EQ(after.st_uid, 4242u);
+            EXPECT_EQ(after.st_gid, 4343u);
+        }
+        EXPECT_EQ(contentOf(target), "new");
+        fs::remove(target);
+    }
+    // A new file gets the permissions the user's mask gives any new file.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    FileStore::saveAtomically((folder / "fresh.tsv").u16string(), "new");
+    struct stat fresh {};
+    ASSERT_EQ(::stat((folder / "fresh.tsv").c_str(), &fresh), 0);
+    EXPECT_EQ(fresh.st_mode & 0777, 0666 & ~mask);
+}
+
+// A link stays a link: the file it names is replaced in its own folder.
+TEST_F(FileStoreTest, SaveThroughALinkReplacesTheFileItNames) {
+    fs::create_directory(folder / "sub");
+    struct Case {
+        const char* link;
+        std::string pointsTo;
+        const char* file;  // what receives the content
+    } cases[] = {
+        {"same-folder.tsv", "data.tsv", "data.tsv"},
+        {"absolute.tsv", (folder / "sub" / "data.tsv").string(), "sub/data.tsv"},
+        {"chain.tsv", "same-folder.tsv", "data.tsv"},
+        {"sub/up.tsv", "../data.tsv", "data.tsv"},
+        {"dangling.tsv", "sub/new.tsv", "sub/new.tsv"},
+    };
+    put("data.tsv", "old");
+    put("sub/data.tsv", "old");
+    for (const Case& c : cases) fs::create_symlink(c.pointsTo, folder / c.link);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        FileStore::saveAtomically((folder / c.link).u16string(), std::string("via ") + c.link);
+        EXPECT_TRUE(fs::is_symlink(folder / c.link));
+        EXPECT_EQ(fs::read_symlink(folder / c.link), c.pointsTo);
+        EXPECT_EQ(contentOf(folder / c.file), std::string("via ") + c.link);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+}
+
+TEST_F(FileStoreTest, SaveThroughALinkToAnythingButAFileFails) {
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, folder / "to-fifo.tsv");
+    fs::create_symlink(folder, folder / "to-folder.tsv");
+    fs::create_symlink("loop.tsv", folder / "loop.tsv");
+    for (const char* link : {"to-fifo.tsv", "to-folder.tsv", "loop.tsv"}) {
+        EXPECT_EQ(
+            userMessageOf([&] { FileStore::saveAtomically((folder / link).u16string(), "new"); }),
+            TextCatalogue::lookup("write"))
+            << link;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(namesInFolder().size(), 4u);
+}
+#endif
+
 #ifdef _WIN32
 namespace {
 
@@ -138,6 +257,16 @@ TEST_F(FileStoreTest, SaveOntoATargetOpenWithoutDeleteSharingFails) {
     }
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
+}
+
+TEST_F(FileStoreTest, SaveOntoAReadOnlyTargetFailsAndKeepsIt) {
+    const fs::path target = put("stock.tsv", "old");
+    ASSERT_TRUE(SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(userMessageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
+              TextCatalogue::lookup("write"));
+    EXPECT_EQ(contentOf(target), "old");
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
+    SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(FileStoreTest, ReadOfAFileOpenForWritingFails) {
