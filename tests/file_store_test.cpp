@@ -154,6 +154,22 @@ TEST_F(FileStoreTest, SavesUnderNamesUpToTheLongestTheFileSystemTakes) {
     }
 }
 
+// A path far over the 260 characters of old Windows programs.
+TEST_F(FileStoreTest, SavesAndReadsAPathOfThreeHundredCharacters) {
+    const fs::path inner = folder / std::string(120, 'f') / std::string(120, 'g');
+    fs::create_directories(inner);
+    const fs::path target = inner / (std::string(60, 'n') + ".tsv");
+    ASSERT_GT(target.u16string().size(), 300u);
+    FileStore::saveAtomically(target.u16string(), "first");
+    FileStore::saveAtomically(target.u16string(), "second");
+    EXPECT_EQ(FileStore::readAll(target.u16string()), "second");
+    EXPECT_TRUE(FileStore::sameFile(target.u16string(), target.u16string()));
+    // The mingw runtime's remove_all cannot walk paths this long: one by one.
+    fs::remove(target);
+    fs::remove(inner);
+    fs::remove(inner.parent_path());
+}
+
 #ifndef _WIN32
 // A replaced file keeps who may read it: private payment data stays private.
 TEST_F(FileStoreTest, ReplacementKeepsTheTargetsPermissionsAndOwner) {
