@@ -6,6 +6,7 @@
 
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
+#include "model/tool_rules.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -43,7 +44,7 @@ void appendLine(std::string& out, const std::vector<std::string>& cells,
 
 std::string formatReportTable(const Report& report) {
     const ToolProfile& profile = currentProfile();
-    const std::size_t figuresFrom = FirstFigureColumn();
+    const std::size_t figuresFrom = currentRules().firstFigureColumn;
 
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> header;
@@ -52,7 +53,7 @@ std::string formatReportTable(const Report& report) {
     for (const Row& row : report.rows) {
         std::vector<std::string> cells;
         for (std::size_t j = 0; j < row.size(); ++j) {
-            cells.push_back(utf16ToUtf8(ReportCellText(row[j], j)));
+            cells.push_back(utf16ToUtf8(reportCellText(row[j], j)));
         }
         lines.push_back(cells);
     }
@@ -76,7 +77,7 @@ std::string formatReportTable(const Report& report) {
         labelWidth = std::max(labelWidth, displayWidth(labels.back()));
     }
     for (std::size_t k = 0; k < labels.size() && k < report.totals.size(); ++k) {
-        std::string value = utf16ToUtf8(SummaryValueText(report.totals[k], k));
+        std::string value = utf16ToUtf8(summaryValueText(report.totals[k], k));
         appendLine(out, {labels[k], value}, {labelWidth, 0}, 2);
     }
     return out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/table.h"
+#include "core/tool_limits.h"
 
 // The bytes trimmed off both ends of a field: space, CR and LF.
 constexpr bool isTrimmedByte(char byte) { return byte == ' ' || byte == '\r' || byte == '\n'; }
@@ -40,4 +41,7 @@ inline void require(bool condition, std::string_view message, std::string_view d
 }
 void checkId(std::string_view cell);
 std::int64_t parseBoundedInt(std::string_view cell, std::int64_t minimum, std::int64_t maximum);
+inline std::int64_t parseBoundedInt(std::string_view cell, Range range) {
+    return parseBoundedInt(cell, range.min, range.max);
+}
 void checkName(std::string_view cell);

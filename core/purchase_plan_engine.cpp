@@ -31,9 +31,11 @@ struct NameHash {
 }  // namespace
 
 void run(std::span<const RowView> table) {
-    require(table.size() >= 2 && table.size() <= 501 && table.front().size() == 1,
-            "Expected safety days and 1-500 items");
-    const std::int64_t reserveDays = parseBoundedInt(table.front().front(), 0, 365);
+    require(
+        table.size() >= 2 && table.size() <= StockLimits::items + 1 && table.front().size() == 1,
+        "Expected safety days and 1-500 items");
+    const std::int64_t reserveDays =
+        parseBoundedInt(table.front().front(), StockLimits::safetyDays);
 
     // Views of cells that outlive the run.
     // Its nodes come from one arena, freed at once when the run ends.
@@ -52,11 +54,11 @@ void run(std::span<const RowView> table) {
         const CellView name = row[0];
         checkName(name);
         require(seenNames.insert(name).second, "Duplicate item: ", name);
-        const std::int64_t onHand = parseBoundedInt(row[1], 0, 999999);
-        const std::int64_t dailyUse = parseBoundedInt(row[2], 0, 9999);
-        const std::int64_t leadDays = parseBoundedInt(row[3], 0, 365);
-        const std::int64_t packSize = parseBoundedInt(row[4], 1, 99999);
-        const std::int64_t unitCost = parseBoundedInt(row[5], 0, 9999999);
+        const std::int64_t onHand = parseBoundedInt(row[1], StockLimits::onHand);
+        const std::int64_t dailyUse = parseBoundedInt(row[2], StockLimits::dailyUse);
+        const std::int64_t leadDays = parseBoundedInt(row[3], StockLimits::leadDays);
+        const std::int64_t packSize = parseBoundedInt(row[4], StockLimits::packSize);
+        const std::int64_t unitCost = parseBoundedInt(row[5], StockLimits::unitCost);
 
         const std::int64_t target = dailyUse * (reserveDays + leadDays);
         const std::int64_t need = target > onHand ? target - onHand : 0;

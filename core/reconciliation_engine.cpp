@@ -28,7 +28,7 @@ struct AcceptedPayment {
 
 bool hasTag(RowView row, std::string_view tag) { return !row.empty() && row.front() == tag; }
 
-std::int64_t parseAmount(CellView cell) { return parseBoundedInt(cell, 1, 999999999); }
+std::int64_t parseAmount(CellView cell) { return parseBoundedInt(cell, PaymentLimits::amount); }
 
 }  // namespace
 
@@ -58,13 +58,14 @@ void run(std::span<const RowView> table) {
         require(isNew, "Duplicate invoice: ", invoiceId);
         reportLines.push_back(&account->second);
     }
-    require(!accounts.empty() && accounts.size() <= 500, "Expected 1-500 invoices");
+    require(!accounts.empty() && accounts.size() <= PaymentLimits::invoices,
+            "Expected 1-500 invoices");
 
     std::size_t paymentCount = 0;
     for (const RowView row : table) {
         if (!hasTag(row, "P")) continue;
         ++paymentCount;
-        require(row.size() == 4 && paymentCount <= 500,
+        require(row.size() == 4 && paymentCount <= PaymentLimits::payments,
                 "Expected up to 500 payments with four columns");
         const CellView paymentId = row[1];
         const CellView invoiceId = row[2];

@@ -95,7 +95,7 @@ class ForwardPass {
 }  // namespace
 
 void run(std::span<const RowView> table) {
-    require(table.size() <= 100, "Up to 100 tasks");
+    require(table.size() <= PlanLimits::tasks, "Up to 100 tasks");
 
     std::vector<TaskRecord> tasks(table.size());
     IdMap ids;
@@ -109,7 +109,7 @@ void run(std::span<const RowView> table) {
         checkName(row[1]);
         task.taskName = row[1];
         readPredecessors(row[3], index, ids, task.predecessors);
-        task.duration = parseBoundedInt(row[2], 1, 365);
+        task.duration = parseBoundedInt(row[2], PlanLimits::duration);
         require(entry.task == nullptr, "Duplicate task: ", task.id);
         entry.task = &task;
     }

@@ -5,11 +5,9 @@
 #include "core/field_rules.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
+#include "model/tool_rules.h"
 
 namespace {
-
-constexpr std::size_t paymentInvoiceCell = 1;
-constexpr std::size_t predecessorCell = 3;
 
 Cell renamedList(const Cell& list, const Cell& oldId, const Cell& newId) {
     Cell result;
@@ -24,21 +22,18 @@ Cell renamedList(const Cell& list, const Cell& oldId, const Cell& newId) {
 // A changed invoice or task ID takes the payments or predecessor lists that
 // name it along.
 void renameReferences(Document& document, const Cell& oldId, const Cell& newId) {
-    switch (appState.tool) {
-        case ToolKind::Payments:
-            for (Row& payment : document.secondary) {
-                Cell& invoice = payment.at(paymentInvoiceCell);
+    const std::vector<InputTableRules>& tables = currentRules().tables;
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        for (Row& row : tableAt(document, static_cast<int>(index))) {
+            if (const auto column = tables[index].invoiceColumn) {
+                Cell& invoice = row.at(*column);
                 if (invoice == oldId) invoice = newId;
             }
-            return;
-        case ToolKind::Plan:
-            for (Row& task : document.primary) {
-                Cell& list = task.at(predecessorCell);
+            if (const auto column = tables[index].predecessorColumn) {
+                Cell& list = row.at(*column);
                 list = renamedList(list, oldId, newId);
             }
-            return;
-        case ToolKind::Stock:
-            return;
+        }
     }
 }
 

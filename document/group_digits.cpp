@@ -3,7 +3,7 @@
 #include "document/text_encoding.h"
 #include "model/document.h"
 
-std::u16string GroupDigits(const Cell& cell) {
+std::u16string groupDigits(const Cell& cell) {
     std::string grouped;
     appendGroupedDigits(grouped, cell);
     return utf8ToUtf16(grouped);

@@ -6,6 +6,6 @@
 #include "core/table.h"
 
 // "," between groups of three digits in English, " " in Russian and Kazakh.
-std::u16string GroupDigits(const Cell& cell);
+std::u16string groupDigits(const Cell& cell);
 // The same in UTF-8, appended to out.
 void appendGroupedDigits(std::string& out, std::string_view digits);

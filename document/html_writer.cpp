@@ -4,6 +4,7 @@
 #include "document/html_parts.h"
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
+#include "model/tool_rules.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 
@@ -71,7 +72,7 @@ void appendCards(std::string& out, const Document& document, const Report& repor
     for (std::size_t k = 0; k < profile.summaryLabels.size(); ++k) {
         std::u16string value = u"\u2014";
         if (!document.primary.empty() && k < report.totals.size()) {
-            value = SummaryValueText(report.totals[k], k);
+            value = summaryValueText(report.totals[k], k);
         }
         out.append("<div class=\"card\">");
         appendElement(out, "div", "label", escaped(profile.summaryLabels[k]));
@@ -104,7 +105,7 @@ void appendInputTable(std::string& out, std::size_t index, const Table& table,
     appendText(title, DetailSeparator);
     title.append(std::to_string(table.size()));
     std::string detail;
-    if (appState.tool == ToolKind::Stock) {
+    if (currentRules().safetyDays) {
         detail = escaped(TextCatalogue::lookup("safety"));
         appendText(detail, DetailSeparator);
         appendEscaped(detail, safetyDays);
@@ -129,7 +130,7 @@ void appendInputTable(std::string& out, std::size_t index, const Table& table,
 void appendReportTable(std::string& out, const Document& document, const Report& report) {
     const ToolProfile& profile = currentProfile();
     const bool plan = appState.tool == ToolKind::Plan;
-    const std::size_t figuresFrom = FirstFigureColumn();
+    const std::size_t figuresFrom = currentRules().firstFigureColumn;
     const Cell totalDays = report.totals.empty() ? Cell() : report.totals[0];
     out.append("<section>\n");
     appendCaption(out, escaped(profile.reportTitle),
@@ -182,9 +183,10 @@ std::string HtmlWriter::write(const Document& document, const Report& report,
     out.append("<body>\n");
     appendBanner(out, fileName);
     appendCards(out, document, report);
-    appendInputTable(out, 0, document.primary, document.safetyDays);
-    if (appState.tool == ToolKind::Payments)
-        appendInputTable(out, 1, document.secondary, document.safetyDays);
+    for (std::size_t index = 0; index < currentRules().tables.size(); ++index) {
+        appendInputTable(out, index, tableAt(document, static_cast<int>(index)),
+                         document.safetyDays);
+    }
     appendReportTable(out, document, report);
     out.append("</body>\n</html>\n");
     return out;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/engine_output.h"
-#include "core/engines.h"
 #include "core/field_rules.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
+#include "model/tool_rules.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 
@@ -68,20 +68,6 @@ std::u16string userMessageFor(std::string_view message) {
     return TextCatalogue::lookup("invalid");
 }
 
-void runEngine(ToolKind tool, std::span<const RowView> input) {
-    switch (tool) {
-        case ToolKind::Stock:
-            PurchasePlanEngine::run(input);
-            return;
-        case ToolKind::Payments:
-            ReconciliationEngine::run(input);
-            return;
-        case ToolKind::Plan:
-            ScheduleEngine::run(input);
-            return;
-    }
-}
-
 // The header line dropped; the data lines become the rows and the TOTAL
 // line the totals, moved out of the output rather than copied.
 Report takeEngineOutput(Table& lines, std::size_t totalCount) {
@@ -104,21 +90,23 @@ TableView engineInputRows(const Document& document) {
         for (const Row& row : *table) cellCount += row.size() + 1;
     }
     TableView rows(cellCount);
-    if (appState.tool == ToolKind::Payments) {
+    const ToolRules& rules = currentRules();
+    if (rules.taggedLines) {
         for (const Row& row : document.primary) rows.addRow(row, "I");
         for (const Row& row : document.secondary) rows.addRow(row, "P");
         return rows;
     }
-    if (appState.tool == ToolKind::Stock) rows.addRow({&document.safetyDays, 1});
+    if (rules.safetyDays) rows.addRow({&document.safetyDays, 1});
     for (const Row& row : document.primary) rows.addRow(row);
     for (const Row& row : document.secondary) rows.addRow(row);
     return rows;
 }
 
 Report buildReport(const Document& document) {
-    const ToolKind tool = appState.tool;
-    if (tool == ToolKind::Stock) {
-        checkBoundedInteger(document.safetyDays, 0, 365, TextCatalogue::lookup("safety"));
+    const ToolRules& rules = currentRules();
+    if (const auto range = rules.safetyDays) {
+        checkBoundedInteger(document.safetyDays, range->min, range->max,
+                            TextCatalogue::lookup("safety"));
     }
     const std::size_t totalCount = currentProfile().summaryLabels.size();
     if (document.primary.empty()) {
@@ -130,7 +118,7 @@ Report buildReport(const Document& document) {
     try {
         TableView input = engineInputRows(document);
         engineOutput.clear();
-        runEngine(tool, input.rows());
+        rules.runEngine(input.rows());
         return takeEngineOutput(engineOutput.lines(), totalCount);
     } catch (const std::exception& error) {
         throw userMessageFor(error.what());

@@ -5,13 +5,9 @@
 
 #include "core/table.h"
 
-// The first report column of the current tool that holds figures; the IDs
-// and names before it are shown as they are.
-std::size_t FirstFigureColumn();
-
 // A report cell as shown: figures grouped, IDs and names unchanged.
-std::u16string ReportCellText(const Cell& cell, std::size_t column);
+std::u16string reportCellText(const Cell& cell, std::size_t column);
 
 // A summary total as its card shows it: grouped, with " ₸" where it is an
 // amount of money.
-std::u16string SummaryValueText(const Cell& total, std::size_t card);
+std::u16string summaryValueText(const Cell& total, std::size_t card);

@@ -10,6 +10,7 @@
 #include "document/spreadsheet_number.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
+#include "model/tool_rules.h"
 #include "text/feature_texts.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
@@ -103,8 +104,11 @@ std::pair<std::size_t, std::size_t> rowWidths(SheetLayout layout) {
     if (layout.table == taggedTables)
         return {columnTitles(0).size() + 1, columnTitles(1).size() + 1};
     const std::size_t width = columnTitles(layout.table).size();
-    // A plan task without predecessors ends with an empty cell.
-    return {appState.tool == ToolKind::Plan ? width - 1 : width, width};
+    // A task without predecessors ends with an empty cell.
+    const bool listLast =
+        currentRules().tables.at(static_cast<std::size_t>(layout.table)).predecessorColumn ==
+        width - 1;
+    return {listLast ? width - 1 : width, width};
 }
 
 // Predecessor IDs apart by commas, semicolons or spaces, joined by commas.
@@ -122,11 +126,10 @@ Cell predecessorList(const Cell& cell) {
 
 // The sheet column that a failed row check is about, where the message
 // does not name it itself.
-std::optional<std::size_t> columnOfRowFault(const std::u16string& message) {
-    if (message == TextCatalogue::lookup("name")) {
-        return appState.tool == ToolKind::Plan ? 1u : 0u;
-    }
-    if (message == TextCatalogue::lookup("refs")) return 3;
+std::optional<std::size_t> columnOfRowFault(const std::u16string& message, int table) {
+    const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(table));
+    if (message == TextCatalogue::lookup("name")) return rules.nameColumn;
+    if (message == TextCatalogue::lookup("refs")) return rules.predecessorColumn;
     return std::nullopt;
 }
 
@@ -229,7 +232,10 @@ void SheetReader::append(std::size_t rowNumber, const Row& cells) {
         if (!digits) refuse(cellPlace(rowNumber, cells, first + column), "importNumber");
         row[column] = std::move(*digits);
     }
-    if (appState.tool == ToolKind::Plan) row[3] = predecessorList(row[3]);
+    if (const auto column =
+            currentRules().tables.at(static_cast<std::size_t>(table)).predecessorColumn) {
+        row[*column] = predecessorList(row[*column]);
+    }
 
     Table& target = tableAt(document_, table);
     if (target.size() >= static_cast<std::size_t>(rowLimit())) {
@@ -238,7 +244,7 @@ void SheetReader::append(std::size_t rowNumber, const Row& cells) {
     try {
         checkRow(row, table);
     } catch (const std::u16string& message) {
-        const std::optional<std::size_t> column = columnOfRowFault(message);
+        const std::optional<std::size_t> column = columnOfRowFault(message, table);
         if (!column) refuse(placeOf(file_.name, rowNumber), message);
         refuse(cellPlace(rowNumber, cells, first + *column), message);
     }
@@ -254,13 +260,13 @@ void requireRows(const Document& document, const std::u16string& file) {
 }  // namespace
 
 Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options) {
-    const ToolKind tool = appState.tool;
+    const ToolRules& rules = currentRules();
     Document document;
-    const SheetLayout layout{tool == ToolKind::Payments ? taggedTables : 0};
+    const SheetLayout layout{rules.taggedLines ? taggedTables : 0};
     const std::optional<Cell> fileSafetyDays =
-        SheetReader(file, layout, options, document).read(tool == ToolKind::Stock);
+        SheetReader(file, layout, options, document).read(rules.safetyDays.has_value());
     requireRows(document, file.name);
-    if (tool == ToolKind::Stock) {
+    if (rules.safetyDays) {
         const std::optional<Cell> safetyDays =
             options.safetyDays ? options.safetyDays
                                : (fileSafetyDays ? fileSafetyDays : options.fallbackSafetyDays);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/field_rules.h"
-#include "model/document.h"
+#include "model/tool_rules.h"
 
 namespace {
 
@@ -104,13 +104,10 @@ std::optional<Cell> spreadsheetNumberCell(std::string_view shown) {
 }
 
 std::vector<std::size_t> numberColumns(int table) {
-    switch (appState.tool) {
-        case ToolKind::Stock:
-            return {1, 2, 3, 4, 5};
-        case ToolKind::Payments:
-            return {table == 0 ? 1u : 2u};
-        case ToolKind::Plan:
-            return {2};
+    std::vector<std::size_t> columns;
+    for (const NumberColumn& number :
+         currentRules().tables.at(static_cast<std::size_t>(table)).numberColumns) {
+        columns.push_back(number.column);
     }
-    return {};
+    return columns;
 }

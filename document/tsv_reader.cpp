@@ -1,6 +1,5 @@
 #include "document/tsv_reader.h"
 
-#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "document/file_store.h"
 #include "document/text_encoding.h"
 #include "document/user_message.h"
+#include "model/tool_rules.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 
@@ -18,17 +18,6 @@ constexpr std::size_t maxLineBytes = 4096;
 constexpr std::size_t maxCellBytes = 2048;
 constexpr std::size_t maxNameUnits = 48;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-struct Range {
-    std::int32_t min;
-    std::int32_t max;
-};
-
-// Stock product cells 1 to 5.
-constexpr std::array<Range, 5> stockRanges{
-    {{0, 999999}, {0, 9999}, {0, 365}, {1, 99999}, {0, 9999999}}};
-constexpr Range amountRange{1, 999999999};
-constexpr Range taskDaysRange{1, 365};
 
 // Files near the size limit are mostly padding: runs of empty lines and
 // spaces around cells. Passing over it 32 bytes at a time with plain
@@ -78,10 +67,6 @@ void checkNameCell(const Cell& cell) {
     if (cell.empty() || utf16Length(cell) > maxNameUnits) failWithKey("name");
 }
 
-void checkRange(const Cell& cell, Range range, const std::u16string& header) {
-    checkBoundedInteger(cell, range.min, range.max, header);
-}
-
 // Predecessor lists are stored as IDs joined by single commas, or "-".
 void normalizePredecessors(Cell& cell) {
     if (cell.empty()) cell.push_back('-');
@@ -101,8 +86,7 @@ void normalizePredecessors(Cell& cell) {
 }
 
 Document parseLines(std::string_view text) {
-    const ToolKind tool = appState.tool;
-    const std::size_t limit = static_cast<std::size_t>(rowLimit());
+    const ToolRules& rules = currentRules();
     Document document;
     std::vector<std::string_view> fields;
     bool first = true;
@@ -121,7 +105,7 @@ Document parseLines(std::string_view text) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty()) continue;
         if (line.size() > maxLineBytes) failWithKey("invalid");
-        if (first && tool == ToolKind::Stock) {
+        if (first && rules.safetyDays) {
             document.safetyDays = trimField(line);
             first = false;
             continue;
@@ -131,7 +115,7 @@ Document parseLines(std::string_view text) {
         splitInto(line, '\t', fields);
         std::size_t firstCell = 0;
         Table* table = &document.primary;
-        if (tool == ToolKind::Payments) {
+        if (rules.taggedLines) {
             if (fields[0] == "P") {
                 table = &document.secondary;
             } else if (fields[0] != "I") {
@@ -139,7 +123,7 @@ Document parseLines(std::string_view text) {
             }
             firstCell = 1;
         }
-        if (table->size() >= limit) failWithKey("limit");
+        if (table->size() >= rules.rowLimit) failWithKey("limit");
         Row row;
         row.reserve(fields.size() - firstCell);
         for (std::size_t i = firstCell; i < fields.size(); ++i) {
@@ -148,8 +132,7 @@ Document parseLines(std::string_view text) {
         checkRow(row, table == &document.primary ? 0 : 1);
         table->push_back(std::move(row));
     }
-    if (document.primary.empty())
-        failWithKey(tool == ToolKind::Payments ? "invoiceFirst" : "invalid");
+    if (document.primary.empty()) failWithKey(rules.taggedLines ? "invoiceFirst" : "invalid");
     return document;
 }
 
@@ -187,22 +170,12 @@ void checkRow(Row& row, int tableIndex) {
         }
         checkCellBytes(cell);
     }
-    switch (appState.tool) {
-        case ToolKind::Stock:
-            checkNameCell(row[0]);
-            for (std::size_t i = 0; i < stockRanges.size(); ++i) {
-                checkRange(row[i + 1], stockRanges[i], headers[i + 1]);
-            }
-            break;
-        case ToolKind::Payments:
-            checkRange(row.back(), amountRange, headers.back());
-            break;
-        case ToolKind::Plan:
-            checkNameCell(row[1]);
-            checkRange(row[2], taskDaysRange, headers[2]);
-            normalizePredecessors(row[3]);
-            break;
+    const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(tableIndex));
+    if (rules.nameColumn) checkNameCell(row[*rules.nameColumn]);
+    for (const auto& [column, range] : rules.numberColumns) {
+        checkBoundedInteger(row[column], range.min, range.max, headers[column]);
     }
+    if (rules.predecessorColumn) normalizePredecessors(row[*rules.predecessorColumn]);
 }
 
 std::int64_t checkBoundedInteger(const Cell& cell, std::int32_t min, std::int32_t max,
@@ -222,4 +195,4 @@ std::int64_t checkBoundedInteger(const Cell& cell, std::int32_t min, std::int32_
     }
 }
 
-int rowLimit() { return appState.tool == ToolKind::Plan ? 100 : 500; }
+int rowLimit() { return static_cast<int>(currentRules().rowLimit); }

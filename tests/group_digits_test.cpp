@@ -23,7 +23,7 @@ TEST(GroupDigits, GroupsByThreeWithTheLanguageSeparator) {
     };
     for (const Case& c : cases) {
         AppStateScope scope(ToolKind::Stock, c.language);
-        EXPECT_EQ(GroupDigits(c.cell), c.expected);
+        EXPECT_EQ(groupDigits(c.cell), c.expected);
     }
 }
 

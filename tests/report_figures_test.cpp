@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_state_scope.h"
+#include "model/tool_rules.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ TEST(ReportFigures, GroupsTheColumnsAfterTheIdsAndNames) {
     const Case cases[] = {{ToolKind::Stock, 1}, {ToolKind::Payments, 1}, {ToolKind::Plan, 2}};
     for (const Case& c : cases) {
         AppStateScope scope(c.tool, Language::Russian);
-        EXPECT_EQ(FirstFigureColumn(), c.firstFigure);
+        EXPECT_EQ(currentRules().firstFigureColumn, c.firstFigure);
         for (std::size_t column = 0; column < 4; ++column) {
-            EXPECT_EQ(ReportCellText("12345", column),
+            EXPECT_EQ(reportCellText("12345", column),
                       column >= c.firstFigure ? u"12 345" : u"12345")
                 << "column " << column;
         }
@@ -38,7 +39,7 @@ TEST(ReportFigures, SignsTheCardsThatHoldMoney) {
     for (const Case& c : cases) {
         AppStateScope scope(c.tool, Language::English);
         for (std::size_t card = 0; card < 4; ++card) {
-            EXPECT_EQ(SummaryValueText("1500", card), c.cards[card]) << "card " << card;
+            EXPECT_EQ(summaryValueText("1500", card), c.cards[card]) << "card " << card;
         }
     }
 }

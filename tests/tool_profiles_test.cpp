@@ -7,6 +7,7 @@
 
 #include "core/field_rules.h"
 #include "model/document.h"
+#include "model/tool_rules.h"
 
 namespace {
 
@@ -157,6 +158,29 @@ TEST(ToolProfiles, PerToolConstantsAndCurrentProfile) {
     appState.language = Language::English;
     EXPECT_EQ(currentProfile().windowTitle, u"Project planner");
     appState = saved;
+}
+
+// The rules record and the profile describe the same columns and cards.
+TEST(ToolProfiles, RulesFitTheColumnsAndCards) {
+    for (const ToolKind tool : allTools) {
+        const ToolRules& rules = rulesFor(tool);
+        const ToolProfile& profile = profileFor(tool, Language::English);
+        ASSERT_EQ(rules.tables.size(), profile.inputColumns.size());
+        for (std::size_t t = 0; t < rules.tables.size(); ++t) {
+            const std::size_t columns = profile.inputColumns[t].size();
+            EXPECT_EQ(rules.tables[t].newRow.size(), columns);
+            EXPECT_EQ(rules.tables[t].columnWeights.size(), columns);
+            for (const NumberColumn& number : rules.tables[t].numberColumns) {
+                EXPECT_LT(number.column, columns);
+            }
+        }
+        // The plan's report list shows the timeline after the report columns.
+        const std::size_t timeline = tool == ToolKind::Plan ? 1 : 0;
+        EXPECT_EQ(rules.reportColumnWeights.size(), profile.reportColumns.size() + timeline);
+        for (const std::size_t card : rules.moneyCards) {
+            EXPECT_LT(card, profile.summaryLabels.size());
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
+#include "model/tool_rules.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 #include "ui/edit_commands.h"
@@ -95,7 +96,7 @@ void OnCommand(int id, int notification) {
             showView(id - CommandShowPrimary);
             break;
         case CommandSafetyDays:
-            if (appState.tool == ToolKind::Stock) {
+            if (currentRules().safetyDays) {
                 RowEditor::Open(SelectedRow(), RowEditor::Mode::SafetyDays);
             }
             break;
@@ -135,9 +136,12 @@ void DeleteSelectedRow() {
     Table& table = tableAt(copy, appState.view);
     const Cell key = table.at(static_cast<std::size_t>(row)).front();
 
-    if (appState.tool == ToolKind::Payments && appState.view == 0) {
+    // An invoice that payments name stays.
+    const std::vector<InputTableRules>& tables = currentRules().tables;
+    if (appState.view == 0 && tables.size() > 1 && tables[1].invoiceColumn) {
+        const std::size_t column = *tables[1].invoiceColumn;
         for (const Row& payment : copy.secondary) {
-            if (payment.size() > 1 && payment[1] == key) failWithKey("linkedInvoice");
+            if (payment.size() > column && payment[column] == key) failWithKey("linkedInvoice");
         }
     }
 

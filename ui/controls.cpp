@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "document/loading.h"
+#include "model/tool_rules.h"
 #include "text/tool_profiles.h"
 
 HFONT BodyFont = nullptr, StrongFont = nullptr, SmallFont = nullptr, TitleFont = nullptr,
@@ -42,8 +43,8 @@ static void CreateCommandButtons() {
                    CommandShowPrimary, CommandShowSecondary, CommandSafetyDays, CommandAddRow,
                    CommandEditRow, CommandDeleteRow}) {
         bool viewButton = id == CommandShowPrimary || id == CommandShowSecondary;
-        if (viewButton && appState.tool != ToolKind::Payments) continue;
-        if (id == CommandSafetyDays && appState.tool != ToolKind::Stock) continue;
+        if (viewButton && currentRules().tables.size() < 2) continue;
+        if (id == CommandSafetyDays && !currentRules().safetyDays) continue;
         CreateChild(MainWindow, L"BUTTON", id, BS_OWNERDRAW | WS_TABSTOP, L"", 0);
     }
 }
@@ -102,23 +103,6 @@ void FitColumns(HWND list, const std::vector<int>& weights) {
     }
 }
 
-struct ColumnWeights {
-    std::vector<int> input, report;
-};
-
-static ColumnWeights WeightsInView() {
-    switch (appState.tool) {
-        case ToolKind::Stock:
-            return {{202, 121, 137, 142, 152, 147}, {228, 145, 145, 160, 200}};
-        case ToolKind::Payments:
-            if (appState.view == 0) return {{400, 420}, {156, 136, 133, 125, 140, 139}};
-            return {{270, 260, 290}, {156, 136, 133, 125, 140, 139}};
-        case ToolKind::Plan:
-            return {{111, 300, 108, 300}, {77, 182, 114, 143, 145, 181}};
-    }
-    return {};
-}
-
 static void MoveControl(int id, int x, int y, int width, int height) {
     // Buttons the build does not have are simply absent.
     if (HWND control = ControlById(id)) MoveScaled(control, x, y, width, height);
@@ -151,9 +135,9 @@ void Layout() {
     MoveScaled(input, 20, 282, W - 40, std::max(half - 29, 72));
     MoveScaled(report, 20, ReportTop, W - 40, std::max(H - ReportTop - 45, 72));
 
-    ColumnWeights weights = WeightsInView();
-    FitColumns(input, weights.input);
-    FitColumns(report, weights.report);
+    const ToolRules& rules = currentRules();
+    FitColumns(input, rules.tables.at(static_cast<std::size_t>(appState.view)).columnWeights);
+    FitColumns(report, rules.reportColumnWeights);
     InvalidateRect(MainWindow, nullptr, FALSE);
 }
 

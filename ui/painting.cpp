@@ -57,7 +57,7 @@ static void PaintCards(HDC dc, int W) {
                   Colors::Muted, 0);
         std::u16string value = u"\u2014";
         if (!empty && k < static_cast<int>(appState.report.totals.size())) {
-            value = SummaryValueText(appState.report.totals[k], k);
+            value = summaryValueText(appState.report.totals[k], k);
         }
         HFONT font = value.size() > 17 ? StrongFont : FigureFont;
         DrawLabel(dc, value, left + 34, 181, slot - 28, 39, font, Colors::DarkGreen, 0);

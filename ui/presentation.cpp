@@ -121,7 +121,7 @@ void FillList(HWND list, const Table& table, bool numeric) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         for (std::size_t j = 0; j < table[i].size(); ++j) {
             std::u16string text =
-                numeric ? ReportCellText(table[i][j], j) : utf8ToUtf16(table[i][j]);
+                numeric ? reportCellText(table[i][j], j) : utf8ToUtf16(table[i][j]);
             LVITEMW item{};
             item.iItem = static_cast<int>(i);
             item.iSubItem = static_cast<int>(j);

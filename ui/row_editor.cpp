@@ -12,6 +12,7 @@
 #include "document/loading.h"
 #include "document/text_encoding.h"
 #include "document/user_message.h"
+#include "model/tool_rules.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
@@ -47,16 +48,10 @@ constexpr int kHint = 550;
 constexpr int kReadUnits = 2049;
 
 Row newRowValues(const Document& document, int view) {
-    switch (appState.tool) {
-        case ToolKind::Stock:
-            return {"", "0", "1", "1", "1", "0"};
-        case ToolKind::Payments:
-            if (view == 0) return {"", "1"};
-            return {"", document.primary.front().front(), "1"};
-        case ToolKind::Plan:
-            return {"", "", "1", "-"};
-    }
-    return {};
+    const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(view));
+    Row row = rules.newRow;
+    if (rules.invoiceColumn) row[*rules.invoiceColumn] = document.primary.front().front();
+    return row;
 }
 
 // The catalogue keys of the row kind in the editor's title and of its hint.
@@ -100,7 +95,9 @@ EditorRequest prepareRequest(int rowIndex, RowEditor::Mode mode, int view) {
 // The predecessor list of a plan task may be long; every other field is short.
 int textLimit(const EditorRequest& request, int field) {
     const bool predecessors =
-        request.mode == RowEditor::Mode::Row && appState.tool == ToolKind::Plan && field == 3;
+        request.mode == RowEditor::Mode::Row &&
+        currentRules().tables.at(static_cast<std::size_t>(appState.view)).predecessorColumn ==
+            static_cast<std::size_t>(field);
     return predecessors ? 1800 : 96;
 }
 

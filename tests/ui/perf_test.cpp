@@ -78,7 +78,7 @@ ShownTable ShownTexts(const Table& table, bool numeric) {
     for (const Row& row : table) {
         std::vector<std::u16string>& cells = shown.emplace_back();
         for (std::size_t j = 0; j < row.size(); ++j) {
-            cells.push_back(numeric ? ReportCellText(row[j], j) : utf8ToUtf16(row[j]));
+            cells.push_back(numeric ? reportCellText(row[j], j) : utf8ToUtf16(row[j]));
         }
     }
     return shown;
