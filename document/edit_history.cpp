@@ -12,6 +12,11 @@ void EditHistory::start(std::u16string savedStatus, bool savedSample) {
     savedSample_ = savedSample;
 }
 
+void EditHistory::startUnsaved() {
+    start({}, false);
+    savedRevision_ = 0;  // revisions count from 1
+}
+
 void EditHistory::recordChange(EditStep previous) {
     previous.revision = revision_;
     undo_.push_back(std::move(previous));

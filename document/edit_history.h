@@ -24,6 +24,8 @@ class EditHistory {
 
     // A new document that is its own saved point, with nothing to undo or redo.
     void start(std::u16string savedStatus, bool savedSample);
+    // A new document that no file holds yet: none of its states is the saved point.
+    void startUnsaved();
     // The current state becomes previous's successor; the redo side is dropped
     // and the oldest step beyond the maximum is forgotten.
     void recordChange(EditStep previous);

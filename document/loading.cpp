@@ -6,6 +6,7 @@
 #include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
+#include "text/feature_texts.h"
 #include "text/text_catalogue.h"
 
 namespace {
@@ -99,4 +100,19 @@ void noteLanguageSwitch() {
     } else {
         editHistory.setSavedStatus(TextCatalogue::lookup("local"));
     }
+}
+
+void loadImportedDocument(Document imported, const std::u16string& fileName) {
+    Report report = buildReport(imported);
+    std::u16string status = FeatureTexts::lookup("imported") + DetailSeparator + fileName;
+
+    appState.document = std::move(imported);
+    appState.report = std::move(report);
+    appState.dirty = true;
+    appState.view = 0;
+    appState.sample = false;
+    appState.path.clear();
+    appState.status = std::move(status);
+    editHistory.startUnsaved();
+    refresh(0);
 }

@@ -108,6 +108,14 @@ void OnCommand(int id, int notification) {
     }
 }
 
+void OpenDroppedFile(const std::u16string& path) {
+    // The same guards as the Open command; a modal box or dialog disables the window.
+    if (Refreshing || !IsWindowEnabled(MainWindow)) return;
+    const HWND open = ControlById(CommandOpen);
+    if (open == nullptr || !IsWindowEnabled(open)) return;
+    if (PromptUnsavedChanges()) openFile(path);
+}
+
 bool PromptUnsavedChanges() {
     if (!appState.dirty) return true;
     if (appState.document.primary.empty()) {

@@ -12,9 +12,12 @@
 
 #include "document/file_store.h"
 #include "document/loading.h"
+#include "document/spreadsheet_import.h"
 #include "document/text_encoding.h"
+#include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "document/writers.h"
+#include "text/feature_texts.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
@@ -37,13 +40,20 @@ std::u16string suggestedName(bool forCsv) {
     return utf8ToUtf16(toolId(appState.tool)) + (forCsv ? u"-report.csv" : u".tsv");
 }
 
-// "Label (*.ext)", NUL, "*.ext", NUL, NUL.
-std::u16string fileFilter(bool forCsv, const std::u16string& extension) {
-    std::u16string filter = TextCatalogue::lookup(forCsv ? "csvType" : "dataType");
-    filter += u" (*." + extension + u")";
+// "Label (*.ext)", NUL, "*.ext", NUL for each type, then a NUL.
+void addFileType(std::u16string& filter, const std::u16string& label,
+                 const std::u16string& patterns) {
+    filter += label + u" (" + patterns + u")";
     filter += u'\0';
-    filter += u"*." + extension;
+    filter += patterns;
     filter += u'\0';
+}
+
+// The open dialog offers the files a spreadsheet saves after the TSV files.
+std::u16string fileFilter(bool forSave, bool forCsv, const std::u16string& extension) {
+    std::u16string filter;
+    addFileType(filter, TextCatalogue::lookup(forCsv ? "csvType" : "dataType"), u"*." + extension);
+    if (!forSave) addFileType(filter, FeatureTexts::lookup("spreadsheetType"), u"*.csv;*.txt");
     filter += u'\0';
     return filter;
 }
@@ -58,7 +68,7 @@ std::u16string chooseFile(bool forSave, bool forCsv) {
                     name.begin());
     }
     const std::u16string extension = forCsv ? u"csv" : u"tsv";
-    const std::u16string filter = fileFilter(forCsv, extension);
+    const std::u16string filter = fileFilter(forSave, forCsv, extension);
     const std::u16string title =
         TextCatalogue::lookup(forSave ? (forCsv ? "export" : "save") : "open");
 
@@ -80,8 +90,22 @@ std::u16string chooseFile(bool forSave, bool forCsv) {
 
 void openTsv() {
     const std::u16string path = chooseFile(false, false);
-    if (path.empty()) return;
-    loadDocument(FileStore::readAll(path), path, false);
+    if (!path.empty()) openFile(path);
+}
+
+void openFile(const std::u16string& path) {
+    const std::string bytes = FileStore::readAll(path);
+    try {
+        TsvReader::parse(bytes);
+    } catch (const std::u16string&) {
+        // Stock keeps the current safety days when the sheet has none.
+        ImportOptions options;
+        options.fallbackSafetyDays = appState.document.safetyDays;
+        const std::u16string name = fileNameOf(path);
+        loadImportedDocument(importSpreadsheet({name, bytes}, options), name);
+        return;
+    }
+    loadDocument(bytes, path, false);
 }
 
 bool saveOrExport(bool asCsv) {

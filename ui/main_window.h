@@ -65,6 +65,8 @@ void updateTitle();
 
 void OnCommand(int id, int notification);
 bool PromptUnsavedChanges();
+// A file dropped on the window opens as with Open TSV, when Open is allowed.
+void OpenDroppedFile(const std::u16string& path);
 void DeleteSelectedRow();
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,3 +1,11 @@
+// shellapi.h needs the types of windows.h before it.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+
+#include <string>
+
 #include "text/text_catalogue.h"
 #include "ui/context_menu.h"
 #include "ui/controls.h"
@@ -9,6 +17,20 @@ static bool ReportListExists() { return ControlById(ReportList) != nullptr; }
 static LRESULT OnCreate(HWND window) {
     MainWindow = window;
     CreateMainControls();
+    DragAcceptFiles(window, TRUE);
+    return 0;
+}
+
+// Of several dropped files the first one opens. The drop is released before
+// the unsaved-changes question, so the dragging program is not kept waiting.
+static LRESULT OnDropFiles(HDROP drop) {
+    std::u16string path(DragQueryFileW(drop, 0, nullptr, 0), u'\0');
+    const UINT copied = path.empty()
+                            ? 0
+                            : DragQueryFileW(drop, 0, reinterpret_cast<wchar_t*>(path.data()),
+                                             static_cast<UINT>(path.size() + 1));
+    DragFinish(drop);
+    if (copied == path.size() && !path.empty()) OpenDroppedFile(path);
     return 0;
 }
 
@@ -119,6 +141,8 @@ static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
+        case WM_DROPFILES:
+            return OnDropFiles(reinterpret_cast<HDROP>(wParam));
         default:
             return DefWindowProcW(window, message, wParam, lParam);
     }

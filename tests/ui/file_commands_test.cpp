@@ -1,10 +1,14 @@
 #include "ui/file_commands.h"
 
 #include <gtest/gtest.h>
-// commdlg.h needs the types of windows.h before it.
+// commdlg.h, shlobj.h (the dropped-file list) and windowsx.h need the types
+// of windows.h before them.
 // clang-format off
 #include <windows.h>
 #include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <windowsx.h>
 // clang-format on
 
 #include <string>
@@ -13,10 +17,12 @@
 #include "dialog_steps.h"
 #include "document/file_store.h"
 #include "document/loading.h"
+#include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "model/document.h"
 
 using namespace ui_test;
+using namespace std::string_literals;
 
 namespace {
 
@@ -222,6 +228,116 @@ TEST_F(FileCommands, CancelledDialogsChangeNothing) {
         EXPECT_EQ(WindowText(MainWindow), title);
         EXPECT_TRUE(appState.sample);
     }
+}
+
+// The file list that Explorer hands to a window a file is dropped on.
+HDROP DropOf(const std::vector<std::u16string>& paths) {
+    std::u16string list;
+    for (const std::u16string& path : paths) list += path + u'\0';
+    list += u'\0';
+    const std::size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(char16_t);
+    HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+    files->pFiles = sizeof(DROPFILES);
+    files->fWide = TRUE;
+    std::copy(list.begin(), list.end(), reinterpret_cast<char16_t*>(files + 1));
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+void Drop(const std::vector<std::u16string>& paths) {
+    SendMessageW(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(paths)), 0);
+    PumpMessages();
+}
+
+const std::string productsSheet =
+    "Product;On hand;Daily use;Lead days;Units per pack;Unit cost\r\n"
+    "\"Paper; A4\";1 234;8;4;5;2 400,00\r\n;;;;;\r\nPens;82;7;5;10;180\r\n";
+
+TEST_F(FileCommands, OpenImportsASpreadsheetSheetAsANewChangedDocument) {
+    OpenMainWindow(ToolKind::Stock, Language::English);
+    loadDocument("7\nFolders\t14\t6\t3\t12\t350\n", {}, false);
+    const std::u16string sheet = In(u"products.csv");
+    FileStore::saveAtomically(sheet, productsSheet);
+    std::vector<std::u16string> types;
+    EXPECT_TRUE(WithDialog(CommandOpen, u"Open TSV", [&](HWND dialog) {
+        const HWND box = GetDlgItem(dialog, FileTypeBox);
+        for (int i = 0; i < ComboBox_GetCount(box); ++i) {
+            wchar_t type[200] = {};
+            ComboBox_GetLBText(box, i, type);
+            types.push_back(reinterpret_cast<const char16_t*>(type));
+        }
+        ChooseFile(dialog, sheet);
+    }));
+    EXPECT_EQ(types, (std::vector<std::u16string>{u"TSV data (*.tsv)",
+                                                  u"Spreadsheet CSV and text (*.csv;*.txt)"}));
+    // The sheet has no safety days: the current document's stay.
+    EXPECT_EQ(appState.document,
+              TsvReader::parse("7\nPaper; A4\t1234\t8\t4\t5\t2400\nPens\t82\t7\t5\t10\t180\n"));
+    EXPECT_TRUE(appState.path.empty());
+    EXPECT_TRUE(appState.dirty);
+    EXPECT_FALSE(appState.sample);
+    EXPECT_EQ(appState.status, Joined(u"Data imported", u"products.csv"));
+    EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing" + Suffix);
+    EXPECT_EQ(ListCell(InputList, 0, 0), u"Paper; A4");
+    EXPECT_EQ(ListRowCount(ReportList), 2);
+    // No file holds the imported rows yet: undoing back to them keeps them marked changed.
+    commitChange(Document{appState.document}, 0);
+    EXPECT_TRUE(undoChange());
+    EXPECT_FALSE(undoChange());
+    EXPECT_TRUE(appState.dirty);
+    EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing" + Suffix);
+
+    // Save TSV asks for a name, as for a new document.
+    const SaveDialog saved = SaveThroughDialog(CommandSave, u"Save TSV", In(u"stock.tsv"));
+    EXPECT_EQ(saved.suggestedName, u"stock.tsv");
+    EXPECT_EQ(FileStore::readAll(In(u"stock.tsv")), TsvWriter::write(appState.document));
+    EXPECT_FALSE(appState.dirty);
+}
+
+TEST_F(FileCommands, ADroppedFileOpensAfterTheUnsavedQuestionTheFirstOfSeveral) {
+    OpenMainWindow(ToolKind::Plan, Language::English);
+    const std::u16string tasks = In(u"tasks.txt"), data = In(u"plan.tsv");
+    FileStore::saveAtomically(tasks,
+                              "\xFF\xFE"
+                              "A\0\t\0B\0r\0i\0e\0f\0\t\0"
+                              "2\0\n\0"s);
+    FileStore::saveAtomically(data, "K\tKickoff\t1\t-\n");
+    Drop({tasks, data});
+    EXPECT_EQ(appState.document, TsvReader::parse("A\tBrief\t2\t-\n"));
+    EXPECT_EQ(appState.status, Joined(u"Data imported", u"tasks.txt"));
+
+    // Changed: the question comes first; Cancel keeps everything.
+    MessageBoxCatcher cancel({IDCANCEL});
+    Drop({data});
+    ASSERT_EQ(cancel.boxes().size(), 1u);
+    EXPECT_EQ(cancel.boxes()[0].text, Text("unsaved"));
+    EXPECT_EQ(appState.document, TsvReader::parse("A\tBrief\t2\t-\n"));
+
+    // A TSV data file loads as with Open TSV.
+    MessageBoxCatcher no({IDNO});
+    Drop({data});
+    EXPECT_EQ(appState.path, data);
+    EXPECT_EQ(appState.status, Joined(u"Data loaded", u"plan.tsv"));
+    EXPECT_FALSE(appState.dirty);
+}
+
+TEST_F(FileCommands, ASheetThatNeitherReadsShowsTheImportMessageAndChangesNothing) {
+    OpenMainWindow(ToolKind::Stock, Language::Russian);
+    const std::u16string sheet = In(u"склад.csv");
+    FileStore::saveAtomically(sheet, "3\nТовар;Остаток\nБумага;12,5;8;4;5;2400\n");
+    const Document before = appState.document;
+    const std::u16string title = WindowText(MainWindow), status = appState.status;
+    MessageBoxCatcher boxes;
+    Drop({sheet});
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              u"склад.csv, строка 3, столбец B «Остаток, шт.»\nВведите целое число без знака и "
+              u"дробной части, например 1 234 или 1 234,00.");
+    EXPECT_EQ(appState.document, before);
+    EXPECT_EQ(appState.status, status);
+    EXPECT_EQ(WindowText(MainWindow), title);
+    EXPECT_TRUE(appState.sample);
 }
 
 TEST_F(FileCommands, AnEmptyTableIsNeitherSavedNorExported) {
