@@ -138,6 +138,19 @@ std::string largestFile(ToolKind tool) {
     return text;
 }
 
+std::string largestSheet(ToolKind tool) {
+    std::string text = largestFile(tool);
+    std::replace(text.begin(), text.end(), '\t', ';');
+    const std::string header =
+        tool == ToolKind::Stock ? "Product;On hand;Daily use;Lead days;Units per pack;Unit cost\r\n"
+        : tool == ToolKind::Payments ? "Type;ID;Invoice / amount;Amount\r\n"
+                                     : "ID;Task;Days;Predecessors\r\n";
+    text.insert(tool == ToolKind::Stock ? text.find('\n') + 1 : 0, header);
+    // The filler of empty lines at the end makes room for the header.
+    while (text.size() > fileLimit && text.ends_with("\r\n")) text.resize(text.size() - 2);
+    return text;
+}
+
 std::string planChainFile() {
     std::vector<std::vector<int>> predecessors(taskCount);
     for (int i = 1; i < taskCount; ++i) predecessors[static_cast<std::size_t>(i)] = {i - 1};

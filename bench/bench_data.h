@@ -19,6 +19,11 @@ inline constexpr auto fileLimit = static_cast<std::size_t>(FileStore::maximumFil
 // file is exactly fileLimit bytes.
 std::string largestFile(ToolKind tool);
 
+// The largest file as a spreadsheet saves the same rows: a header row (after
+// the stock safety days), ";" between the cells, and no more than fileLimit
+// bytes.
+std::string largestSheet(ToolKind tool);
+
 // Plan files of 100 tasks with short padding-free lines: each task after the
 // one before it, or every task after one first task and a last task after all.
 std::string planChainFile();

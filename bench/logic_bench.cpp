@@ -17,6 +17,7 @@
 #include "document/file_store.h"
 #include "document/html_writer.h"
 #include "document/report_builder.h"
+#include "document/spreadsheet_import.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"
@@ -107,6 +108,18 @@ void checkFixtures(const std::vector<DataFile>& files) {
         if (file.text.size() != bench_data::fileLimit) {
             throw std::runtime_error(std::string(file.label) + " file is not 2 MiB");
         }
+        const std::string sheet = bench_data::largestSheet(file.tool);
+        Document imported;
+        useTool(file.tool);
+        try {
+            imported = importSpreadsheet({u"sheet.csv", sheet}, {});
+        } catch (const std::u16string& message) {
+            throw std::runtime_error(std::string(file.label) +
+                                     " sheet was rejected: " + messageText(message));
+        }
+        if (sheet.size() < bench_data::fileLimit - 4096 || imported != parsed(file)) {
+            throw std::runtime_error(std::string(file.label) + " sheet differs from its file");
+        }
     }
     checkFixture("stock", ToolKind::Stock, files[0].text, 500, {"", "", ""});
     // 500 invoices and 25 IDs that are no invoice; 50 exact repeats skipped.
@@ -169,6 +182,12 @@ std::vector<Case> allCases(const std::vector<DataFile>& files) {
                          }});
         cases.push_back({"read/" + label,
                          [&file] { benchmark::DoNotOptimize(FileStore::readAll(file.path)); }});
+        // The same rows as a spreadsheet's CSV, through the importer.
+        cases.push_back({"import/" + label, [&file, sheet = bench_data::largestSheet(file.tool)] {
+                             useTool(file.tool);
+                             benchmark::DoNotOptimize(
+                                 buildReport(importSpreadsheet({u"sheet.csv", sheet}, {})));
+                         }});
         cases.push_back({"load_disk/" + label, [&file] {
                              useTool(file.tool);
                              const std::string bytes = FileStore::readAll(file.path);

@@ -1,0 +1,98 @@
+// Every spreadsheet import either fails with one of the system's messages,
+// naming the file (and where it can, the row and column), or yields a
+// document that builds, saves as TSV and reads back as the same document
+// with the same report.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "document/report_builder.h"
+#include "document/spreadsheet_import.h"
+#include "document/tsv_reader.h"
+#include "document/writers.h"
+#include "fuzz_checks.h"
+#include "text/feature_texts.h"
+
+namespace {
+
+constexpr std::u16string_view fileName = u"sheet.csv";
+
+// The text before and after "%1" of a feature text.
+std::pair<std::u16string, std::u16string> aroundValue(const char* key) {
+    const std::u16string& text = FeatureTexts::lookup(key);
+    const std::size_t at = text.find(u"%1");
+    return {text.substr(0, at), text.substr(at + 2)};
+}
+
+// "sheet.csv", then optionally ", " and the row ("row 12"), then optionally
+// ", " and a column ("column B …"), as the importer places its refusals.
+bool isPlace(std::u16string_view place) {
+    if (!place.starts_with(fileName)) return false;
+    place.remove_prefix(fileName.size());
+    if (place.empty()) return true;
+    const auto [beforeRow, afterRow] = aroundValue("importRow");
+    if (!place.starts_with(u", " + beforeRow)) return false;
+    place.remove_prefix(2 + beforeRow.size());
+    const std::size_t digits = std::min(place.find_first_not_of(u"0123456789"), place.size());
+    if (digits == 0) return false;
+    place.remove_prefix(digits);
+    if (!place.starts_with(afterRow)) return false;
+    place.remove_prefix(afterRow.size());
+    if (place.empty()) return true;
+    for (const char* key : {"importColumn", "importExtraColumn"}) {
+        if (place.starts_with(u", " + aroundValue(key).first)) return true;
+    }
+    return false;
+}
+
+bool isImportReason(std::u16string_view reason) {
+    for (const char* key :
+         {"importNumber", "importTag", "importExtraCell", "importCellText", "importLineBreak",
+          "importQuote", "importEncoding", "importSeparator", "importSafetyDays", "importNoRows"}) {
+        if (reason == FeatureTexts::lookup(key)) return true;
+    }
+    return fuzz::isSystemMessage(reason);
+}
+
+bool isImportMessage(std::u16string_view message) {
+    const std::size_t end = message.find(u'\n');
+    return end != std::u16string_view::npos && isPlace(message.substr(0, end)) &&
+           isImportReason(message.substr(end + 1));
+}
+
+// The option bits of the first byte after the language.
+ImportOptions optionsOf(unsigned char byte) {
+    ImportOptions options;
+    if (byte & 0x04) options.header = (byte & 0x08) ? HeaderChoice::Yes : HeaderChoice::No;
+    if (byte & 0x10) options.separator = "\t;,"[(byte >> 5) % 3];
+    if (byte & 0x80) options.fallbackSafetyDays = "3";
+    return options;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const ImportOptions options = optionsOf(data[0]);
+    fuzz::forEachTool(data, size, [&](std::string_view bytes) {
+        Document document;
+        Report report;
+        try {
+            document = importSpreadsheet({std::u16string(fileName), bytes}, options);
+        } catch (const std::u16string& message) {
+            fuzz::check(isImportMessage(message), "an import refusal that is no system message");
+            return;
+        } catch (...) {
+            fuzz::finding("an import failure other than a user message");
+        }
+        if (!fuzz::succeeds([&] { report = buildReport(document); })) return;
+        Document reread;
+        fuzz::check(fuzz::succeeds([&] { reread = TsvReader::parse(TsvWriter::write(document)); }),
+                    "an imported document does not read back from its TSV");
+        fuzz::check(reread == document, "an imported document reads back differently");
+        fuzz::check(buildReport(reread) == report, "an imported document gives another report");
+    });
+    return 0;
+}
