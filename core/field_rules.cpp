@@ -61,11 +61,13 @@ Row splitFields(std::string_view text, char separator) {
 }
 
 std::string_view trimmedView(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isTrimmedByte(text[begin])) ++begin;
-    while (end > begin && isTrimmedByte(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
+    // Cells of padded files are mostly spaces: they go 32 at a time.
+    constexpr std::string_view spaceBlock = "                                ";
+    while (text.starts_with(spaceBlock)) text.remove_prefix(spaceBlock.size());
+    while (text.ends_with(spaceBlock)) text.remove_suffix(spaceBlock.size());
+    while (!text.empty() && isTrimmedByte(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isTrimmedByte(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 Cell trimField(std::string_view text) { return Cell(trimmedView(text)); }

@@ -31,6 +31,7 @@ void splitInto(std::string_view text, char separator, std::vector<Part>& parts) 
     parts.emplace_back(text.substr(start));
 }
 Row splitFields(std::string_view text, char separator);
+// The bytes trimField keeps, without copying them.
 std::string_view trimmedView(std::string_view text);
 Cell trimField(std::string_view text);
 // Throws message followed by detail unless condition holds. The test is

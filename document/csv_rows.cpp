@@ -1,19 +1,49 @@
 #include "document/csv_rows.h"
 
-bool CsvRows::next(Row& cells) {
+namespace {
+
+// Large sheets end in runs of empty lines; they are passed over a block at a time.
+constexpr std::string_view lineFeedBlock = "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
+constexpr std::string_view crLfBlock = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+
+}  // namespace
+
+void CsvRows::skipEmptyLines() {
+    while (true) {
+        const std::string_view rest = text_.substr(position_);
+        if (rest.starts_with(lineFeedBlock)) {
+            position_ += lineFeedBlock.size();
+            row_ += lineFeedBlock.size();
+        } else if (rest.starts_with(crLfBlock)) {
+            position_ += crLfBlock.size();
+            row_ += crLfBlock.size() / 2;
+        } else if (rest.starts_with('\n')) {
+            position_ += 1;
+            row_ += 1;
+        } else if (rest.starts_with("\r\n")) {
+            position_ += 2;
+            row_ += 1;
+        } else {
+            return;
+        }
+    }
+}
+
+bool CsvRows::next(CsvCells& cells) {
+    skipEmptyLines();
     if (position_ >= text_.size()) return false;
     std::size_t end = text_.find('\n', position_);
     lastLineUnended_ = end == std::string_view::npos;
     if (lastLineUnended_) end = text_.size();
     std::string_view line = text_.substr(position_, end - position_);
-    position_ = end + 1;
+    position_ = lastLineUnended_ ? end : end + 1;
     ++row_;
     if (line.ends_with('\r')) line.remove_suffix(1);
 
     cells.clear();
-    std::size_t start = 0;
-    while (true) {
-        Cell& cell = cells.emplace_back();
+    unescaped_.clear();
+    for (std::size_t start = 0;; ++start) {
+        std::string_view& cell = cells.emplace_back();
         if (start < line.size() && line[start] == '"') {
             start = quotedCell(line, start, cell, cells.size());
             if (start == line.size()) return true;
@@ -22,18 +52,18 @@ bool CsvRows::next(Row& cells) {
             }
         } else {
             const std::size_t separator = line.find(separator_, start);
-            cell.assign(line.substr(start, separator - start));
+            cell = line.substr(start, separator - start);
             if (separator == std::string_view::npos) return true;
             start = separator;
         }
-        ++start;
     }
 }
 
 // Reads the quoted cell that starts at start; returns the position after its
 // closing quote.
-std::size_t CsvRows::quotedCell(std::string_view line, std::size_t start, Cell& cell,
-                                std::size_t column) const {
+std::size_t CsvRows::quotedCell(std::string_view line, std::size_t start, std::string_view& cell,
+                                std::size_t column) {
+    std::string* doubled = nullptr;
     for (std::size_t i = start + 1;;) {
         const std::size_t quote = line.find('"', i);
         if (quote == std::string_view::npos) {
@@ -42,13 +72,20 @@ std::size_t CsvRows::quotedCell(std::string_view line, std::size_t start, Cell& 
                 lastLineUnended_ ? CsvFault::Kind::Quote : CsvFault::Kind::LineBreakInQuotes, row_,
                 column};
         }
-        cell.append(line.substr(i, quote - i));
-        if (quote + 1 < line.size() && line[quote + 1] == '"') {
-            cell.push_back('"');
+        const bool doubledQuote = quote + 1 < line.size() && line[quote + 1] == '"';
+        if (!doubledQuote && doubled == nullptr) {
+            cell = line.substr(start + 1, quote - start - 1);
+        } else {
+            if (doubled == nullptr) doubled = &unescaped_.emplace_back();
+            doubled->append(line.substr(i, quote - i));
+            if (doubledQuote) doubled->push_back('"');
+            cell = *doubled;
+        }
+        if (doubledQuote) {
             i = quote + 2;
             continue;
         }
-        if (cell.find('\r') != Cell::npos) {
+        if (cell.find('\r') != std::string_view::npos) {
             throw CsvFault{CsvFault::Kind::LineBreakInQuotes, row_, column};
         }
         return quote + 1;

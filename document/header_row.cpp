@@ -4,7 +4,7 @@
 
 #include "document/spreadsheet_number.h"
 
-bool isHeaderRow(const Row& cells, const std::vector<std::size_t>& numberColumns) {
+bool isHeaderRow(const CsvCells& cells, const std::vector<std::size_t>& numberColumns) {
     return std::none_of(numberColumns.begin(), numberColumns.end(), [&](std::size_t column) {
         return column < cells.size() && spreadsheetNumberCell(cells[column]).has_value();
     });

@@ -1,13 +1,17 @@
 #include "document/separator_detection.h"
 
+#include <algorithm>
+
 #include "core/field_rules.h"
 #include "document/csv_rows.h"
 
 namespace {
 
-// The first rows decide; a sheet is consistent, and this bounds the work on
-// large files.
-constexpr std::size_t rowsLookedAt = 1000;
+// The first rows decide: a sheet is consistent, and this bounds the work on
+// large files. Rows are looked at up to both limits, and past the bytes until
+// one row has something in it.
+constexpr std::size_t rowsLookedAt = 100;
+constexpr std::size_t bytesLookedAt = 65536;
 
 // How well a separator cuts the rows: into the expected counts, at all, and
 // how many rows have something in them.
@@ -23,10 +27,11 @@ struct Cut {
 
 Cut cutWith(std::string_view text, char separator, std::size_t fewest, std::size_t most) {
     CsvRows rows(text, separator);
-    Row cells;
+    CsvCells cells;
     Cut cut;
     bool firstRow = true;
-    while (cut.filled < rowsLookedAt) {
+    const char* const bytesEnd = text.data() + std::min(text.size(), bytesLookedAt);
+    while (cut.filled < rowsLookedAt && (cut.filled == 0 || cells.back().end() < bytesEnd)) {
         try {
             if (!rows.next(cells)) break;
         } catch (const CsvFault&) {
@@ -47,9 +52,9 @@ Cut cutWith(std::string_view text, char separator, std::size_t fewest, std::size
 
 }  // namespace
 
-std::size_t filledWidth(const Row& cells) {
+std::size_t filledWidth(const CsvCells& cells) {
     std::size_t width = cells.size();
-    while (width > 0 && trimField(cells[width - 1]).empty()) --width;
+    while (width > 0 && trimmedView(cells[width - 1]).empty()) --width;
     return width;
 }
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string_view>
 
-#include "core/table.h"
+#include "document/csv_rows.h"
 
 // The number of cells of a row up to its last non-empty one: spreadsheets
 // write empty cells up to the widest row of the sheet.
-std::size_t filledWidth(const Row& cells);
+std::size_t filledWidth(const CsvCells& cells);
 
 // The separator that cuts the most rows, outside quotes, into fewest to most
 // filled cells, else into two cells or more; on a tie tab before ";" before

@@ -1,5 +1,9 @@
 #include "document/spreadsheet_encoding.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "document/text_encoding.h"
 #include "document/windows_1251.h"
 
@@ -9,12 +13,29 @@ constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view utf16LeMark = "\xFF\xFE";
 constexpr std::string_view utf16BeMark = "\xFE\xFF";
 
+bool isAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+// A multi-byte sequence holds no ASCII byte, so the text is well-formed when
+// each run of other bytes is. The ASCII runs that make most of a sheet are
+// passed over eight bytes at a time.
 bool isUtf8(std::string_view bytes) {
-    try {
-        utf8ToUtf16(bytes);
-        return true;
-    } catch (const std::u16string&) {
-        return false;
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::size_t i = 0;
+    while (true) {
+        for (std::uint64_t block; i + 8 <= bytes.size(); i += 8) {
+            std::memcpy(&block, bytes.data() + i, 8);
+            if ((block & highBits) != 0) break;
+        }
+        while (i < bytes.size() && isAscii(bytes[i])) ++i;
+        if (i == bytes.size()) return true;
+        const std::size_t end =
+            std::find_if(bytes.begin() + i, bytes.end(), isAscii) - bytes.begin();
+        try {
+            utf8ToUtf16(bytes.substr(i, end - i));
+        } catch (const std::u16string&) {
+            return false;
+        }
+        i = end;
     }
 }
 
@@ -47,19 +68,18 @@ std::optional<std::string> fromWindows1251(std::string_view bytes) {
 
 }  // namespace
 
-TextEncoding detectEncoding(std::string_view bytes) {
-    if (bytes.starts_with(utf8Mark)) return TextEncoding::Utf8;
-    if (bytes.starts_with(utf16LeMark)) return TextEncoding::Utf16Le;
-    if (bytes.starts_with(utf16BeMark)) return TextEncoding::Utf16Be;
-    return isUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1251;
-}
-
-std::optional<std::string> decodeToUtf8(std::string_view bytes, TextEncoding encoding) {
-    switch (encoding) {
+std::optional<std::string> decodeToUtf8(std::string_view bytes,
+                                        std::optional<TextEncoding> encoding) {
+    if (!encoding) {
+        if (bytes.starts_with(utf16LeMark)) encoding = TextEncoding::Utf16Le;
+        if (bytes.starts_with(utf16BeMark)) encoding = TextEncoding::Utf16Be;
+    }
+    switch (encoding.value_or(TextEncoding::Utf8)) {
         case TextEncoding::Utf8:
             if (bytes.starts_with(utf8Mark)) bytes.remove_prefix(utf8Mark.size());
-            if (!isUtf8(bytes)) return std::nullopt;
-            return std::string(bytes);
+            if (isUtf8(bytes)) return std::string(bytes);
+            if (encoding) return std::nullopt;
+            return fromWindows1251(bytes);
         case TextEncoding::Utf16Le:
             if (bytes.starts_with(utf16LeMark)) bytes.remove_prefix(utf16LeMark.size());
             return fromUtf16(bytes, false);

@@ -6,10 +6,9 @@
 
 enum class TextEncoding { Utf8, Utf16Le, Utf16Be, Windows1251 };
 
-// A UTF-8 or UTF-16 byte-order mark decides; without one, UTF-8 when the
-// bytes are well-formed UTF-8, else Windows-1251.
-TextEncoding detectEncoding(std::string_view bytes);
-
-// The text as UTF-8 without its byte-order mark; nothing when the bytes are
-// ill-formed in that encoding (nothing is ever replaced).
-std::optional<std::string> decodeToUtf8(std::string_view bytes, TextEncoding encoding);
+// The text as UTF-8 without its byte-order mark, in the given encoding or
+// else the one the bytes show: a UTF-8 or UTF-16 byte-order mark, else UTF-8
+// when the bytes are well-formed UTF-8, else Windows-1251. Nothing when the
+// bytes are ill-formed in that encoding (nothing is ever replaced).
+std::optional<std::string> decodeToUtf8(std::string_view bytes,
+                                        std::optional<TextEncoding> encoding);

@@ -72,15 +72,15 @@ std::u16string placeOf(const std::u16string& file, std::size_t row, std::size_t 
     refuse(place, FeatureTexts::lookup(reasonKey));
 }
 
-std::optional<int> tableOfTag(const Cell& cell) {
-    const Cell tag = trimField(cell);
+std::optional<int> tableOfTag(std::string_view cell) {
+    const std::string_view tag = trimmedView(cell);
     if (tag == "I") return 0;
     if (tag == "P") return 1;
     return std::nullopt;
 }
 
 // The title of the sheet's column index in a row; empty beyond the table.
-std::u16string titleOf(SheetLayout layout, const Row& cells, std::size_t index) {
+std::u16string titleOf(SheetLayout layout, const CsvCells& cells, std::size_t index) {
     int table = layout.table;
     if (table == taggedTables) {
         if (index == 0) return FeatureTexts::lookup("importTagColumn");
@@ -93,7 +93,7 @@ std::u16string titleOf(SheetLayout layout, const Row& cells, std::size_t index) 
     return index < titles.size() ? titles[index] : std::u16string();
 }
 
-bool isHeader(SheetLayout layout, const Row& cells) {
+bool isHeader(SheetLayout layout, const CsvCells& cells) {
     if (layout.table != taggedTables) return isHeaderRow(cells, numberColumns(layout.table));
     // The invoice amount is the third cell, the payment amount the fourth.
     return !tableOfTag(cells[0]) && isHeaderRow(cells, {2, 3});
@@ -133,6 +133,19 @@ std::optional<std::size_t> columnOfRowFault(const std::u16string& message, int t
     return std::nullopt;
 }
 
+// The first cell whose bytes the row check refuses: with the cell count
+// right, "invalid" is about the bytes of a cell.
+std::size_t badCellBytes(const Row& row) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        try {
+            checkCellBytes(row[i]);
+        } catch (const std::u16string&) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 class SheetReader {
   public:
     SheetReader(const SpreadsheetFile& file, SheetLayout layout, const ImportOptions& options,
@@ -146,8 +159,8 @@ class SheetReader {
   private:
     std::string decodedText() const;
     char separator(std::string_view text) const;
-    void append(std::size_t rowNumber, const Row& cells);
-    std::u16string cellPlace(std::size_t row, const Row& cells, std::size_t index) const {
+    void append(std::size_t rowNumber, const CsvCells& cells);
+    std::u16string cellPlace(std::size_t row, const CsvCells& cells, std::size_t index) const {
         return placeOf(file_.name, row, index, titleOf(layout_, cells, index));
     }
 
@@ -158,8 +171,7 @@ class SheetReader {
 };
 
 std::string SheetReader::decodedText() const {
-    const TextEncoding encoding = options_.encoding.value_or(detectEncoding(file_.bytes));
-    std::optional<std::string> text = decodeToUtf8(file_.bytes, encoding);
+    std::optional<std::string> text = decodeToUtf8(file_.bytes, options_.encoding);
     if (!text) refuse(file_.name, "importEncoding");
     return std::move(*text);
 }
@@ -177,7 +189,7 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     CsvRows rows(text, separator(text));
     std::optional<Cell> safetyDays;
     bool firstRow = true;
-    Row cells;
+    CsvCells cells;
     try {
         while (rows.next(cells)) {
             const std::size_t width = filledWidth(cells);
@@ -203,7 +215,7 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     return safetyDays;
 }
 
-void SheetReader::append(std::size_t rowNumber, const Row& cells) {
+void SheetReader::append(std::size_t rowNumber, const CsvCells& cells) {
     int table = layout_.table;
     std::size_t first = 0;
     if (table == taggedTables) {
@@ -215,17 +227,13 @@ void SheetReader::append(std::size_t rowNumber, const Row& cells) {
     const std::vector<std::u16string>& titles = columnTitles(table);
     const std::size_t end = first + titles.size();
     for (std::size_t i = end; i < cells.size(); ++i) {
-        if (!trimField(cells[i]).empty()) refuse(cellPlace(rowNumber, cells, i), "importExtraCell");
+        if (!trimmedView(cells[i]).empty())
+            refuse(cellPlace(rowNumber, cells, i), "importExtraCell");
     }
 
     Row row(titles.size());
     for (std::size_t i = 0; i < row.size() && first + i < cells.size(); ++i) {
-        row[i] = trimField(cells[first + i]);
-        try {
-            checkCellBytes(row[i]);
-        } catch (const std::u16string&) {
-            refuse(cellPlace(rowNumber, cells, first + i), "importCellText");
-        }
+        row[i] = trimmedView(cells[first + i]);
     }
     for (const std::size_t column : numberColumns(table)) {
         std::optional<Cell> digits = spreadsheetNumberCell(row[column]);
@@ -244,6 +252,9 @@ void SheetReader::append(std::size_t rowNumber, const Row& cells) {
     try {
         checkRow(row, table);
     } catch (const std::u16string& message) {
+        if (message == TextCatalogue::lookup("invalid")) {
+            refuse(cellPlace(rowNumber, cells, first + badCellBytes(row)), "importCellText");
+        }
         const std::optional<std::size_t> column = columnOfRowFault(message, table);
         if (!column) refuse(placeOf(file_.name, rowNumber), message);
         refuse(cellPlace(rowNumber, cells, first + *column), message);

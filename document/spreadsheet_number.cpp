@@ -78,8 +78,7 @@ Cell joined(const std::vector<std::string_view>& groups) {
 }  // namespace
 
 std::optional<Cell> spreadsheetNumberCell(std::string_view shown) {
-    const Cell trimmed = trimField(shown);
-    std::string_view text = trimmed;
+    std::string_view text = trimmedView(shown);
     if (text.ends_with(tengeSign)) {
         text.remove_suffix(tengeSign.size());
         removeTrailingSpace(text);

@@ -20,9 +20,9 @@ constexpr std::size_t maxNameUnits = 48;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Files near the size limit are mostly padding: runs of empty lines and
-// spaces around cells. Passing over it 32 bytes at a time with plain
-// comparisons makes reading such a file three times faster.
-constexpr std::string_view spaceBlock = "                                ";
+// spaces around cells (trimmedView passes over those). Passing over it 32
+// bytes at a time with plain comparisons makes reading such a file three
+// times faster.
 constexpr std::string_view lineFeedBlock =
     "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
 constexpr std::string_view crLfBlock =
@@ -42,13 +42,6 @@ std::size_t skipEmptyLines(std::string_view text, std::size_t position) {
             return position;
         }
     }
-}
-
-// The same bytes as trimField removes, without copying the field.
-std::string_view trimmedCell(std::string_view field) {
-    while (field.starts_with(spaceBlock)) field.remove_prefix(spaceBlock.size());
-    while (field.ends_with(spaceBlock)) field.remove_suffix(spaceBlock.size());
-    return trimmedView(field);
 }
 
 // UTF-16 length of well-formed UTF-8: one unit per character, two for a
@@ -127,7 +120,7 @@ Document parseLines(std::string_view text) {
         Row row;
         row.reserve(fields.size() - firstCell);
         for (std::size_t i = firstCell; i < fields.size(); ++i) {
-            row.emplace_back(trimmedCell(fields[i]));
+            row.emplace_back(trimmedView(fields[i]));
         }
         checkRow(row, table == &document.primary ? 0 : 1);
         table->push_back(std::move(row));

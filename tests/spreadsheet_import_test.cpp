@@ -86,7 +86,7 @@ TEST(SpreadsheetImport, DetectsEncodingSeparatorHeaderQuotingAndNumbers) {
          "ID,Task,Days,Predecessors\nA,Brief,2,\nB,Design,4,A\nC,Copy,3,\"A; B\"\nD,Dev,5,A B\n"
          "E,Launch,1,\"C, D\"\n",
          "A\tBrief\t2\t-\nB\tDesign\t4\tA\nC\tCopy\t3\tA,B\nD\tDev\t5\tA,B\nE\tLaunch\t1\tC,D\n"},
-        {"plan without predecessors in any row", ToolKind::Plan, "A;Brief;2\nB;Design;4;-\n",
+        {"plan without predecessors in any row", ToolKind::Plan, "A;Brief;2\nB;Design;4;-",
          "A\tBrief\t2\t-\nB\tDesign\t4\t-\n"},
         {"tagged payments with a header", ToolKind::Payments,
          "Type;ID;Invoice;Amount\nI;101;85 000;\nP;P1;101;50 "
@@ -152,9 +152,11 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
          u"s.csv, row 2, column E “Units per pack”\nA quote in the cell is not closed or is "
          u"followed by text.",
          {.separator = ';'}},
-        {ToolKind::Stock, "3\nPens;12;7\t1;5;10;180\n",
-         u"s.csv, row 2, column C “Daily use”\nThe cell is longer than 2048 bytes or holds "
+        {ToolKind::Stock, "3\nPe\tns;12;7;5;10;180\n",
+         u"s.csv, row 2, column A “Product”\nThe cell is longer than 2048 bytes or holds "
          u"control characters such as a tab."},
+        {ToolKind::Stock, "3\nPens;12;7\t1;5;10;180\n",
+         u"s.csv, row 2, column C “Daily use”" + number},
         {ToolKind::Stock, "Pens;12;7;5;10;180\n",
          u"s.csv\nThe file holds no safety days. Add a first row with one number, or give "
          u"--safety-days."},
