@@ -68,26 +68,34 @@ std::optional<std::string> fromWindows1251(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> decodeToUtf8(std::string_view bytes,
-                                        std::optional<TextEncoding> encoding) {
+std::optional<std::string_view> decodeToUtf8(std::string_view bytes,
+                                             std::optional<TextEncoding> encoding,
+                                             std::string& converted) {
     if (!encoding) {
         if (bytes.starts_with(utf16LeMark)) encoding = TextEncoding::Utf16Le;
         if (bytes.starts_with(utf16BeMark)) encoding = TextEncoding::Utf16Be;
     }
+    std::optional<std::string> conversion;
     switch (encoding.value_or(TextEncoding::Utf8)) {
         case TextEncoding::Utf8:
             if (bytes.starts_with(utf8Mark)) bytes.remove_prefix(utf8Mark.size());
-            if (isUtf8(bytes)) return std::string(bytes);
+            if (isUtf8(bytes)) return bytes;
             if (encoding) return std::nullopt;
-            return fromWindows1251(bytes);
+            conversion = fromWindows1251(bytes);
+            break;
         case TextEncoding::Utf16Le:
             if (bytes.starts_with(utf16LeMark)) bytes.remove_prefix(utf16LeMark.size());
-            return fromUtf16(bytes, false);
+            conversion = fromUtf16(bytes, false);
+            break;
         case TextEncoding::Utf16Be:
             if (bytes.starts_with(utf16BeMark)) bytes.remove_prefix(utf16BeMark.size());
-            return fromUtf16(bytes, true);
+            conversion = fromUtf16(bytes, true);
+            break;
         case TextEncoding::Windows1251:
-            return fromWindows1251(bytes);
+            conversion = fromWindows1251(bytes);
+            break;
     }
-    return std::nullopt;
+    if (!conversion) return std::nullopt;
+    converted = std::move(*conversion);
+    return converted;
 }

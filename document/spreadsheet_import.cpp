@@ -157,7 +157,7 @@ class SheetReader {
     std::optional<Cell> read(bool lookForSafetyDays);
 
   private:
-    std::string decodedText() const;
+    std::string_view decodedText(std::string& converted) const;
     char separator(std::string_view text) const;
     void append(std::size_t rowNumber, const CsvCells& cells);
     std::u16string cellPlace(std::size_t row, const CsvCells& cells, std::size_t index) const {
@@ -170,10 +170,11 @@ class SheetReader {
     Document& document_;
 };
 
-std::string SheetReader::decodedText() const {
-    std::optional<std::string> text = decodeToUtf8(file_.bytes, options_.encoding);
+std::string_view SheetReader::decodedText(std::string& converted) const {
+    const std::optional<std::string_view> text =
+        decodeToUtf8(file_.bytes, options_.encoding, converted);
     if (!text) refuse(file_.name, "importEncoding");
-    return std::move(*text);
+    return *text;
 }
 
 char SheetReader::separator(std::string_view text) const {
@@ -185,7 +186,8 @@ char SheetReader::separator(std::string_view text) const {
 }
 
 std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
-    const std::string text = decodedText();
+    std::string converted;
+    const std::string_view text = decodedText(converted);
     CsvRows rows(text, separator(text));
     std::optional<Cell> safetyDays;
     bool firstRow = true;

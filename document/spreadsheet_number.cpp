@@ -83,6 +83,8 @@ std::optional<Cell> spreadsheetNumberCell(std::string_view shown) {
         text.remove_suffix(tengeSign.size());
         removeTrailingSpace(text);
     }
+    // Most cells are plain digits.
+    if (!text.empty() && std::all_of(text.begin(), text.end(), isDigit)) return Cell(text);
     std::optional<Parts> parts = splitIntoGroups(text);
     if (!parts) return std::nullopt;
     if (isGroupedInteger(parts->groups, parts->marks)) return joined(parts->groups);
