@@ -1,36 +1,19 @@
 #include "document/csv_rows.h"
 
-namespace {
+#include <algorithm>
 
-// Large sheets end in runs of empty lines; they are passed over a block at a time.
-constexpr std::string_view lineFeedBlock = "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
-constexpr std::string_view crLfBlock = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+#include "document/empty_lines.h"
 
-}  // namespace
-
-void CsvRows::skipEmptyLines() {
-    while (true) {
-        const std::string_view rest = text_.substr(position_);
-        if (rest.starts_with(lineFeedBlock)) {
-            position_ += lineFeedBlock.size();
-            row_ += lineFeedBlock.size();
-        } else if (rest.starts_with(crLfBlock)) {
-            position_ += crLfBlock.size();
-            row_ += crLfBlock.size() / 2;
-        } else if (rest.starts_with('\n')) {
-            position_ += 1;
-            row_ += 1;
-        } else if (rest.starts_with("\r\n")) {
-            position_ += 2;
-            row_ += 1;
-        } else {
-            return;
-        }
-    }
+// Row numbers count the empty lines too.
+void CsvRows::skipEmptyRows() {
+    const std::size_t end = skipEmptyLines(text_, position_);
+    row_ +=
+        static_cast<std::size_t>(std::count(text_.begin() + position_, text_.begin() + end, '\n'));
+    position_ = end;
 }
 
 bool CsvRows::next(CsvCells& cells) {
-    skipEmptyLines();
+    skipEmptyRows();
     if (position_ >= text_.size()) return false;
     std::size_t end = text_.find('\n', position_);
     lastLineUnended_ = end == std::string_view::npos;

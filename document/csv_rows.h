@@ -30,7 +30,7 @@ class CsvRows {
     std::size_t row() const { return row_; }
 
   private:
-    void skipEmptyLines();
+    void skipEmptyRows();
     std::size_t quotedCell(std::string_view line, std::size_t start, std::string_view& cell,
                            std::size_t column);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/field_rules.h"
+#include "document/empty_lines.h"
 #include "document/file_store.h"
 #include "document/text_encoding.h"
 #include "document/user_message.h"
@@ -18,31 +19,6 @@ constexpr std::size_t maxLineBytes = 4096;
 constexpr std::size_t maxCellBytes = 2048;
 constexpr std::size_t maxNameUnits = 48;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-// Files near the size limit are mostly padding: runs of empty lines and
-// spaces around cells (trimmedView passes over those). Passing over it 32
-// bytes at a time with plain comparisons makes reading such a file three
-// times faster.
-constexpr std::string_view lineFeedBlock =
-    "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
-constexpr std::string_view crLfBlock =
-    "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
-
-// Skips empty lines, ended by LF or by CR LF.
-std::size_t skipEmptyLines(std::string_view text, std::size_t position) {
-    while (true) {
-        const std::string_view rest = text.substr(position);
-        if (rest.starts_with(lineFeedBlock) || rest.starts_with(crLfBlock)) {
-            position += lineFeedBlock.size();
-        } else if (rest.starts_with('\n')) {
-            position += 1;
-        } else if (rest.starts_with("\r\n")) {
-            position += 2;
-        } else {
-            return position;
-        }
-    }
-}
 
 // UTF-16 length of well-formed UTF-8: one unit per character, two for a
 // four-byte sequence (outside the Basic Multilingual Plane).
