@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr std::string_view versionText = "ambrel 1.0.0\n";
+// AMBREL_VERSION_TEXT comes from the build.
+constexpr std::string_view versionText = "ambrel " AMBREL_VERSION_TEXT "\n";
 
 // The extension a saved file must have.
 std::u16string_view outputExtension(const Invocation& invocation) {

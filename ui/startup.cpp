@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "app/common.rc.h"
 #include "document/file_store.h"
 #include "document/loading.h"
 #include "text/text_catalogue.h"
@@ -20,7 +21,7 @@ std::optional<ToolKind> ToolFromString(std::u16string_view text) {
 
 std::optional<ToolKind> ToolFromResource(HINSTANCE instance) {
     wchar_t buffer[8] = {};
-    int length = LoadStringW(instance, 201, buffer, 8);
+    int length = LoadStringW(instance, AMBREL_TOOL_STRING, buffer, 8);
     if (length == 0) return std::nullopt;
     return ToolFromString(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), length));
 }
@@ -45,8 +46,8 @@ void FixEffectiveDpi() {
 
 void LoadIcons() {
     auto load = [](int size) {
-        return static_cast<HICON>(LoadImageW(ModuleInstance, MAKEINTRESOURCEW(1), IMAGE_ICON, size,
-                                             size, LR_DEFAULTCOLOR));
+        return static_cast<HICON>(LoadImageW(ModuleInstance, MAKEINTRESOURCEW(AMBREL_ICON),
+                                             IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     };
     LargeIcon = load(Scale(64));
     SmallIcon = load(Scale(16));
