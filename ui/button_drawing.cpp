@@ -1,6 +1,7 @@
 #include "model/document.h"
 #include "ui/colors.h"
 #include "ui/painting.h"
+#include "ui/window_helpers.h"
 
 struct ButtonColors {
     Rgb fill, text, border;
@@ -48,7 +49,7 @@ void DrawButton(const DRAWITEMSTRUCT& item) {
 
     wchar_t caption[161] = {};
     GetWindowTextW(item.hwndItem, caption, 161);
-    HGDIOBJ previous = SelectObject(dc, StrongFont);
+    HGDIOBJ previous = SelectObject(dc, Window.strongFont);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorRef(colors.text));
     DrawTextW(dc, caption, -1, &rect,

@@ -13,10 +13,13 @@
 #include "model/tool_rules.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
+#include "ui/commands.h"
 #include "ui/edit_commands.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
+#include "ui/presentation.h"
 #include "ui/row_editor.h"
+#include "ui/window_helpers.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ void showView(int view) {
 }  // namespace
 
 void OnCommand(int id, int notification) {
-    if (Refreshing) return;
+    if (Window.refreshing) return;
     if (IsEditCommand(id)) {
         RunEditCommand(id);
         return;
@@ -110,7 +113,7 @@ void OnCommand(int id, int notification) {
 
 void OpenDroppedFile(const std::u16string& path) {
     // The same guards as the Open command; a modal box or dialog disables the window.
-    if (Refreshing || !IsWindowEnabled(MainWindow)) return;
+    if (Window.refreshing || !IsWindowEnabled(MainWindow)) return;
     const HWND open = ControlById(CommandOpen);
     if (open == nullptr || !IsWindowEnabled(open)) return;
     if (PromptUnsavedChanges()) openFile(path);

@@ -4,6 +4,7 @@
 
 #include "text/feature_texts.h"
 #include "ui/edit_commands.h"
+#include "ui/window_helpers.h"
 
 namespace {
 

@@ -6,11 +6,8 @@
 #include "document/loading.h"
 #include "model/tool_rules.h"
 #include "text/tool_profiles.h"
-
-HFONT BodyFont = nullptr, StrongFont = nullptr, SmallFont = nullptr, TitleFont = nullptr,
-      FigureFont = nullptr;
-HIMAGELIST ListImages = nullptr;
-int LayoutWidth = 0, LayoutHeight = 0, ReportTop = 0;
+#include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 HFONT CreateUiFont(int size, int weight) {
     // A negative height asks for the character height, not the cell height.
@@ -20,11 +17,11 @@ HFONT CreateUiFont(int size, int weight) {
 }
 
 static void CreateFonts() {
-    BodyFont = CreateUiFont(15, FW_NORMAL);
-    StrongFont = CreateUiFont(15, FW_SEMIBOLD);
-    SmallFont = CreateUiFont(14, FW_NORMAL);
-    TitleFont = CreateUiFont(26, FW_BOLD);
-    FigureFont = CreateUiFont(23, FW_BOLD);
+    Window.bodyFont = CreateUiFont(15, FW_NORMAL);
+    Window.strongFont = CreateUiFont(15, FW_SEMIBOLD);
+    Window.smallFont = CreateUiFont(14, FW_NORMAL);
+    Window.titleFont = CreateUiFont(26, FW_BOLD);
+    Window.figureFont = CreateUiFont(23, FW_BOLD);
 }
 
 static void CreateLanguageBox() {
@@ -54,7 +51,7 @@ void CreateMainControls() {
     CreateLanguageBox();
     CreateCommandButtons();
     // The lists show no images; the 1-pixel-wide image list only sets the row height.
-    ListImages = ImageList_Create(1, Scale(27), ILC_COLOR32, 1, 1);
+    Window.listImages = ImageList_Create(1, Scale(27), ILC_COLOR32, 1, 1);
     CreateTableList(InputList);
     CreateTableList(ReportList);
     installRefresh(Refresh);
@@ -70,9 +67,9 @@ HWND CreateTableList(int id) {
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                  LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP | LVS_EX_DOUBLEBUFFER);
     // Shared: the program, not the lists, destroys the image list at exit.
-    SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(ListImages));
+    SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(Window.listImages));
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-    SetControlFont(header, StrongFont);
+    SetControlFont(header, Window.strongFont);
     return list;
 }
 
@@ -111,8 +108,8 @@ static void MoveControl(int id, int x, int y, int width, int height) {
 void Layout() {
     RECT client{};
     GetClientRect(MainWindow, &client);
-    int W = LayoutWidth = Unscale(client.right);
-    int H = LayoutHeight = Unscale(client.bottom);
+    int W = Window.layoutWidth = Unscale(client.right);
+    int H = Window.layoutHeight = Unscale(client.bottom);
 
     // The combo box height includes its drop-down list.
     MoveControl(LanguageBox, W - 159, 27, 139, 170);
@@ -129,11 +126,11 @@ void Layout() {
     MoveControl(CommandShowSecondary, 194, 240, 175, 33);
 
     int half = (H - 325) / 2;
-    ReportTop = half + 294;
+    Window.reportTop = half + 294;
     HWND input = ControlById(InputList);
     HWND report = ControlById(ReportList);
     MoveScaled(input, 20, 282, W - 40, std::max(half - 29, 72));
-    MoveScaled(report, 20, ReportTop, W - 40, std::max(H - ReportTop - 45, 72));
+    MoveScaled(report, 20, Window.reportTop, W - 40, std::max(H - Window.reportTop - 45, 72));
 
     const ToolRules& rules = currentRules();
     FitColumns(input, rules.tables.at(static_cast<std::size_t>(appState.view)).columnWeights);
@@ -142,9 +139,10 @@ void Layout() {
 }
 
 void ReleaseControlResources() {
-    ImageList_Destroy(ListImages);
-    ListImages = nullptr;
-    for (HFONT* font : {&BodyFont, &StrongFont, &SmallFont, &TitleFont, &FigureFont}) {
+    ImageList_Destroy(Window.listImages);
+    Window.listImages = nullptr;
+    for (HFONT* font : {&Window.bodyFont, &Window.strongFont, &Window.smallFont, &Window.titleFont,
+                        &Window.figureFont}) {
         DeleteObject(*font);
         *font = nullptr;
     }

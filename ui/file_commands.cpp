@@ -22,6 +22,7 @@
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
 #include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ bool saveOrExport(bool asCsv) {
         appState.path = path;
         appState.dirty = false;
         appState.sample = false;
-        updateTitle();
+        UpdateTitle();
     }
     appState.status = TextCatalogue::lookup("saved") + DetailSeparator + fileNameOf(path);
     if (!asCsv) markSavedPoint();

@@ -4,6 +4,7 @@
 #include "model/document.h"
 #include "ui/colors.h"
 #include "ui/painting.h"
+#include "ui/window_helpers.h"
 
 static Rgb RowBackground(std::size_t item) {
     return item % 2 == 1 ? Colors::OddRow : Colors::White;

@@ -1,13 +1,9 @@
 #pragma once
-// The main window's process-wide handles and the helpers all window code
-// shares. Sizes passed to these helpers are 96-DPI units.
+// The main window's control ids, its handle and what the window code shares
+// for the life of the process.
 #include <windows.h>
 // The common controls header needs the types of windows.h first.
 #include <commctrl.h>
-
-#include <string>
-
-#include "core/table.h"
 
 // Command ids (equal to the button control ids) and the other control ids.
 enum CommandId : int {
@@ -33,40 +29,28 @@ enum CommandId : int {
     CommandRedo = 124,
 };
 
-extern HINSTANCE ModuleInstance;
+// What the window code shares for the life of the process, beside the
+// window's handle.
+struct MainWindowState {
+    HINSTANCE moduleInstance = nullptr;
+    HICON largeIcon = nullptr;
+    HICON smallIcon = nullptr;
+    // 96 until start-up has measured the screen, so sizes are right even in
+    // tests that create the window without running the whole start-up.
+    int effectiveDpi = 96;
+    HFONT bodyFont = nullptr;
+    HFONT strongFont = nullptr;
+    HFONT smallFont = nullptr;
+    HFONT titleFont = nullptr;
+    HFONT figureFont = nullptr;
+    HIMAGELIST listImages = nullptr;
+    // The client area and the top of the report list, in 96-DPI units.
+    int layoutWidth = 0;
+    int layoutHeight = 0;
+    int reportTop = 0;
+    // While Refresh refills the lists, their notifications change nothing.
+    bool refreshing = false;
+};
+
 extern HWND MainWindow;
-extern HICON LargeIcon;
-extern HICON SmallIcon;
-extern int EffectiveDpi;
-extern HFONT BodyFont, StrongFont, SmallFont, TitleFont, FigureFont;
-extern HIMAGELIST ListImages;
-extern int LayoutWidth, LayoutHeight, ReportTop;
-extern bool Refreshing;
-
-// UTF-16 text for the wide Win32 calls (wchar_t is 16 bits on Windows).
-inline const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-int Scale(int n);
-int Unscale(int n);
-void ShowWarning(HWND owner, const std::u16string& text);
-
-HWND CreateChild(HWND parent, const wchar_t* className, int id, DWORD style, const wchar_t* text,
-                 DWORD exStyle);
-void SetControlFont(HWND window, HFONT font);
-void MoveScaled(HWND window, int x, int y, int width, int height);
-HWND ControlById(int id);
-
-void Refresh(int selectRow);
-int SelectedRow();
-void UpdateCommandStates();
-void updateTitle();
-
-void OnCommand(int id, int notification);
-bool PromptUnsavedChanges();
-// A file dropped on the window opens as with Open TSV, when Open is allowed.
-void OpenDroppedFile(const std::u16string& path);
-void DeleteSelectedRow();
-
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern MainWindowState Window;

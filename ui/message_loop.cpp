@@ -3,6 +3,7 @@
 #include "ui/edit_commands.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
+#include "ui/window_helpers.h"
 
 int ShortcutCommand(unsigned virtualKey, bool controlHeld, bool inInputList) {
     struct Shortcut {

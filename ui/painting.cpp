@@ -6,6 +6,7 @@
 #include "text/tool_profiles.h"
 #include "ui/colors.h"
 #include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 void FillColor(HDC dc, const RECT& rect, Rgb color) {
     // The DC brush: no brush is created per fill.
@@ -36,9 +37,11 @@ void DrawLabel(HDC dc, const std::u16string& text, int x, int y, int width, int 
 static void PaintHeader(HDC dc, int W) {
     const ToolProfile& profile = currentProfile();
     FillBox(dc, 0, 0, W + 2, 86, Colors::DarkGreen);
-    DrawIconEx(dc, Scale(21), Scale(18), LargeIcon, Scale(50), Scale(50), 0, nullptr, DI_NORMAL);
-    DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, TitleFont, Colors::White, 0);
-    DrawLabel(dc, toolHint(appState.tool), 85, 44, W - 260, 32, SmallFont, Colors::HeaderHint, 0);
+    DrawIconEx(dc, Scale(21), Scale(18), Window.largeIcon, Scale(50), Scale(50), 0, nullptr,
+               DI_NORMAL);
+    DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, Window.titleFont, Colors::White, 0);
+    DrawLabel(dc, toolHint(appState.tool), 85, 44, W - 260, 32, Window.smallFont,
+              Colors::HeaderHint, 0);
     FillBox(dc, 0, 86, W + 2, 56, Colors::White);
     FillBox(dc, 0, 141, W + 2, 1, Colors::Rule);
 }
@@ -53,13 +56,13 @@ static void PaintCards(HDC dc, int W) {
         int slot = (k + 1) * (W - 32) / n - left;
         FillBox(dc, left + 20, 155, slot - 8, 72, Colors::CardFill);
         FillBox(dc, left + 20, 155, 4, 72, k == 0 ? Colors::Accent : Colors::SoftAccent);
-        DrawLabel(dc, profile.summaryLabels[k], left + 35, 161, slot - 31, 21, SmallFont,
+        DrawLabel(dc, profile.summaryLabels[k], left + 35, 161, slot - 31, 21, Window.smallFont,
                   Colors::Muted, 0);
         std::u16string value = u"\u2014";
         if (!empty && k < static_cast<int>(appState.report.totals.size())) {
             value = summaryValueText(appState.report.totals[k], k);
         }
-        HFONT font = value.size() > 17 ? StrongFont : FigureFont;
+        HFONT font = value.size() > 17 ? Window.strongFont : Window.figureFont;
         DrawLabel(dc, value, left + 34, 181, slot - 28, 39, font, Colors::DarkGreen, 0);
     }
 }
@@ -70,12 +73,13 @@ static void PaintCaptions(HDC dc, int W) {
         std::u16string caption =
             profile.tableTitles[0] + DetailSeparator +
             formatDecimal(static_cast<std::uint64_t>(appState.document.primary.size()));
-        DrawLabel(dc, caption, 20, 236, 259, 39, StrongFont, Colors::Ink, 0);
+        DrawLabel(dc, caption, 20, 236, 259, 39, Window.strongFont, Colors::Ink, 0);
     }
-    DrawLabel(dc, profile.reportTitle, 20, ReportTop - 40, W / 3, 38, StrongFont, Colors::Ink, 0);
+    DrawLabel(dc, profile.reportTitle, 20, Window.reportTop - 40, W / 3, 38, Window.strongFont,
+              Colors::Ink, 0);
     if (appState.tool == ToolKind::Plan) {
-        DrawLabel(dc, TextCatalogue::lookup("criticalKey"), W / 3 + 23, ReportTop - 40,
-                  W - W / 3 - 44, 38, SmallFont, Colors::Muted, DT_RIGHT);
+        DrawLabel(dc, TextCatalogue::lookup("criticalKey"), W / 3 + 23, Window.reportTop - 40,
+                  W - W / 3 - 44, 38, Window.smallFont, Colors::Muted, DT_RIGHT);
     }
 }
 
@@ -83,14 +87,14 @@ static void PaintStatus(HDC dc, int W, int H) {
     FillBox(dc, 0, H - 34, W + 2, 34, Colors::DarkGreen);
     const std::u16string& status =
         appState.document.primary.empty() ? TextCatalogue::lookup("empty") : appState.status;
-    DrawLabel(dc, status, 20, H - 34, W / 2 + 80, 34, SmallFont,
+    DrawLabel(dc, status, 20, H - 34, W / 2 + 80, 34, Window.smallFont,
               appState.dirty ? Colors::UnsavedStatus : Colors::White, 0);
     DrawLabel(dc, TextCatalogue::lookup("tableHint"), W / 2 + 100, H - 34, W / 2 - 121, 34,
-              SmallFont, Colors::StatusHint, DT_RIGHT);
+              Window.smallFont, Colors::StatusHint, DT_RIGHT);
 }
 
 void Paint(HDC dc) {
-    int W = LayoutWidth, H = LayoutHeight;
+    int W = Window.layoutWidth, H = Window.layoutHeight;
     FillBox(dc, 0, 0, W + 2, H + 2, Colors::Background);
     PaintHeader(dc, W);
     PaintCards(dc, W);

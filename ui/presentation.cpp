@@ -9,8 +9,7 @@
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 #include "ui/controls.h"
-
-bool Refreshing = false;
+#include "ui/window_helpers.h"
 
 const Table& TableInView() { return tableAt(appState.document, appState.view); }
 
@@ -83,8 +82,8 @@ static void ThawList(HWND list) {
 void Refresh(int selectRow) {
     // Cleared on every way out, so commands never stay locked out.
     struct RefreshingScope {
-        RefreshingScope() { Refreshing = true; }
-        ~RefreshingScope() { Refreshing = false; }
+        RefreshingScope() { Window.refreshing = true; }
+        ~RefreshingScope() { Window.refreshing = false; }
     };
     HWND input = ControlById(InputList);
     HWND report = ControlById(ReportList);
@@ -92,7 +91,7 @@ void Refresh(int selectRow) {
     {
         RefreshingScope scope;
         SetButtonCaptions();
-        updateTitle();
+        UpdateTitle();
         const ToolProfile& profile = currentProfile();
         std::vector<std::u16string> reportHeaders = profile.reportColumns;
         if (appState.tool == ToolKind::Plan)
@@ -153,7 +152,7 @@ void UpdateCommandStates() {
     EnableWindow(ControlById(CommandExport), hasPrimary);
 }
 
-void updateTitle() {
+void UpdateTitle() {
     std::u16string title = currentProfile().windowTitle;
     if (!appState.path.empty()) {
         title += DetailSeparator + fileNameOf(appState.path);

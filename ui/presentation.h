@@ -8,3 +8,9 @@
 void FillList(HWND list, const Table& table, bool numeric);
 // The table of the document that the input list shows.
 const Table& TableInView();
+
+// Brings the lists, captions, title and command states in line with appState.
+void Refresh(int selectRow);
+int SelectedRow();
+void UpdateCommandStates();
+void UpdateTitle();

@@ -17,6 +17,7 @@
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
 #include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void placeDialog(HWND dialog, int fieldCount) {
 void initialise(HWND dialog, EditorRequest& request) {
     SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&request));
     SetWindowTextW(dialog, Wide(request.title));
-    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LargeIcon));
+    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Window.largeIcon));
     const int n = static_cast<int>(request.labels.size());
     placeDialog(dialog, n);
 
@@ -124,7 +125,7 @@ void initialise(HWND dialog, EditorRequest& request) {
         const int top = 43 * i + 16;
         const HWND label = CreateChild(dialog, L"STATIC", kFirstLabel + i,
                                        SS_NOPREFIX | SS_CENTERIMAGE, Wide(request.labels[i]), 0);
-        SetControlFont(label, StrongFont);
+        SetControlFont(label, Window.strongFont);
         MoveScaled(label, 18, top, 201, 31);
 
         const HWND edit = CreateChild(dialog, L"EDIT", kFirstEdit + i, WS_TABSTOP | ES_AUTOHSCROLL,
@@ -136,7 +137,7 @@ void initialise(HWND dialog, EditorRequest& request) {
     }
 
     const HWND hint = CreateChild(dialog, L"STATIC", kHint, SS_NOPREFIX, Wide(request.hint), 0);
-    SetControlFont(hint, SmallFont);
+    SetControlFont(hint, Window.smallFont);
     MoveScaled(hint, 19, 43 * n + 20, 514, 54);
 
     const HWND apply = CreateChild(dialog, L"BUTTON", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON,
@@ -258,8 +259,8 @@ void Open(int rowIndex, Mode mode) {
     dialogTemplate.header.cx = 300;
     dialogTemplate.header.cy = 125;
     const INT_PTR result =
-        DialogBoxIndirectParamW(ModuleInstance, &dialogTemplate.header, MainWindow, DialogProc,
-                                reinterpret_cast<LPARAM>(&request));
+        DialogBoxIndirectParamW(Window.moduleInstance, &dialogTemplate.header, MainWindow,
+                                DialogProc, reinterpret_cast<LPARAM>(&request));
     if (result == -1) failWithKey("invalid");
     SetFocus(ControlById(InputList));
 }

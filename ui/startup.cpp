@@ -10,6 +10,8 @@
 #include "ui/controls.h"
 #include "ui/dpi.h"
 #include "ui/message_loop.h"
+#include "ui/window_helpers.h"
+#include "ui/window_proc.h"
 
 std::optional<ToolKind> ToolFromString(std::u16string_view text) {
     if (text.empty()) return std::nullopt;
@@ -41,16 +43,17 @@ void FixEffectiveDpi() {
     int screenDpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     RECT work = WorkArea();
-    EffectiveDpi = EffectiveDpiFor(screenDpi, work.right - work.left, work.bottom - work.top);
+    Window.effectiveDpi =
+        EffectiveDpiFor(screenDpi, work.right - work.left, work.bottom - work.top);
 }
 
 void LoadIcons() {
     auto load = [](int size) {
-        return static_cast<HICON>(LoadImageW(ModuleInstance, MAKEINTRESOURCEW(AMBREL_ICON),
+        return static_cast<HICON>(LoadImageW(Window.moduleInstance, MAKEINTRESOURCEW(AMBREL_ICON),
                                              IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     };
-    LargeIcon = load(Scale(64));
-    SmallIcon = load(Scale(16));
+    Window.largeIcon = load(Scale(64));
+    Window.smallIcon = load(Scale(16));
 }
 
 bool RegisterMainClass() {
@@ -59,21 +62,21 @@ bool RegisterMainClass() {
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = ModuleInstance;
-    windowClass.hIcon = LargeIcon;
+    windowClass.hInstance = Window.moduleInstance;
+    windowClass.hIcon = Window.largeIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = nullptr;  // the window paints all of its client area
     windowClass.lpszClassName = Wide(className);
-    windowClass.hIconSm = SmallIcon;
+    windowClass.hIconSm = Window.smallIcon;
     return RegisterClassExW(&windowClass) != 0;
 }
 
 HWND CreateMainWindow() {
-    WindowPlacement place = MainWindowPlacement(EffectiveDpi, WorkArea());
+    WindowPlacement place = MainWindowPlacement(Window.effectiveDpi, WorkArea());
     std::u16string className(windowClassName(appState.tool));
     return CreateWindowExW(WS_EX_CONTROLPARENT, Wide(className), Wide(currentProfile().windowTitle),
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.x, place.y, place.width,
-                           place.height, nullptr, nullptr, ModuleInstance, nullptr);
+                           place.height, nullptr, nullptr, Window.moduleInstance, nullptr);
 }
 
 void OpenCommandLineFile(const wchar_t* commandLine) {
@@ -94,12 +97,12 @@ void OpenCommandLineFile(const wchar_t* commandLine) {
 
 void ReleaseResources() {
     ReleaseControlResources();
-    DestroyIcon(SmallIcon);
-    DestroyIcon(LargeIcon);
+    DestroyIcon(Window.smallIcon);
+    DestroyIcon(Window.largeIcon);
 }
 
 int RunApplication(HINSTANCE instance, int showCommand) {
-    ModuleInstance = instance;
+    Window.moduleInstance = instance;
     std::optional<ToolKind> tool = ToolFromResource(instance);
     if (!tool) return ExitBadToolString;
     appState.tool = *tool;

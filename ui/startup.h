@@ -18,7 +18,7 @@ enum ExitCode : int {
 std::optional<ToolKind> ToolFromString(std::u16string_view text);
 std::optional<ToolKind> ToolFromResource(HINSTANCE instance);
 Language StartLanguage(LANGID uiLanguage);
-// Measures the screen and work area once and fixes EffectiveDpi.
+// Measures the screen and work area once and fixes Window.effectiveDpi.
 void FixEffectiveDpi();
 void LoadIcons();
 bool RegisterMainClass();

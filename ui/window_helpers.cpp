@@ -1,19 +1,13 @@
+#include "ui/window_helpers.h"
+
 #include <string>
 
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
 
-HINSTANCE ModuleInstance = nullptr;
-HWND MainWindow = nullptr;
-HICON LargeIcon = nullptr;
-HICON SmallIcon = nullptr;
-// 96 until start-up has measured the screen, so sizes are right even in tests
-// that create the window without running the whole start-up.
-int EffectiveDpi = 96;
+int Scale(int n) { return MulDiv(n, Window.effectiveDpi, 96); }
 
-int Scale(int n) { return MulDiv(n, EffectiveDpi, 96); }
-
-int Unscale(int n) { return MulDiv(n, 96, EffectiveDpi); }
+int Unscale(int n) { return MulDiv(n, 96, Window.effectiveDpi); }
 
 void ShowWarning(HWND owner, const std::u16string& text) {
     MessageBoxW(owner, Wide(text), Wide(currentProfile().windowTitle), MB_OK | MB_ICONWARNING);
@@ -21,10 +15,10 @@ void ShowWarning(HWND owner, const std::u16string& text) {
 
 HWND CreateChild(HWND parent, const wchar_t* className, int id, DWORD style, const wchar_t* text,
                  DWORD exStyle) {
-    HWND child =
-        CreateWindowExW(exStyle, className, text, style | WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance, nullptr);
-    SetControlFont(child, BodyFont);
+    HWND child = CreateWindowExW(exStyle, className, text, style | WS_CHILD | WS_VISIBLE, 0, 0, 1,
+                                 1, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 Window.moduleInstance, nullptr);
+    SetControlFont(child, Window.bodyFont);
     return child;
 }
 

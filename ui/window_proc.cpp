@@ -4,13 +4,18 @@
 #include <shellapi.h>
 // clang-format on
 
+#include "ui/window_proc.h"
+
 #include <string>
 
 #include "text/text_catalogue.h"
+#include "ui/commands.h"
 #include "ui/context_menu.h"
 #include "ui/controls.h"
 #include "ui/main_window.h"
 #include "ui/painting.h"
+#include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 static bool ReportListExists() { return ControlById(ReportList) != nullptr; }
 
@@ -87,7 +92,7 @@ static LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (header.code == static_cast<UINT>(NM_CUSTOMDRAW) && (fromInput || fromReport)) {
         return OnListCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
     }
-    if (!Refreshing && fromInput) {
+    if (!Window.refreshing && fromInput) {
         if (header.code == LVN_ITEMCHANGED) UpdateCommandStates();
         if (header.code == static_cast<UINT>(NM_DBLCLK) &&
             reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem >= 0) {
@@ -101,7 +106,8 @@ static LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 // The lists' right-click and keyboard menus; other windows' go on to the default.
 static LRESULT OnContextMenu(HWND window, WPARAM wParam, LPARAM lParam) {
     const HWND target = reinterpret_cast<HWND>(wParam);
-    if (!Refreshing && (target == ControlById(InputList) || target == ControlById(ReportList))) {
+    if (!Window.refreshing &&
+        (target == ControlById(InputList) || target == ControlById(ReportList))) {
         ShowContextMenu(target, lParam);
         return 0;
     }

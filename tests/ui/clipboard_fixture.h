@@ -8,6 +8,7 @@
 #include "main_window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/message_loop.h"
+#include "ui/window_helpers.h"
 #include "ui_harness.h"
 
 namespace ui_test {

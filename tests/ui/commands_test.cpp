@@ -11,6 +11,8 @@
 #include "model/document.h"
 #include "text/tool_profiles.h"
 #include "ui/message_loop.h"
+#include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 

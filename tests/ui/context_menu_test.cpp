@@ -9,6 +9,8 @@
 #include "dialog_steps.h"
 #include "ui/clipboard.h"
 #include "ui/edit_commands.h"
+#include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 

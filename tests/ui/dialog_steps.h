@@ -8,6 +8,7 @@
 #include "text/text_catalogue.h"
 #include "ui/main_window.h"
 #include "ui/message_loop.h"
+#include "ui/window_helpers.h"
 #include "ui_harness.h"
 
 namespace ui_test {

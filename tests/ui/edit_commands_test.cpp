@@ -13,6 +13,8 @@
 #include "text/tool_profiles.h"
 #include "ui/clipboard.h"
 #include "ui/message_loop.h"
+#include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 
@@ -335,9 +337,9 @@ TEST_F(UndoRedo, UndoRestoresTheViewAndTheSelection) {
 TEST_F(UndoRedo, KeysDoNothingWhileRefreshingOrUnderAMessageBox) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     commitChange(Document{}, -1);
-    Refreshing = true;
+    Window.refreshing = true;
     SendCommand(CommandUndo);
-    Refreshing = false;
+    Window.refreshing = false;
     EXPECT_TRUE(appState.document.primary.empty());
 
     SendCommand(CommandUndo);

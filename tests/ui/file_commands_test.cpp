@@ -20,6 +20,7 @@
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "model/document.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 using namespace std::string_literals;

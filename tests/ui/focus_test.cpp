@@ -8,6 +8,7 @@
 #include "dialog_steps.h"
 #include "document/loading.h"
 #include "text/tool_profiles.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 

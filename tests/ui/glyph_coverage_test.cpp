@@ -10,6 +10,7 @@
 #include "document/text_encoding.h"
 #include "main_window_fixture.h"
 #include "text/static_texts.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 
@@ -60,11 +61,11 @@ TEST_F(MainWindowTest, EveryFontHasAGlyphForEveryCharacterShown) {
     const std::u16string all(characters.begin(), characters.end());
     ASSERT_GT(all.size(), 120u);  // Cyrillic, the Kazakh letters, Latin, signs
 
-    const std::pair<const char*, HFONT> fonts[] = {{"BodyFont", BodyFont},
-                                                   {"StrongFont", StrongFont},
-                                                   {"SmallFont", SmallFont},
-                                                   {"TitleFont", TitleFont},
-                                                   {"FigureFont", FigureFont}};
+    const std::pair<const char*, HFONT> fonts[] = {{"BodyFont", Window.bodyFont},
+                                                   {"StrongFont", Window.strongFont},
+                                                   {"SmallFont", Window.smallFont},
+                                                   {"TitleFont", Window.titleFont},
+                                                   {"FigureFont", Window.figureFont}};
     HDC dc = CreateCompatibleDC(nullptr);
     for (const auto& [name, font] : fonts) {
         HGDIOBJ previous = SelectObject(dc, font);

@@ -5,6 +5,8 @@
 
 #include "document/loading.h"
 #include "main_window_fixture.h"
+#include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 
@@ -36,9 +38,9 @@ TEST_F(MainWindowTest, ListsShareTheHeightBetweenCaptions) {
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.clientHeight);
         SetClientSize(1000, c.clientHeight);
-        EXPECT_EQ(LayoutWidth, 1000);
-        EXPECT_EQ(LayoutHeight, c.clientHeight);
-        EXPECT_EQ(ReportTop, c.reportTop);
+        EXPECT_EQ(Window.layoutWidth, 1000);
+        EXPECT_EQ(Window.layoutHeight, c.clientHeight);
+        EXPECT_EQ(Window.reportTop, c.reportTop);
         ExpectRect(InputList, c.input);
         ExpectRect(ReportList, c.report);
     }

@@ -3,6 +3,8 @@
 #include "document/loading.h"
 #include "main_window_fixture.h"
 #include "ui/colors.h"
+#include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 

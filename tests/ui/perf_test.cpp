@@ -17,6 +17,7 @@
 #include "main_window_fixture.h"
 #include "ui/controls.h"
 #include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 

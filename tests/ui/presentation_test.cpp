@@ -1,8 +1,11 @@
 // What the window shows of the state: title, list columns and cells, button
 // captions and enable states.
+#include "ui/presentation.h"
+
 #include "document/loading.h"
 #include "main_window_fixture.h"
 #include "text/tool_profiles.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 

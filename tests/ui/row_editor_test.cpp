@@ -8,6 +8,8 @@
 #include "dialog_steps.h"
 #include "model/document.h"
 #include "text/tool_profiles.h"
+#include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 

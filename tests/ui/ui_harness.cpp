@@ -14,6 +14,7 @@
 
 #include "ui/controls.h"
 #include "ui/startup.h"
+#include "ui/window_helpers.h"
 
 namespace ui_test {
 namespace {
@@ -68,11 +69,11 @@ class HarnessEnvironment : public testing::Environment {
     void SetUp() override {
         testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
         UseDesktopOfOwn();
-        ModuleInstance = GetModuleHandleW(nullptr);
+        Window.moduleInstance = GetModuleHandleW(nullptr);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
         // The figures of the tests are 96-DPI figures, whatever the screen says.
-        EffectiveDpi = 96;
+        Window.effectiveDpi = 96;
         LoadIcons();
     }
 };
@@ -111,7 +112,7 @@ void CloseMainWindow() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     }
-    if (BodyFont) ReleaseControlResources();
+    if (Window.bodyFont) ReleaseControlResources();
 }
 
 void PumpMessages() {

@@ -1,5 +1,6 @@
 // The window procedure's handling of the input list's notifications.
 #include "main_window_fixture.h"
+#include "ui/window_helpers.h"
 
 using namespace ui_test;
 
@@ -24,10 +25,10 @@ TEST_F(MainWindowTest, DoubleClickOnARowQueuesTheEditor) {
         PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
         return true;
     });
-    DoubleClickInputRow(-1);  // the empty area below the rows
-    Refreshing = true;        // list notifications are ignored during a refresh
+    DoubleClickInputRow(-1);   // the empty area below the rows
+    Window.refreshing = true;  // list notifications are ignored during a refresh
     DoubleClickInputRow(1);
-    Refreshing = false;
+    Window.refreshing = false;
     PumpMessages();
     EXPECT_FALSE(editorSeen);
     DoubleClickInputRow(1);

@@ -1,0 +1,11 @@
+#pragma once
+// The window's commands: the buttons, the language box and the keys.
+#include <string>
+
+#include "ui/main_window.h"
+
+void OnCommand(int id, int notification);
+bool PromptUnsavedChanges();
+// A file dropped on the window opens as with Open TSV, when Open is allowed.
+void OpenDroppedFile(const std::u16string& path);
+void DeleteSelectedRow();

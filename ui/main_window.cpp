@@ -1,0 +1,4 @@
+#include "ui/main_window.h"
+
+HWND MainWindow = nullptr;
+MainWindowState Window;
