@@ -1,16 +1,9 @@
 #include "document/csv_rows.h"
 
-#include <algorithm>
-
 #include "document/empty_lines.h"
 
 // Row numbers count the empty lines too.
-void CsvRows::skipEmptyRows() {
-    const std::size_t end = skipEmptyLines(text_, position_);
-    row_ +=
-        static_cast<std::size_t>(std::count(text_.begin() + position_, text_.begin() + end, '\n'));
-    position_ = end;
-}
+void CsvRows::skipEmptyRows() { position_ = skipEmptyLines(text_, position_, row_); }
 
 bool CsvRows::next(CsvCells& cells) {
     skipEmptyRows();

@@ -11,15 +11,21 @@ constexpr std::string_view crLfBlock =
 
 }  // namespace
 
-std::size_t skipEmptyLines(std::string_view text, std::size_t position) {
+std::size_t skipEmptyLines(std::string_view text, std::size_t position, std::size_t& lines) {
     while (true) {
         const std::string_view rest = text.substr(position);
-        if (rest.starts_with(lineFeedBlock) || rest.starts_with(crLfBlock)) {
+        if (rest.starts_with(lineFeedBlock)) {
             position += lineFeedBlock.size();
+            lines += lineFeedBlock.size();
+        } else if (rest.starts_with(crLfBlock)) {
+            position += crLfBlock.size();
+            lines += crLfBlock.size() / 2;
         } else if (rest.starts_with('\n')) {
             position += 1;
+            lines += 1;
         } else if (rest.starts_with("\r\n")) {
             position += 2;
+            lines += 1;
         } else {
             return position;
         }
