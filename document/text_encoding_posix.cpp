@@ -3,27 +3,7 @@
 // overlongs, encoded surrogates and values above U+10FFFF are rejected.
 #include "document/text_encoding.h"
 #include "document/user_message.h"
-
-namespace {
-
-// The allowed range of the second byte of a sequence led by lead.
-// Narrowing this one byte excludes overlongs, surrogates and values > U+10FFFF.
-bool secondByteFits(unsigned char lead, unsigned char second) {
-    switch (lead) {
-        case 0xE0:
-            return second >= 0xA0 && second <= 0xBF;
-        case 0xED:
-            return second >= 0x80 && second <= 0x9F;
-        case 0xF0:
-            return second >= 0x90 && second <= 0xBF;
-        case 0xF4:
-            return second >= 0x80 && second <= 0x8F;
-        default:
-            return isUtf8Continuation(second);
-    }
-}
-
-}  // namespace
+#include "document/utf8_sequences.h"
 
 std::u16string utf8ToUtf16(std::string_view bytes) {
     std::u16string text;
@@ -39,21 +19,10 @@ std::u16string utf8ToUtf16(std::string_view bytes) {
             ++p;
             continue;
         }
-        std::size_t length;
-        char32_t value;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            value = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            value = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            value = lead & 0x07;
-        } else {
-            failWithKey("invalid");
-        }
-        if (static_cast<std::size_t>(end - p) < length) failWithKey("invalid");
+        const std::size_t length = utf8SequenceLength(lead);
+        if (length == 0 || static_cast<std::size_t>(end - p) < length) failWithKey("invalid");
+        // The lead byte keeps the bits its length marker leaves.
+        char32_t value = lead & (0x7F >> length);
         if (!secondByteFits(lead, p[1])) failWithKey("invalid");
         value = (value << 6) | (p[1] & 0x3F);
         for (std::size_t i = 2; i < length; ++i) {

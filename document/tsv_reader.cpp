@@ -20,20 +20,8 @@ constexpr std::size_t maxCellBytes = 2048;
 constexpr std::size_t maxNameUnits = 48;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// UTF-16 length of well-formed UTF-8: one unit per character, two for a
-// four-byte sequence (outside the Basic Multilingual Plane).
-std::size_t utf16Length(const Cell& utf8) {
-    std::size_t units = 0;
-    for (const char byte : utf8) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (!isUtf8Continuation(value)) ++units;
-        if (value >= 0xF0) ++units;
-    }
-    return units;
-}
-
-void checkNameCell(const Cell& cell) {
-    if (cell.empty() || utf16Length(cell) > maxNameUnits) failWithKey("name");
+void checkNameCell(const Cell& cell, std::size_t units) {
+    if (cell.empty() || units > maxNameUnits) failWithKey("name");
 }
 
 // Predecessor lists are stored as IDs joined by single commas, or "-".
@@ -116,31 +104,38 @@ Document TsvReader::parse(std::string_view text) {
     return parseLines(text);
 }
 
-// Only cells with bytes above 0x7F pay for the strict conversion that proves
-// them well-formed UTF-8.
-void checkCellBytes(const Cell& cell) {
+std::size_t checkCellBytes(const Cell& cell) {
     if (cell.size() > maxCellBytes) failWithKey("invalid");
-    bool ascii = true;
+    // Bytes wide and without an early exit, so the loop tests sixteen bytes a
+    // step; only cells with bytes above 0x7F then need the sequence check.
+    unsigned char control = 0;
+    unsigned char high = 0;
     for (const char byte : cell) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (isControlByte(byte)) failWithKey("invalid");
-        ascii = ascii && value < 0x80;
+        control |= isControlByte(byte);
+        high |= static_cast<unsigned char>(byte) & 0x80;
     }
-    if (!ascii) utf8ToUtf16(cell);
+    if (control != 0) failWithKey("invalid");
+    if (high == 0) return cell.size();
+    const std::optional<std::size_t> units = utf16LengthOf(cell);
+    if (!units) failWithKey("invalid");
+    return *units;
 }
 
 void checkRow(Row& row, int tableIndex) {
     const std::vector<std::u16string>& headers =
         currentProfile().inputColumns.at(static_cast<std::size_t>(tableIndex));
     if (row.size() != headers.size()) failWithKey("invalid");
-    for (Cell& cell : row) {
+    const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(tableIndex));
+    std::size_t nameUnits = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        Cell& cell = row[i];
         if (!cell.empty() && (isTrimmedByte(cell.front()) || isTrimmedByte(cell.back()))) {
             cell = trimField(cell);
         }
-        checkCellBytes(cell);
+        const std::size_t units = checkCellBytes(cell);
+        if (rules.nameColumn == i) nameUnits = units;
     }
-    const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(tableIndex));
-    if (rules.nameColumn) checkNameCell(row[*rules.nameColumn]);
+    if (rules.nameColumn) checkNameCell(row[*rules.nameColumn], nameUnits);
     for (const auto& [column, range] : rules.numberColumns) {
         checkBoundedInteger(row[column], range.min, range.max, headers[column]);
     }
