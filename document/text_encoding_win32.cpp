@@ -12,6 +12,11 @@ std::u16string utf8ToUtf16(std::string_view bytes) {
     std::u16string text;
     if (bytes.empty()) return text;
     if (bytes.size() > INT_MAX) failWithKey("invalid");
+    // ASCII bytes are their own UTF-16 units: the two system calls per cell
+    // are a sixth of a refresh of full lists under Wine.
+    bool ascii = true;
+    for (const char byte : bytes) ascii &= static_cast<unsigned char>(byte) < 0x80;
+    if (ascii) return std::u16string(bytes.begin(), bytes.end());
     const int byteCount = static_cast<int>(bytes.size());
     const int length =
         MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), byteCount, nullptr, 0);

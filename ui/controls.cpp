@@ -73,7 +73,26 @@ HWND CreateTableList(int id) {
     return list;
 }
 
+static bool HasColumns(HWND list, const std::vector<std::u16string>& headers) {
+    if (Header_GetItemCount(ListView_GetHeader(list)) != static_cast<int>(headers.size())) {
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(headers.size()); ++i) {
+        wchar_t text[256] = {};
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = text;
+        column.cchTextMax = 256;
+        ListView_GetColumn(list, i, &column);
+        if (reinterpret_cast<const char16_t*>(text) != headers[i]) return false;
+    }
+    return true;
+}
+
+// Columns that already have these headers stay: rebuilding them costs as
+// much under Wine as the rest of a refresh around the fill.
 void SetColumns(HWND list, const std::vector<std::u16string>& headers) {
+    if (HasColumns(list, headers)) return;
     while (SendMessageW(list, LVM_DELETECOLUMN, 0, 0)) {
     }
     for (int i = 0; i < static_cast<int>(headers.size()); ++i) {
@@ -95,8 +114,10 @@ void FitColumns(HWND list, const std::vector<int>& weights) {
     int floor = Scale(total);
     if (available < floor) available = floor;  // the list then scrolls sideways
     for (int i = 0; i < static_cast<int>(weights.size()); ++i) {
-        long long width = available * weights[i] / total;
-        SendMessageW(list, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(static_cast<WORD>(width), 0));
+        const auto width = static_cast<WORD>(available * weights[i] / total);
+        // Kept columns mostly keep their widths; setting one re-lays out the list.
+        if (ListView_GetColumnWidth(list, i) == width) continue;
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(width, 0));
     }
 }
 

@@ -18,7 +18,7 @@ static std::u16string Count(const Table& table) {
 }
 
 static void SetCaption(int id, const std::u16string& text) {
-    if (HWND button = ControlById(id)) SetWindowTextW(button, Wide(text));
+    if (HWND button = ControlById(id)) SetTextIfChanged(button, text);
 }
 
 static void SetButtonCaptions() {
@@ -68,8 +68,12 @@ static void FreezeList(HWND list) {
 
 // A frozen list keeps the scrollbars of its old rows, and the fit needs the
 // client width they leave: letting the list draw updates them, and it is
-// frozen again at once for the fit.
+// frozen again at once for the fit. That costs as much as filling the list
+// under Wine, so it is done only when the rows now need a vertical scrollbar
+// the list does not show, or no longer need the one it shows.
 static void UpdateScrollbars(HWND list) {
+    const bool shown = (GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0;
+    if (shown == (ListView_GetItemCount(list) > ListView_GetCountPerPage(list))) return;
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
 }
@@ -161,5 +165,5 @@ void UpdateTitle() {
     }
     if (appState.dirty) title = u"* " + title;
     title += u"   \u2014   Амбрел-1";
-    SetWindowTextW(MainWindow, Wide(title));
+    SetTextIfChanged(MainWindow, title);
 }

@@ -26,8 +26,26 @@ void SetControlFont(HWND window, HFONT font) {
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
+// Moving a window repaints it, even to where it is (a tenth of a refresh for
+// the buttons under Wine): a window already in place stays.
 void MoveScaled(HWND window, int x, int y, int width, int height) {
-    MoveWindow(window, Scale(x), Scale(y), Scale(width), Scale(height), TRUE);
+    const RECT target{Scale(x), Scale(y), Scale(x) + Scale(width), Scale(y) + Scale(height)};
+    RECT current{};
+    GetWindowRect(window, &current);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&current), 2);
+    if (EqualRect(&current, &target)) return;
+    MoveWindow(window, target.left, target.top, target.right - target.left,
+               target.bottom - target.top, TRUE);
+}
+
+// Setting a window's text repaints it (half a millisecond a button under
+// Wine): a text that reads the same is left alone.
+void SetTextIfChanged(HWND window, const std::u16string& text) {
+    wchar_t shown[161] = {};
+    const int length = GetWindowTextW(window, shown, 161);
+    const std::u16string_view current(reinterpret_cast<const char16_t*>(shown),
+                                      static_cast<std::size_t>(length));
+    if (current != text) SetWindowTextW(window, Wide(text));
 }
 
 HWND ControlById(int id) { return GetDlgItem(MainWindow, id); }

@@ -17,4 +17,5 @@ HWND CreateChild(HWND parent, const wchar_t* className, int id, DWORD style, con
                  DWORD exStyle);
 void SetControlFont(HWND window, HFONT font);
 void MoveScaled(HWND window, int x, int y, int width, int height);
+void SetTextIfChanged(HWND window, const std::u16string& text);
 HWND ControlById(int id);
