@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -29,9 +31,9 @@ static void CreateLanguageBox() {
                            CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, L"", 0);
     // Each language is named in itself, so these three never get translated.
     for (const wchar_t* name : {L"Русский", L"Қазақша", L"English"}) {
-        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+        ComboBox_AddString(box, name);
     }
-    SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(appState.language), 0);
+    ComboBox_SetCurSel(box, static_cast<int>(appState.language));
 }
 
 static void CreateCommandButtons() {
@@ -64,11 +66,11 @@ HWND CreateTableList(int id) {
                             LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS |
                                 LVS_NOSORTHEADER | WS_TABSTOP,
                             L"", WS_EX_CLIENTEDGE);
-    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                 LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP | LVS_EX_DOUBLEBUFFER);
+    ListView_SetExtendedListViewStyle(list,
+                                      LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP | LVS_EX_DOUBLEBUFFER);
     // Shared: the program, not the lists, destroys the image list at exit.
-    SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(Window.listImages));
-    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    ListView_SetImageList(list, Window.listImages, LVSIL_SMALL);
+    HWND header = ListView_GetHeader(list);
     SetControlFont(header, Window.strongFont);
     return list;
 }
@@ -93,7 +95,7 @@ static bool HasColumns(HWND list, const std::vector<std::u16string>& headers) {
 // much under Wine as the rest of a refresh around the fill.
 void SetColumns(HWND list, const std::vector<std::u16string>& headers) {
     if (HasColumns(list, headers)) return;
-    while (SendMessageW(list, LVM_DELETECOLUMN, 0, 0)) {
+    while (ListView_DeleteColumn(list, 0)) {
     }
     for (int i = 0; i < static_cast<int>(headers.size()); ++i) {
         LVCOLUMNW column{};
@@ -102,7 +104,7 @@ void SetColumns(HWND list, const std::vector<std::u16string>& headers) {
         column.cx = Scale(140);
         column.pszText = const_cast<wchar_t*>(Wide(headers[i]));
         column.iSubItem = i;
-        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+        ListView_InsertColumn(list, i, &column);
     }
 }
 
@@ -117,7 +119,7 @@ void FitColumns(HWND list, const std::vector<int>& weights) {
         const auto width = static_cast<WORD>(available * weights[i] / total);
         // Kept columns mostly keep their widths; setting one re-lays out the list.
         if (ListView_GetColumnWidth(list, i) == width) continue;
-        SendMessageW(list, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(width, 0));
+        ListView_SetColumnWidth(list, i, width);
     }
 }
 

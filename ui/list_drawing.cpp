@@ -13,9 +13,7 @@ static Rgb RowBackground(std::size_t item) {
 // The plan report's timeline column.
 static void DrawTimelineCell(HDC dc, HWND list, int row) {
     RECT cell{};
-    cell.top = 5;  // the sub-item
-    cell.left = LVIR_BOUNDS;
-    SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+    ListView_GetSubItemRect(list, row, 5, LVIR_BOUNDS, &cell);
     FillColor(dc, cell, RowBackground(row));
 
     RECT track{cell.left + Scale(TimelineInsetX), cell.top + Scale(TimelineInsetY),

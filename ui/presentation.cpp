@@ -1,5 +1,7 @@
 #include "ui/presentation.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -52,9 +54,8 @@ static int RowToSelect(int selectRow) {
 
 static void SelectRow(HWND list, int index) {
     if (index < 0) return;
-    LVITEMW item{};
-    item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&item));
+    const UINT selected = LVIS_SELECTED | LVIS_FOCUSED;
+    ListView_SetItemState(list, index, selected, selected);
 }
 
 // A list view that may draw re-lays out and repaints on every column, item and
@@ -62,8 +63,8 @@ static void SelectRow(HWND list, int index) {
 // are emptied and frozen before their columns are rebuilt and thawed once,
 // after they are filled and fitted, so a refresh of full lists stays quick.
 static void FreezeList(HWND list) {
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    SetWindowRedraw(list, FALSE);
+    ListView_DeleteAllItems(list);
 }
 
 // A frozen list keeps the scrollbars of its old rows, and the fit needs the
@@ -74,12 +75,12 @@ static void FreezeList(HWND list) {
 static void UpdateScrollbars(HWND list) {
     const bool shown = (GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0;
     if (shown == (ListView_GetItemCount(list) > ListView_GetCountPerPage(list))) return;
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SetWindowRedraw(list, TRUE);
+    SetWindowRedraw(list, FALSE);
 }
 
 static void ThawList(HWND list) {
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    SetWindowRedraw(list, TRUE);
     InvalidateRect(list, nullptr, TRUE);
 }
 
@@ -115,34 +116,31 @@ void Refresh(int selectRow) {
     ThawList(input);
     ThawList(report);
     // Scrolled only now: a frozen list cannot scroll past its old rows.
-    if (selected >= 0) SendMessageW(input, LVM_ENSUREVISIBLE, selected, FALSE);
+    if (selected >= 0) ListView_EnsureVisible(input, selected, FALSE);
     RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void FillList(HWND list, const Table& table, bool numeric) {
-    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    ListView_DeleteAllItems(list);
     for (std::size_t i = 0; i < table.size(); ++i) {
         for (std::size_t j = 0; j < table[i].size(); ++j) {
             std::u16string text =
                 numeric ? reportCellText(table[i][j], j) : utf8ToUtf16(table[i][j]);
-            LVITEMW item{};
-            item.iItem = static_cast<int>(i);
-            item.iSubItem = static_cast<int>(j);
-            item.pszText = const_cast<wchar_t*>(Wide(text));
+            wchar_t* shown = const_cast<wchar_t*>(Wide(text));
             if (j == 0) {
+                LVITEMW item{};
                 item.mask = LVIF_TEXT;
-                SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+                item.iItem = static_cast<int>(i);
+                item.pszText = shown;
+                ListView_InsertItem(list, &item);
             } else {
-                SendMessageW(list, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+                ListView_SetItemText(list, static_cast<int>(i), static_cast<int>(j), shown);
             }
         }
     }
 }
 
-int SelectedRow() {
-    return static_cast<int>(SendMessageW(ControlById(InputList), LVM_GETNEXTITEM,
-                                         static_cast<WPARAM>(-1), LVNI_SELECTED));
-}
+int SelectedRow() { return ListView_GetNextItem(ControlById(InputList), -1, LVNI_SELECTED); }
 
 void UpdateCommandStates() {
     bool selected = SelectedRow() >= 0;

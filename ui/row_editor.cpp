@@ -130,7 +130,7 @@ void initialise(HWND dialog, EditorRequest& request) {
 
         const HWND edit = CreateChild(dialog, L"EDIT", kFirstEdit + i, WS_TABSTOP | ES_AUTOHSCROLL,
                                       Wide(utf8ToUtf16(request.values[i])), WS_EX_CLIENTEDGE);
-        SendMessageW(edit, EM_LIMITTEXT, textLimit(request, i), 0);
+        Edit_LimitText(edit, textLimit(request, i));
         SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                      MAKELPARAM(Scale(6), Scale(6)));
         MoveScaled(edit, 225, top, 308, 29);
@@ -149,7 +149,7 @@ void initialise(HWND dialog, EditorRequest& request) {
 
     const HWND first = GetDlgItem(dialog, kFirstEdit);
     SetFocus(first);
-    SendMessageW(first, EM_SETSEL, 0, -1);
+    Edit_SetSel(first, 0, -1);
 }
 
 Cell readField(HWND dialog, int field) {

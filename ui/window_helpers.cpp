@@ -1,5 +1,7 @@
 #include "ui/window_helpers.h"
 
+#include <windowsx.h>
+
 #include <string>
 
 #include "text/tool_profiles.h"
@@ -22,9 +24,7 @@ HWND CreateChild(HWND parent, const wchar_t* className, int id, DWORD style, con
     return child;
 }
 
-void SetControlFont(HWND window, HFONT font) {
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-}
+void SetControlFont(HWND window, HFONT font) { SetWindowFont(window, font, TRUE); }
 
 // Moving a window repaints it, even to where it is (a tenth of a refresh for
 // the buttons under Wine): a window already in place stays.
