@@ -7,7 +7,9 @@ struct ButtonColors {
     Rgb fill, text, border;
 };
 
-static bool IsAccentButton(int id) {
+namespace {
+
+bool IsAccentButton(int id) {
     switch (id) {
         case CommandExport:
         case CommandAddRow:
@@ -21,7 +23,7 @@ static bool IsAccentButton(int id) {
     }
 }
 
-static ButtonColors ColorsFor(int id, UINT state) {
+ButtonColors ColorsFor(int id, UINT state) {
     bool accent = IsAccentButton(id);
     ButtonColors colors{};
     if (state & ODS_DISABLED) {
@@ -38,6 +40,8 @@ static ButtonColors ColorsFor(int id, UINT state) {
     }
     return colors;
 }
+
+}  // namespace
 
 void DrawButton(const DRAWITEMSTRUCT& item) {
     ButtonColors colors = ColorsFor(static_cast<int>(item.CtlID), item.itemState);

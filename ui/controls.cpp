@@ -18,7 +18,9 @@ HFONT CreateUiFont(int size, int weight) {
                        DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
 }
 
-static void CreateFonts() {
+namespace {
+
+void CreateFonts() {
     Window.bodyFont = CreateUiFont(15, FW_NORMAL);
     Window.strongFont = CreateUiFont(15, FW_SEMIBOLD);
     Window.smallFont = CreateUiFont(14, FW_NORMAL);
@@ -26,7 +28,7 @@ static void CreateFonts() {
     Window.figureFont = CreateUiFont(23, FW_BOLD);
 }
 
-static void CreateLanguageBox() {
+void CreateLanguageBox() {
     HWND box = CreateChild(MainWindow, L"ComboBox", LanguageBox,
                            CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, L"", 0);
     // Each language is named in itself, so these three never get translated.
@@ -36,7 +38,7 @@ static void CreateLanguageBox() {
     ComboBox_SetCurSel(box, static_cast<int>(appState.language));
 }
 
-static void CreateCommandButtons() {
+void CreateCommandButtons() {
     // Creation order is the Tab order.
     for (int id : {CommandNew, CommandOpen, CommandSave, CommandExample, CommandExport,
                    CommandShowPrimary, CommandShowSecondary, CommandSafetyDays, CommandAddRow,
@@ -47,6 +49,8 @@ static void CreateCommandButtons() {
         CreateChild(MainWindow, L"BUTTON", id, BS_OWNERDRAW | WS_TABSTOP, L"", 0);
     }
 }
+
+}  // namespace
 
 void CreateMainControls() {
     CreateFonts();
@@ -75,7 +79,9 @@ HWND CreateTableList(int id) {
     return list;
 }
 
-static bool HasColumns(HWND list, const std::vector<std::u16string>& headers) {
+namespace {
+
+bool HasColumns(HWND list, const std::vector<std::u16string>& headers) {
     if (Header_GetItemCount(ListView_GetHeader(list)) != static_cast<int>(headers.size())) {
         return false;
     }
@@ -90,6 +96,8 @@ static bool HasColumns(HWND list, const std::vector<std::u16string>& headers) {
     }
     return true;
 }
+
+}  // namespace
 
 // Columns that already have these headers stay: rebuilding them costs as
 // much under Wine as the rest of a refresh around the fill.
@@ -123,10 +131,14 @@ void FitColumns(HWND list, const std::vector<int>& weights) {
     }
 }
 
-static void MoveControl(int id, int x, int y, int width, int height) {
+namespace {
+
+void MoveControl(int id, int x, int y, int width, int height) {
     // Buttons the build does not have are simply absent.
     if (HWND control = ControlById(id)) MoveScaled(control, x, y, width, height);
 }
+
+}  // namespace
 
 void Layout() {
     RECT client{};

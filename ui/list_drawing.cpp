@@ -6,12 +6,12 @@
 #include "ui/painting.h"
 #include "ui/window_helpers.h"
 
-static Rgb RowBackground(std::size_t item) {
-    return item % 2 == 1 ? Colors::OddRow : Colors::White;
-}
+namespace {
+
+Rgb RowBackground(std::size_t item) { return item % 2 == 1 ? Colors::OddRow : Colors::White; }
 
 // The plan report's timeline column.
-static void DrawTimelineCell(HDC dc, HWND list, int row) {
+void DrawTimelineCell(HDC dc, HWND list, int row) {
     RECT cell{};
     ListView_GetSubItemRect(list, row, 5, LVIR_BOUNDS, &cell);
     FillColor(dc, cell, RowBackground(row));
@@ -27,6 +27,8 @@ static void DrawTimelineCell(HDC dc, HWND list, int row) {
     RECT drawn{track.left + bar->left, track.top, track.left + bar->right, track.bottom};
     FillColor(dc, drawn, bar->color);
 }
+
+}  // namespace
 
 LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw) {
     DWORD stage = draw.nmcd.dwDrawStage;

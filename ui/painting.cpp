@@ -14,10 +14,14 @@ void FillColor(HDC dc, const RECT& rect, Rgb color) {
     FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
+namespace {
+
 // Edges, not sizes, are scaled, so adjacent boxes meet without gaps.
-static RECT ScaledRect(int x, int y, int width, int height) {
+RECT ScaledRect(int x, int y, int width, int height) {
     return RECT{Scale(x), Scale(y), Scale(x + width), Scale(y + height)};
 }
+
+}  // namespace
 
 void FillBox(HDC dc, int x, int y, int width, int height, Rgb color) {
     FillColor(dc, ScaledRect(x, y, width, height), color);
@@ -34,7 +38,9 @@ void DrawLabel(HDC dc, const std::u16string& text, int x, int y, int width, int 
     SelectObject(dc, previous);
 }
 
-static void PaintHeader(HDC dc, int W) {
+namespace {
+
+void PaintHeader(HDC dc, int W) {
     const ToolProfile& profile = currentProfile();
     FillBox(dc, 0, 0, W + 2, 86, Colors::DarkGreen);
     DrawIconEx(dc, Scale(21), Scale(18), Window.largeIcon, Scale(50), Scale(50), 0, nullptr,
@@ -46,7 +52,7 @@ static void PaintHeader(HDC dc, int W) {
     FillBox(dc, 0, 141, W + 2, 1, Colors::Rule);
 }
 
-static void PaintCards(HDC dc, int W) {
+void PaintCards(HDC dc, int W) {
     const ToolProfile& profile = currentProfile();
     int n = static_cast<int>(profile.summaryLabels.size());
     bool empty = appState.document.primary.empty();
@@ -67,7 +73,7 @@ static void PaintCards(HDC dc, int W) {
     }
 }
 
-static void PaintCaptions(HDC dc, int W) {
+void PaintCaptions(HDC dc, int W) {
     const ToolProfile& profile = currentProfile();
     if (appState.tool != ToolKind::Payments) {
         std::u16string caption =
@@ -83,7 +89,7 @@ static void PaintCaptions(HDC dc, int W) {
     }
 }
 
-static void PaintStatus(HDC dc, int W, int H) {
+void PaintStatus(HDC dc, int W, int H) {
     FillBox(dc, 0, H - 34, W + 2, 34, Colors::DarkGreen);
     const std::u16string& status =
         appState.document.primary.empty() ? TextCatalogue::lookup("empty") : appState.status;
@@ -92,6 +98,8 @@ static void PaintStatus(HDC dc, int W, int H) {
     DrawLabel(dc, TextCatalogue::lookup("tableHint"), W / 2 + 100, H - 34, W / 2 - 121, 34,
               Window.smallFont, Colors::StatusHint, DT_RIGHT);
 }
+
+}  // namespace
 
 void Paint(HDC dc) {
     int W = Window.layoutWidth, H = Window.layoutHeight;

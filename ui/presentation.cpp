@@ -15,15 +15,17 @@
 
 const Table& TableInView() { return tableAt(appState.document, appState.view); }
 
-static std::u16string Count(const Table& table) {
+namespace {
+
+std::u16string Count(const Table& table) {
     return formatDecimal(static_cast<std::uint64_t>(table.size()));
 }
 
-static void SetCaption(int id, const std::u16string& text) {
+void SetCaption(int id, const std::u16string& text) {
     if (HWND button = ControlById(id)) SetTextIfChanged(button, text);
 }
 
-static void SetButtonCaptions() {
+void SetButtonCaptions() {
     const ToolProfile& profile = currentProfile();
     SetCaption(CommandNew, TextCatalogue::lookup("new"));
     SetCaption(CommandOpen, TextCatalogue::lookup("open"));
@@ -46,13 +48,13 @@ static void SetButtonCaptions() {
 }
 
 // The row of the table in view to select, or -1 for none.
-static int RowToSelect(int selectRow) {
+int RowToSelect(int selectRow) {
     int count = static_cast<int>(TableInView().size());
     if (selectRow < 0 || count == 0) return -1;
     return std::min(selectRow, count - 1);
 }
 
-static void SelectRow(HWND list, int index) {
+void SelectRow(HWND list, int index) {
     if (index < 0) return;
     const UINT selected = LVIS_SELECTED | LVIS_FOCUSED;
     ListView_SetItemState(list, index, selected, selected);
@@ -62,7 +64,7 @@ static void SelectRow(HWND list, int index) {
 // width change, and a column change moves the texts of every row: the lists
 // are emptied and frozen before their columns are rebuilt and thawed once,
 // after they are filled and fitted, so a refresh of full lists stays quick.
-static void FreezeList(HWND list) {
+void FreezeList(HWND list) {
     SetWindowRedraw(list, FALSE);
     ListView_DeleteAllItems(list);
 }
@@ -72,17 +74,19 @@ static void FreezeList(HWND list) {
 // frozen again at once for the fit. That costs as much as filling the list
 // under Wine, so it is done only when the rows now need a vertical scrollbar
 // the list does not show, or no longer need the one it shows.
-static void UpdateScrollbars(HWND list) {
+void UpdateScrollbars(HWND list) {
     const bool shown = (GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0;
     if (shown == (ListView_GetItemCount(list) > ListView_GetCountPerPage(list))) return;
     SetWindowRedraw(list, TRUE);
     SetWindowRedraw(list, FALSE);
 }
 
-static void ThawList(HWND list) {
+void ThawList(HWND list) {
     SetWindowRedraw(list, TRUE);
     InvalidateRect(list, nullptr, TRUE);
 }
+
+}  // namespace
 
 void Refresh(int selectRow) {
     // Cleared on every way out, so commands never stay locked out.

@@ -32,11 +32,15 @@ Language StartLanguage(LANGID uiLanguage) {
     return PRIMARYLANGID(uiLanguage) == LANG_KAZAK ? Language::Kazakh : Language::Russian;
 }
 
-static RECT WorkArea() {
+namespace {
+
+RECT WorkArea() {
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     return work;
 }
+
+}  // namespace
 
 void FixEffectiveDpi() {
     HDC screen = GetDC(nullptr);

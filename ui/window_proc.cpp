@@ -17,9 +17,11 @@
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
 
-static bool ReportListExists() { return ControlById(ReportList) != nullptr; }
+namespace {
 
-static LRESULT OnCreate(HWND window) {
+bool ReportListExists() { return ControlById(ReportList) != nullptr; }
+
+LRESULT OnCreate(HWND window) {
     MainWindow = window;
     CreateMainControls();
     DragAcceptFiles(window, TRUE);
@@ -28,7 +30,7 @@ static LRESULT OnCreate(HWND window) {
 
 // Of several dropped files the first one opens. The drop is released before
 // the unsaved-changes question, so the dragging program is not kept waiting.
-static LRESULT OnDropFiles(HDROP drop) {
+LRESULT OnDropFiles(HDROP drop) {
     std::u16string path(DragQueryFileW(drop, 0, nullptr, 0), u'\0');
     const UINT copied = path.empty()
                             ? 0
@@ -39,12 +41,12 @@ static LRESULT OnDropFiles(HDROP drop) {
     return 0;
 }
 
-static LRESULT OnSize(WPARAM kind) {
+LRESULT OnSize(WPARAM kind) {
     if (kind != SIZE_MINIMIZED && ReportListExists()) Layout();
     return 0;
 }
 
-static LRESULT OnPaint(HWND window) {
+LRESULT OnPaint(HWND window) {
     // EndPaint on every way out, or a failed paint would be repeated forever.
     struct PaintScope {
         HWND window;
@@ -58,9 +60,9 @@ static LRESULT OnPaint(HWND window) {
 
 // The control that had the keyboard focus when the window was last
 // deactivated, by a message box, a dialog or another program.
-static HWND FocusBeforeDeactivation = nullptr;
+HWND FocusBeforeDeactivation = nullptr;
 
-static LRESULT OnActivate(HWND window, WPARAM wParam) {
+LRESULT OnActivate(HWND window, WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
         if (focus && IsChild(window, focus)) FocusBeforeDeactivation = focus;
@@ -75,17 +77,17 @@ static LRESULT OnActivate(HWND window, WPARAM wParam) {
     return 0;
 }
 
-static LRESULT OnClose(HWND window) {
+LRESULT OnClose(HWND window) {
     if (PromptUnsavedChanges()) DestroyWindow(window);
     return 0;
 }
 
-static LRESULT OnGetMinMaxInfo(MINMAXINFO& info) {
+LRESULT OnGetMinMaxInfo(MINMAXINFO& info) {
     info.ptMinTrackSize = POINT{Scale(910), Scale(624)};
     return 0;
 }
 
-static LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
     bool fromInput = header.idFrom == static_cast<UINT_PTR>(InputList);
     bool fromReport = header.idFrom == static_cast<UINT_PTR>(ReportList);
@@ -104,7 +106,7 @@ static LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // The lists' right-click and keyboard menus; other windows' go on to the default.
-static LRESULT OnContextMenu(HWND window, WPARAM wParam, LPARAM lParam) {
+LRESULT OnContextMenu(HWND window, WPARAM wParam, LPARAM lParam) {
     const HWND target = reinterpret_cast<HWND>(wParam);
     if (!Window.refreshing &&
         (target == ControlById(InputList) || target == ControlById(ReportList))) {
@@ -114,7 +116,7 @@ static LRESULT OnContextMenu(HWND window, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, WM_CONTEXTMENU, wParam, lParam);
 }
 
-static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             return OnCreate(window);
@@ -153,6 +155,8 @@ static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return DefWindowProcW(window, message, wParam, lParam);
     }
 }
+
+}  // namespace
 
 // The one place where failures become messages: a thrown UTF-16 string is
 // already the user's text, anything else is shown as the "invalid" text.
