@@ -44,17 +44,17 @@ thead{display:table-header-group}
 )";
 
 constexpr std::array<std::pair<std::string_view, Rgb>, 11> styleColors = {{
-    {"Background", Colors::Background},
-    {"Ink", Colors::Ink},
-    {"DarkGreen", Colors::DarkGreen},
-    {"White", Colors::White},
-    {"HeaderHint", Colors::HeaderHint},
-    {"Rule", Colors::Rule},
-    {"CardFill", Colors::CardFill},
-    {"SoftAccent", Colors::SoftAccent},
-    {"Accent", Colors::Accent},
-    {"Muted", Colors::Muted},
-    {"OddRow", Colors::OddRow},
+    {"Background", Colors::background},
+    {"Ink", Colors::ink},
+    {"DarkGreen", Colors::darkGreen},
+    {"White", Colors::white},
+    {"HeaderHint", Colors::headerHint},
+    {"Rule", Colors::rule},
+    {"CardFill", Colors::cardFill},
+    {"SoftAccent", Colors::softAccent},
+    {"Accent", Colors::accent},
+    {"Muted", Colors::muted},
+    {"OddRow", Colors::oddRow},
 }};
 
 std::string styleFor(ToolKind tool) {

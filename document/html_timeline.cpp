@@ -8,8 +8,8 @@ namespace {
 
 // One timeline cell in CSS pixels, the track inset as in the window.
 constexpr int cellWidth = 360, cellHeight = 30, daysHeight = 18;
-constexpr int trackSpan = cellWidth - 2 * TimelineInsetX;
-constexpr int trackHeight = cellHeight - 2 * TimelineInsetY;
+constexpr int trackSpan = cellWidth - 2 * timelineInsetX;
+constexpr int trackHeight = cellHeight - 2 * timelineInsetY;
 // Labels closer than this would run into each other.
 constexpr int pixelsPerDigit = 7, labelGap = 8;
 
@@ -33,7 +33,7 @@ void appendRect(std::string& out, int x, int width, Rgb color) {
     out.append("<rect x=\"");
     appendNumber(out, x);
     out.append("\" y=\"");
-    appendNumber(out, TimelineInsetY);
+    appendNumber(out, timelineInsetY);
     out.append("\" width=\"");
     appendNumber(out, width);
     out.append("\" height=\"");
@@ -66,7 +66,7 @@ void appendTimelineDays(std::string& out, const Cell& totalDays) {
         const int step = labelStep(total);
         for (int day = 1; day <= total; day += step) {
             // At the middle of the day's slice of the track.
-            const int middle = TimelineInsetX + (timelineOffset(day - 1, trackSpan, total) +
+            const int middle = timelineInsetX + (timelineOffset(day - 1, trackSpan, total) +
                                                  timelineOffset(day, trackSpan, total)) /
                                                     2;
             out.append("<text x=\"");
@@ -81,9 +81,9 @@ void appendTimelineDays(std::string& out, const Cell& totalDays) {
 
 void appendTimelineRow(std::string& out, const Row& task, const Cell& totalDays) {
     appendSvgStart(out, "bar", cellHeight);
-    appendRect(out, TimelineInsetX, trackSpan, Colors::TimelineTrack);
+    appendRect(out, timelineInsetX, trackSpan, Colors::timelineTrack);
     if (std::optional<TimelineBar> bar = timelineBar(task, totalDays, trackSpan)) {
-        appendRect(out, TimelineInsetX + bar->left, bar->right - bar->left, bar->color);
+        appendRect(out, timelineInsetX + bar->left, bar->right - bar->left, bar->color);
     }
     out.append("</svg>");
 }

@@ -50,7 +50,7 @@ void appendHead(std::string& out, std::u16string_view fileName) {
     out.append("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
     out.append("<title>");
     appendText(out, profile.windowTitle);
-    appendText(out, DetailSeparator);
+    appendText(out, detailSeparator);
     appendText(out, fileName);
     out.append("</title>\n<style>\n").append(htmlStyle(appState.tool));
     out.append("</style>\n</head>\n");
@@ -102,12 +102,12 @@ void appendInputTable(std::string& out, std::size_t index, const Table& table,
                       const Cell& safetyDays) {
     const ToolProfile& profile = currentProfile();
     std::string title = escaped(profile.tableTitles[index]);
-    appendText(title, DetailSeparator);
+    appendText(title, detailSeparator);
     title.append(std::to_string(table.size()));
     std::string detail;
     if (currentRules().safetyDays) {
         detail = escaped(TextCatalogue::lookup("safety"));
-        appendText(detail, DetailSeparator);
+        appendText(detail, detailSeparator);
         appendEscaped(detail, safetyDays);
     }
     out.append("<section>\n");

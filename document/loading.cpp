@@ -23,7 +23,7 @@ int selectedRow() { return installedSelectionReader != nullptr ? installedSelect
 std::u16string loadStatus(const std::u16string& filePath, bool isSample) {
     if (isSample) return TextCatalogue::lookup("sample");
     if (filePath.empty()) return TextCatalogue::lookup("local");
-    return TextCatalogue::lookup("loaded") + DetailSeparator + fileNameOf(filePath);
+    return TextCatalogue::lookup("loaded") + detailSeparator + fileNameOf(filePath);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void noteLanguageSwitch() {
 
 void loadImportedDocument(Document imported, const std::u16string& fileName) {
     Report report = buildReport(imported);
-    std::u16string status = FeatureTexts::lookup("imported") + DetailSeparator + fileName;
+    std::u16string status = FeatureTexts::lookup("imported") + detailSeparator + fileName;
 
     appState.document = std::move(imported);
     appState.report = std::move(report);

@@ -8,8 +8,8 @@
 #include "document/window_colors.h"
 
 // The insets of the track in its cell, in 96-DPI units.
-inline constexpr int TimelineInsetX = 7;
-inline constexpr int TimelineInsetY = 8;
+inline constexpr int timelineInsetX = 7;
+inline constexpr int timelineInsetY = 8;
 
 // Pixels from the track's left edge.
 struct TimelineBar {

@@ -5,7 +5,7 @@
 
 // The separator between a caption and its detail in every language: three
 // spaces, U+00B7, three spaces.
-inline constexpr char16_t DetailSeparator[] = u"   \u00B7   ";
+inline constexpr char16_t detailSeparator[] = u"   \u00B7   ";
 
 namespace TextCatalogue {
 // The text of key in the current language; std::out_of_range for an unknown key.

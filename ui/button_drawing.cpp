@@ -27,15 +27,15 @@ ButtonColors ColorsFor(int id, UINT state) {
     bool accent = IsAccentButton(id);
     ButtonColors colors{};
     if (state & ODS_DISABLED) {
-        colors = {Colors::DisabledFill, Colors::DisabledText, Colors::Rule};
+        colors = {Colors::disabledFill, Colors::disabledText, Colors::rule};
     } else if (accent) {
-        colors = {Colors::Accent, Colors::White, Colors::Accent};
+        colors = {Colors::accent, Colors::white, Colors::accent};
     } else {
-        Rgb text = id == CommandDeleteRow ? Colors::DeleteText : Colors::Ink;
-        colors = {Colors::White, text, Colors::ButtonBorder};
+        Rgb text = id == CommandDeleteRow ? Colors::deleteText : Colors::ink;
+        colors = {Colors::white, text, Colors::buttonBorder};
     }
     if (state & ODS_SELECTED) {
-        colors.fill = accent ? Colors::DarkGreen : Colors::CardFill;
+        colors.fill = accent ? Colors::darkGreen : Colors::cardFill;
         if (accent) colors.border = colors.fill;
     }
     return colors;

@@ -26,15 +26,15 @@
 
 namespace {
 
-constexpr DWORD kNameBufferUnits = 32768;
+constexpr DWORD nameBufferUnits = 32768;
 
 // No read-only box, no folder change, no recent-files entry; open needs an
 // existing file, save asks before replacing one.
-constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                             OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
-constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
-                             OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
-static_assert(kOpenFlags == 0x208180C && kSaveFlags == 0x208080E);
+constexpr DWORD openFlags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+                            OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
+constexpr DWORD saveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                            OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
+static_assert(openFlags == 0x208180C && saveFlags == 0x208080E);
 
 std::u16string suggestedName(bool forCsv) {
     if (!forCsv && !appState.path.empty()) return appState.path;
@@ -62,7 +62,7 @@ std::u16string fileFilter(bool forSave, bool forCsv, const std::u16string& exten
 }  // namespace
 
 std::u16string chooseFile(bool forSave, bool forCsv) {
-    std::vector<char16_t> name(kNameBufferUnits, u'\0');
+    std::vector<char16_t> name(nameBufferUnits, u'\0');
     if (forSave) {
         const std::u16string suggested = suggestedName(forCsv);
         std::copy_n(suggested.begin(), std::min<std::size_t>(suggested.size(), name.size() - 1),
@@ -78,9 +78,9 @@ std::u16string chooseFile(bool forSave, bool forCsv) {
     dialog.hwndOwner = MainWindow;
     dialog.lpstrFilter = Wide(filter);
     dialog.lpstrFile = reinterpret_cast<wchar_t*>(name.data());
-    dialog.nMaxFile = kNameBufferUnits;
+    dialog.nMaxFile = nameBufferUnits;
     dialog.lpstrTitle = Wide(title);
-    dialog.Flags = forSave ? kSaveFlags : kOpenFlags;
+    dialog.Flags = forSave ? saveFlags : openFlags;
     dialog.lpstrDefExt = Wide(extension);
 
     const BOOL chosen = forSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
@@ -126,7 +126,7 @@ bool saveOrExport(bool asCsv) {
         appState.sample = false;
         UpdateTitle();
     }
-    appState.status = TextCatalogue::lookup("saved") + DetailSeparator + fileNameOf(path);
+    appState.status = TextCatalogue::lookup("saved") + detailSeparator + fileNameOf(path);
     if (!asCsv) markSavedPoint();
     InvalidateRect(MainWindow, nullptr, FALSE);
     return true;

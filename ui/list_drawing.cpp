@@ -8,7 +8,7 @@
 
 namespace {
 
-Rgb RowBackground(std::size_t item) { return item % 2 == 1 ? Colors::OddRow : Colors::White; }
+Rgb RowBackground(std::size_t item) { return item % 2 == 1 ? Colors::oddRow : Colors::white; }
 
 // The plan report's timeline column.
 void DrawTimelineCell(HDC dc, HWND list, int row) {
@@ -16,10 +16,10 @@ void DrawTimelineCell(HDC dc, HWND list, int row) {
     ListView_GetSubItemRect(list, row, 5, LVIR_BOUNDS, &cell);
     FillColor(dc, cell, RowBackground(row));
 
-    RECT track{cell.left + Scale(TimelineInsetX), cell.top + Scale(TimelineInsetY),
-               cell.right - Scale(TimelineInsetX), cell.bottom - Scale(TimelineInsetY)};
+    RECT track{cell.left + Scale(timelineInsetX), cell.top + Scale(timelineInsetY),
+               cell.right - Scale(timelineInsetX), cell.bottom - Scale(timelineInsetY)};
     if (track.left >= track.right || track.top >= track.bottom) return;
-    FillColor(dc, track, Colors::TimelineTrack);
+    FillColor(dc, track, Colors::timelineTrack);
 
     std::optional<TimelineBar> bar = timelineBar(
         appState.report.rows[row], appState.report.totals.at(0), track.right - track.left);
@@ -37,7 +37,7 @@ LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw) {
     if (stage == CDDS_ITEMPREPAINT || stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
         // Set again for every sub-item: the list keeps whatever the previous
         // sub-item left in the structure.
-        draw.clrText = ColorRef(Colors::Ink);
+        draw.clrText = ColorRef(Colors::ink);
         draw.clrTextBk = ColorRef(RowBackground(item));
     }
     if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;

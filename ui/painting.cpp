@@ -42,14 +42,14 @@ namespace {
 
 void PaintHeader(HDC dc, int W) {
     const ToolProfile& profile = currentProfile();
-    FillBox(dc, 0, 0, W + 2, 86, Colors::DarkGreen);
+    FillBox(dc, 0, 0, W + 2, 86, Colors::darkGreen);
     DrawIconEx(dc, Scale(21), Scale(18), Window.largeIcon, Scale(50), Scale(50), 0, nullptr,
                DI_NORMAL);
-    DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, Window.titleFont, Colors::White, 0);
+    DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, Window.titleFont, Colors::white, 0);
     DrawLabel(dc, toolHint(appState.tool), 85, 44, W - 260, 32, Window.smallFont,
-              Colors::HeaderHint, 0);
-    FillBox(dc, 0, 86, W + 2, 56, Colors::White);
-    FillBox(dc, 0, 141, W + 2, 1, Colors::Rule);
+              Colors::headerHint, 0);
+    FillBox(dc, 0, 86, W + 2, 56, Colors::white);
+    FillBox(dc, 0, 141, W + 2, 1, Colors::rule);
 }
 
 void PaintCards(HDC dc, int W) {
@@ -60,16 +60,16 @@ void PaintCards(HDC dc, int W) {
         // Integer division makes the cards tile the width exactly, 8 units apart.
         int left = k * (W - 32) / n;
         int slot = (k + 1) * (W - 32) / n - left;
-        FillBox(dc, left + 20, 155, slot - 8, 72, Colors::CardFill);
-        FillBox(dc, left + 20, 155, 4, 72, k == 0 ? Colors::Accent : Colors::SoftAccent);
+        FillBox(dc, left + 20, 155, slot - 8, 72, Colors::cardFill);
+        FillBox(dc, left + 20, 155, 4, 72, k == 0 ? Colors::accent : Colors::softAccent);
         DrawLabel(dc, profile.summaryLabels[k], left + 35, 161, slot - 31, 21, Window.smallFont,
-                  Colors::Muted, 0);
+                  Colors::muted, 0);
         std::u16string value = u"\u2014";
         if (!empty && k < static_cast<int>(appState.report.totals.size())) {
             value = summaryValueText(appState.report.totals[k], k);
         }
         HFONT font = value.size() > 17 ? Window.strongFont : Window.figureFont;
-        DrawLabel(dc, value, left + 34, 181, slot - 28, 39, font, Colors::DarkGreen, 0);
+        DrawLabel(dc, value, left + 34, 181, slot - 28, 39, font, Colors::darkGreen, 0);
     }
 }
 
@@ -77,33 +77,33 @@ void PaintCaptions(HDC dc, int W) {
     const ToolProfile& profile = currentProfile();
     if (appState.tool != ToolKind::Payments) {
         std::u16string caption =
-            profile.tableTitles[0] + DetailSeparator +
+            profile.tableTitles[0] + detailSeparator +
             formatDecimal(static_cast<std::uint64_t>(appState.document.primary.size()));
-        DrawLabel(dc, caption, 20, 236, 259, 39, Window.strongFont, Colors::Ink, 0);
+        DrawLabel(dc, caption, 20, 236, 259, 39, Window.strongFont, Colors::ink, 0);
     }
     DrawLabel(dc, profile.reportTitle, 20, Window.reportTop - 40, W / 3, 38, Window.strongFont,
-              Colors::Ink, 0);
+              Colors::ink, 0);
     if (appState.tool == ToolKind::Plan) {
         DrawLabel(dc, TextCatalogue::lookup("criticalKey"), W / 3 + 23, Window.reportTop - 40,
-                  W - W / 3 - 44, 38, Window.smallFont, Colors::Muted, DT_RIGHT);
+                  W - W / 3 - 44, 38, Window.smallFont, Colors::muted, DT_RIGHT);
     }
 }
 
 void PaintStatus(HDC dc, int W, int H) {
-    FillBox(dc, 0, H - 34, W + 2, 34, Colors::DarkGreen);
+    FillBox(dc, 0, H - 34, W + 2, 34, Colors::darkGreen);
     const std::u16string& status =
         appState.document.primary.empty() ? TextCatalogue::lookup("empty") : appState.status;
     DrawLabel(dc, status, 20, H - 34, W / 2 + 80, 34, Window.smallFont,
-              appState.dirty ? Colors::UnsavedStatus : Colors::White, 0);
+              appState.dirty ? Colors::unsavedStatus : Colors::white, 0);
     DrawLabel(dc, TextCatalogue::lookup("tableHint"), W / 2 + 100, H - 34, W / 2 - 121, 34,
-              Window.smallFont, Colors::StatusHint, DT_RIGHT);
+              Window.smallFont, Colors::statusHint, DT_RIGHT);
 }
 
 }  // namespace
 
 void Paint(HDC dc) {
     int W = Window.layoutWidth, H = Window.layoutHeight;
-    FillBox(dc, 0, 0, W + 2, H + 2, Colors::Background);
+    FillBox(dc, 0, 0, W + 2, H + 2, Colors::background);
     PaintHeader(dc, W);
     PaintCards(dc, W);
     PaintCaptions(dc, W);

@@ -36,14 +36,14 @@ void SetButtonCaptions() {
     SetCaption(CommandDeleteRow, TextCatalogue::lookup("delete"));
     SetCaption(CommandAddRow, u"+  " + TextCatalogue::lookup("add"));
     if (appState.tool == ToolKind::Stock) {
-        SetCaption(CommandSafetyDays, TextCatalogue::lookup("safety") + DetailSeparator +
+        SetCaption(CommandSafetyDays, TextCatalogue::lookup("safety") + detailSeparator +
                                           utf8ToUtf16(appState.document.safetyDays));
     }
     if (appState.tool == ToolKind::Payments) {
         SetCaption(CommandShowPrimary,
-                   profile.tableTitles[0] + DetailSeparator + Count(appState.document.primary));
+                   profile.tableTitles[0] + detailSeparator + Count(appState.document.primary));
         SetCaption(CommandShowSecondary,
-                   profile.tableTitles[1] + DetailSeparator + Count(appState.document.secondary));
+                   profile.tableTitles[1] + detailSeparator + Count(appState.document.secondary));
     }
 }
 
@@ -161,9 +161,9 @@ void UpdateCommandStates() {
 void UpdateTitle() {
     std::u16string title = currentProfile().windowTitle;
     if (!appState.path.empty()) {
-        title += DetailSeparator + fileNameOf(appState.path);
+        title += detailSeparator + fileNameOf(appState.path);
     } else if (appState.sample) {
-        title += DetailSeparator + TextCatalogue::lookup("sample");
+        title += detailSeparator + TextCatalogue::lookup("sample");
     }
     if (appState.dirty) title = u"* " + title;
     title += u"   \u2014   Амбрел-1";

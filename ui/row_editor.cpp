@@ -40,13 +40,13 @@ struct alignas(4) EmptyDialogTemplate {
 };
 static_assert(sizeof(EmptyDialogTemplate) == 24);
 
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-static_assert(kDialogStyle == 0x80C80880);
+constexpr DWORD dialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
+static_assert(dialogStyle == 0x80C80880);
 
-constexpr int kFirstEdit = 300;
-constexpr int kFirstLabel = 500;
-constexpr int kHint = 550;
-constexpr int kReadUnits = 2049;
+constexpr int firstEditId = 300;
+constexpr int firstLabelId = 500;
+constexpr int hintId = 550;
+constexpr int readUnits = 2049;
 
 Row newRowValues(const Document& document, int view) {
     const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(view));
@@ -86,7 +86,7 @@ EditorRequest prepareRequest(int rowIndex, RowEditor::Mode mode, int view) {
     }
     const RowTextKeys keys = rowTextKeys(view);
     request.labels = currentProfile().inputColumns.at(view);
-    request.title = TextCatalogue::lookup(rowIndex < 0 ? "add" : "edit") + DetailSeparator +
+    request.title = TextCatalogue::lookup(rowIndex < 0 ? "add" : "edit") + detailSeparator +
                     TextCatalogue::lookup(keys.item);
     request.hint = TextCatalogue::lookup(keys.hint);
     request.values = rowIndex < 0 ? newRowValues(document, view) : TableInView()[rowIndex];
@@ -123,12 +123,12 @@ void initialise(HWND dialog, EditorRequest& request) {
 
     for (int i = 0; i < n; ++i) {
         const int top = 43 * i + 16;
-        const HWND label = CreateChild(dialog, L"STATIC", kFirstLabel + i,
+        const HWND label = CreateChild(dialog, L"STATIC", firstLabelId + i,
                                        SS_NOPREFIX | SS_CENTERIMAGE, Wide(request.labels[i]), 0);
         SetControlFont(label, Window.strongFont);
         MoveScaled(label, 18, top, 201, 31);
 
-        const HWND edit = CreateChild(dialog, L"EDIT", kFirstEdit + i, WS_TABSTOP | ES_AUTOHSCROLL,
+        const HWND edit = CreateChild(dialog, L"EDIT", firstEditId + i, WS_TABSTOP | ES_AUTOHSCROLL,
                                       Wide(utf8ToUtf16(request.values[i])), WS_EX_CLIENTEDGE);
         Edit_LimitText(edit, textLimit(request, i));
         SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
@@ -136,7 +136,7 @@ void initialise(HWND dialog, EditorRequest& request) {
         MoveScaled(edit, 225, top, 308, 29);
     }
 
-    const HWND hint = CreateChild(dialog, L"STATIC", kHint, SS_NOPREFIX, Wide(request.hint), 0);
+    const HWND hint = CreateChild(dialog, L"STATIC", hintId, SS_NOPREFIX, Wide(request.hint), 0);
     SetControlFont(hint, Window.smallFont);
     MoveScaled(hint, 19, 43 * n + 20, 514, 54);
 
@@ -147,15 +147,15 @@ void initialise(HWND dialog, EditorRequest& request) {
                                     Wide(TextCatalogue::lookup("cancel")), 0);
     MoveScaled(cancel, 392, 43 * n + 88, 141, 35);
 
-    const HWND first = GetDlgItem(dialog, kFirstEdit);
+    const HWND first = GetDlgItem(dialog, firstEditId);
     SetFocus(first);
     Edit_SetSel(first, 0, -1);
 }
 
 Cell readField(HWND dialog, int field) {
-    std::vector<char16_t> buffer(kReadUnits, u'\0');
-    GetDlgItemTextW(dialog, kFirstEdit + field, reinterpret_cast<wchar_t*>(buffer.data()),
-                    kReadUnits);
+    std::vector<char16_t> buffer(readUnits, u'\0');
+    GetDlgItemTextW(dialog, firstEditId + field, reinterpret_cast<wchar_t*>(buffer.data()),
+                    readUnits);
     return trimField(utf16ToUtf8(std::u16string_view(buffer.data())));
 }
 
@@ -225,7 +225,7 @@ void focusRefusedField(HWND dialog, const std::u16string& message) {
     if (request == nullptr) return;
     const int field = refusedField(dialog, *request, message);
     if (field < 0) return;
-    const HWND edit = GetDlgItem(dialog, kFirstEdit + field);
+    const HWND edit = GetDlgItem(dialog, firstEditId + field);
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
     Edit_SetSel(edit, 0, -1);
 }
@@ -255,7 +255,7 @@ void Open(int rowIndex, Mode mode) {
 
     EditorRequest request = prepareRequest(rowIndex, mode, view);
     EmptyDialogTemplate dialogTemplate{};
-    dialogTemplate.header.style = kDialogStyle;
+    dialogTemplate.header.style = dialogStyle;
     dialogTemplate.header.cx = 300;
     dialogTemplate.header.cy = 125;
     const INT_PTR result =

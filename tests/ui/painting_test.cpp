@@ -32,57 +32,57 @@ TEST_F(MainWindowTest, BandsAndCardsOfTheStockWindow) {
     OpenAtKnownSize(ToolKind::Stock);
     Capture capture;
     ASSERT_EQ(capture.width(), Width);
-    EXPECT_EQ(capture.At(10, 80), ColorRef(Colors::DarkGreen));  // header band, left of the icon
-    EXPECT_EQ(capture.At(990, 5), ColorRef(Colors::DarkGreen));  // header band, right
-    EXPECT_EQ(capture.At(700, 110), ColorRef(Colors::White));    // tool strip between the buttons
-    EXPECT_EQ(capture.At(700, 141), ColorRef(Colors::Rule));
-    EXPECT_EQ(capture.At(700, 145), ColorRef(Colors::Background));
+    EXPECT_EQ(capture.At(10, 80), ColorRef(Colors::darkGreen));  // header band, left of the icon
+    EXPECT_EQ(capture.At(990, 5), ColorRef(Colors::darkGreen));  // header band, right
+    EXPECT_EQ(capture.At(700, 110), ColorRef(Colors::white));    // tool strip between the buttons
+    EXPECT_EQ(capture.At(700, 141), ColorRef(Colors::rule));
+    EXPECT_EQ(capture.At(700, 145), ColorRef(Colors::background));
     // Three cards in slots of (1000 - 32) / 3 = 322 units, each 8 units apart.
-    EXPECT_EQ(capture.At(21, 200), ColorRef(Colors::Accent));
-    EXPECT_EQ(capture.At(30, 158), ColorRef(Colors::CardFill));
-    EXPECT_EQ(capture.At(20 + 322 - 9, 226), ColorRef(Colors::CardFill));
-    EXPECT_EQ(capture.At(20 + 322 - 7, 200), ColorRef(Colors::Background));  // the gap
-    EXPECT_EQ(capture.At(343, 200), ColorRef(Colors::SoftAccent));
-    EXPECT_EQ(capture.At(666, 200), ColorRef(Colors::SoftAccent));
-    EXPECT_EQ(capture.At(20 + 968 - 9, 200), ColorRef(Colors::CardFill));
-    EXPECT_EQ(capture.At(700, 229), ColorRef(Colors::Background));
-    EXPECT_EQ(capture.At(10, Height - 2), ColorRef(Colors::DarkGreen));  // status band
-    EXPECT_EQ(capture.At(10, Height - 36), ColorRef(Colors::Background));
+    EXPECT_EQ(capture.At(21, 200), ColorRef(Colors::accent));
+    EXPECT_EQ(capture.At(30, 158), ColorRef(Colors::cardFill));
+    EXPECT_EQ(capture.At(20 + 322 - 9, 226), ColorRef(Colors::cardFill));
+    EXPECT_EQ(capture.At(20 + 322 - 7, 200), ColorRef(Colors::background));  // the gap
+    EXPECT_EQ(capture.At(343, 200), ColorRef(Colors::softAccent));
+    EXPECT_EQ(capture.At(666, 200), ColorRef(Colors::softAccent));
+    EXPECT_EQ(capture.At(20 + 968 - 9, 200), ColorRef(Colors::cardFill));
+    EXPECT_EQ(capture.At(700, 229), ColorRef(Colors::background));
+    EXPECT_EQ(capture.At(10, Height - 2), ColorRef(Colors::darkGreen));  // status band
+    EXPECT_EQ(capture.At(10, Height - 36), ColorRef(Colors::background));
     // The header's title and the card values are drawn in their colours.
-    EXPECT_TRUE(AnyPixel(capture, {84, 9, 500, 47}, ColorRef(Colors::White)));
-    EXPECT_TRUE(AnyPixel(capture, {54, 181, 300, 220}, ColorRef(Colors::DarkGreen)));
+    EXPECT_TRUE(AnyPixel(capture, {84, 9, 500, 47}, ColorRef(Colors::white)));
+    EXPECT_TRUE(AnyPixel(capture, {54, 181, 300, 220}, ColorRef(Colors::darkGreen)));
 }
 
 TEST_F(MainWindowTest, ButtonsAreDrawnByRole) {
     OpenAtKnownSize(ToolKind::Stock);
     Capture normal;
-    EXPECT_EQ(normal.At(20, 97), ColorRef(Colors::ButtonBorder));  // New
-    EXPECT_EQ(normal.At(22, 99), ColorRef(Colors::White));
-    EXPECT_EQ(normal.At(809, 98), ColorRef(Colors::Accent));   // Export
-    EXPECT_EQ(normal.At(593, 241), ColorRef(Colors::Accent));  // Add
-    EXPECT_TRUE(AnyPixel(normal, {862, 240, 980, 273}, ColorRef(Colors::DeleteText)));
+    EXPECT_EQ(normal.At(20, 97), ColorRef(Colors::buttonBorder));  // New
+    EXPECT_EQ(normal.At(22, 99), ColorRef(Colors::white));
+    EXPECT_EQ(normal.At(809, 98), ColorRef(Colors::accent));   // Export
+    EXPECT_EQ(normal.At(593, 241), ColorRef(Colors::accent));  // Add
+    EXPECT_TRUE(AnyPixel(normal, {862, 240, 980, 273}, ColorRef(Colors::deleteText)));
 
     loadDocument("", u"", false);  // Save, Export, Edit and Delete disabled
     Capture empty;
-    EXPECT_EQ(empty.At(278, 97), ColorRef(Colors::Rule));
-    EXPECT_EQ(empty.At(280, 99), ColorRef(Colors::DisabledFill));
-    EXPECT_EQ(empty.At(809, 98), ColorRef(Colors::DisabledFill));
-    EXPECT_TRUE(AnyPixel(empty, {278, 97, 435, 130}, ColorRef(Colors::DisabledText)));
+    EXPECT_EQ(empty.At(278, 97), ColorRef(Colors::rule));
+    EXPECT_EQ(empty.At(280, 99), ColorRef(Colors::disabledFill));
+    EXPECT_EQ(empty.At(809, 98), ColorRef(Colors::disabledFill));
+    EXPECT_TRUE(AnyPixel(empty, {278, 97, 435, 130}, ColorRef(Colors::disabledText)));
 }
 
 TEST_F(MainWindowTest, StatusTextTurnsAmberWhileUnsaved) {
     OpenAtKnownSize(ToolKind::Stock);
     const RECT status{20, Height - 34, Width / 2 + 100, Height};
     Capture clean;
-    EXPECT_TRUE(AnyPixel(clean, status, ColorRef(Colors::White)));
-    EXPECT_FALSE(AnyPixel(clean, status, ColorRef(Colors::UnsavedStatus)));
+    EXPECT_TRUE(AnyPixel(clean, status, ColorRef(Colors::white)));
+    EXPECT_FALSE(AnyPixel(clean, status, ColorRef(Colors::unsavedStatus)));
     EXPECT_TRUE(AnyPixel(clean, {Width / 2 + 100, Height - 34, Width - 21, Height},
-                         ColorRef(Colors::StatusHint)));
+                         ColorRef(Colors::statusHint)));
 
     commitChange(appState.document, 0);
     Capture dirty;
-    EXPECT_TRUE(AnyPixel(dirty, status, ColorRef(Colors::UnsavedStatus)));
-    EXPECT_FALSE(AnyPixel(dirty, status, ColorRef(Colors::White)));
+    EXPECT_TRUE(AnyPixel(dirty, status, ColorRef(Colors::unsavedStatus)));
+    EXPECT_FALSE(AnyPixel(dirty, status, ColorRef(Colors::white)));
 }
 
 TEST_F(MainWindowTest, ListRowsAreStriped) {
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, ListRowsAreStriped) {
         SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
         MapWindowPoints(list, MainWindow, reinterpret_cast<POINT*>(&cell), 2);
         EXPECT_EQ(capture.AtPixel(cell.right - 3, (cell.top + cell.bottom) / 2),
-                  row % 2 ? ColorRef(Colors::OddRow) : ColorRef(Colors::White))
+                  row % 2 ? ColorRef(Colors::oddRow) : ColorRef(Colors::white))
             << "row " << row;
     }
 }
@@ -117,36 +117,36 @@ TEST_F(MainWindowTest, PlanTimelineBarsAreGreenWhenCriticalElseGold) {
     RECT a = track(0);
     int span = a.right - a.left;
     int middle = (a.top + a.bottom) / 2;
-    EXPECT_EQ(capture.AtPixel(a.left + 1, middle), ColorRef(Colors::Accent));
+    EXPECT_EQ(capture.AtPixel(a.left + 1, middle), ColorRef(Colors::accent));
     EXPECT_EQ(capture.AtPixel(a.left + MulDiv(2, span, 12) + 1, middle),
-              ColorRef(Colors::TimelineTrack));
-    EXPECT_EQ(capture.AtPixel(a.left + 1, a.top - 2), ColorRef(Colors::White));  // row 0 background
+              ColorRef(Colors::timelineTrack));
+    EXPECT_EQ(capture.AtPixel(a.left + 1, a.top - 2), ColorRef(Colors::white));  // row 0 background
 
     RECT c = track(2);
     EXPECT_EQ(capture.AtPixel(c.left + MulDiv(2, span, 12) + 1, middle + (c.top - a.top)),
-              ColorRef(Colors::Gold));
+              ColorRef(Colors::gold));
     EXPECT_EQ(capture.AtPixel(c.left + 1, middle + (c.top - a.top)),
-              ColorRef(Colors::TimelineTrack));
+              ColorRef(Colors::timelineTrack));
 
     RECT e = track(4);
-    EXPECT_EQ(capture.AtPixel(e.right - 2, (e.top + e.bottom) / 2), ColorRef(Colors::Accent));
+    EXPECT_EQ(capture.AtPixel(e.right - 2, (e.top + e.bottom) / 2), ColorRef(Colors::accent));
     RECT b = track(1);
-    EXPECT_EQ(capture.AtPixel(b.left + 1, b.top - 2), ColorRef(Colors::OddRow));
+    EXPECT_EQ(capture.AtPixel(b.left + 1, b.top - 2), ColorRef(Colors::oddRow));
 }
 
 TEST_F(MainWindowTest, PaymentsHasFourCardsAndAnAccentViewButton) {
     OpenAtKnownSize(ToolKind::Payments);
     Capture primary;
     // Four cards in slots of (1000 - 32) / 4 = 242 units.
-    EXPECT_EQ(primary.At(20 + 242 * 3 + 1, 200), ColorRef(Colors::SoftAccent));
-    EXPECT_EQ(primary.At(21, 241), ColorRef(Colors::Accent));  // invoices button, in view
-    EXPECT_EQ(primary.At(196, 242), ColorRef(Colors::White));  // payments button
+    EXPECT_EQ(primary.At(20 + 242 * 3 + 1, 200), ColorRef(Colors::softAccent));
+    EXPECT_EQ(primary.At(21, 241), ColorRef(Colors::accent));  // invoices button, in view
+    EXPECT_EQ(primary.At(196, 242), ColorRef(Colors::white));  // payments button
 
     appState.view = 1;
     Refresh(0);
     Capture secondary;
-    EXPECT_EQ(secondary.At(21, 241), ColorRef(Colors::White));
-    EXPECT_EQ(secondary.At(196, 242), ColorRef(Colors::Accent));
+    EXPECT_EQ(secondary.At(21, 241), ColorRef(Colors::white));
+    EXPECT_EQ(secondary.At(196, 242), ColorRef(Colors::accent));
 }
 
 }  // namespace
