@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "document/text_encoding.h"
+#include "model/tool_rules.h"
 #include "text/feature_texts.h"
+#include "text/tool_profiles.h"
 
 namespace {
 
@@ -25,9 +27,9 @@ std::string text(std::string_view key) { return utf16ToUtf8(FeatureTexts::lookup
 }
 
 ToolKind toolNamed(std::string_view name) {
-    if (name == "stock") return ToolKind::Stock;
-    if (name == "payments") return ToolKind::Payments;
-    if (name == "plan") return ToolKind::Plan;
+    for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
+        if (name == toolId(tool)) return tool;
+    }
     refuse("usageUnknownTool", std::string(name));
 }
 
@@ -76,11 +78,12 @@ HeaderChoice headerNamed(std::string_view name) {
 void checkImportInputs(const Invocation& invocation, bool haveInput, bool haveInvoices,
                        bool havePayments) {
     const bool twoSheets = haveInvoices || havePayments;
-    if (twoSheets && invocation.tool != ToolKind::Payments) refuse("usageTwoSheetsTool");
+    const ToolRules& rules = rulesFor(invocation.tool);
+    if (twoSheets && rules.tables.size() < 2) refuse("usageTwoSheetsTool");
     if (twoSheets && haveInput) refuse("usageTwoSheetsAndFile");
     if (haveInvoices != havePayments) refuse("usageTwoSheetsTogether");
     if (!twoSheets && !haveInput) refuse("usageNoInput");
-    if (invocation.import.safetyDays && invocation.tool != ToolKind::Stock) {
+    if (invocation.import.safetyDays && !rules.safetyDays) {
         refuse("usageSafetyDaysTool");
     }
 }

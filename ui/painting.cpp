@@ -2,6 +2,7 @@
 
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
+#include "model/tool_rules.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 #include "ui/colors.h"
@@ -75,7 +76,8 @@ void PaintCards(HDC dc, int W) {
 
 void PaintCaptions(HDC dc, int W) {
     const ToolProfile& profile = currentProfile();
-    if (appState.tool != ToolKind::Payments) {
+    // With two tables their view buttons carry the captions.
+    if (currentRules().tables.size() < 2) {
         std::u16string caption =
             profile.tableTitles[0] + detailSeparator +
             formatDecimal(static_cast<std::uint64_t>(appState.document.primary.size()));

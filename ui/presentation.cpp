@@ -8,6 +8,7 @@
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
+#include "model/tool_rules.h"
 #include "text/text_catalogue.h"
 #include "text/tool_profiles.h"
 #include "ui/controls.h"
@@ -35,11 +36,11 @@ void SetButtonCaptions() {
     SetCaption(CommandEditRow, TextCatalogue::lookup("edit"));
     SetCaption(CommandDeleteRow, TextCatalogue::lookup("delete"));
     SetCaption(CommandAddRow, u"+  " + TextCatalogue::lookup("add"));
-    if (appState.tool == ToolKind::Stock) {
+    if (currentRules().safetyDays) {
         SetCaption(CommandSafetyDays, TextCatalogue::lookup("safety") + detailSeparator +
                                           utf8ToUtf16(appState.document.safetyDays));
     }
-    if (appState.tool == ToolKind::Payments) {
+    if (currentRules().tables.size() > 1) {
         SetCaption(CommandShowPrimary,
                    profile.tableTitles[0] + detailSeparator + Count(appState.document.primary));
         SetCaption(CommandShowSecondary,
