@@ -138,6 +138,20 @@ void MoveControl(int id, int x, int y, int width, int height) {
     if (HWND control = ControlById(id)) MoveScaled(control, x, y, width, height);
 }
 
+// The height given includes the drop-down list, but the window rect has the
+// closed height: the box is in place when its left, top and width are.
+void MoveLanguageBox(int x, int y, int width, int height) {
+    HWND box = ControlById(LanguageBox);
+    RECT current{};
+    GetWindowRect(box, &current);
+    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&current), 2);
+    if (current.left == Scale(x) && current.top == Scale(y) &&
+        current.right - current.left == Scale(width)) {
+        return;
+    }
+    MoveScaled(box, x, y, width, height);
+}
+
 }  // namespace
 
 void Layout() {
@@ -146,8 +160,7 @@ void Layout() {
     int W = Window.layoutWidth = Unscale(client.right);
     int H = Window.layoutHeight = Unscale(client.bottom);
 
-    // The combo box height includes its drop-down list.
-    MoveControl(LanguageBox, W - 159, 27, 139, 170);
+    MoveLanguageBox(W - 159, 27, 139, 170);
     MoveControl(CommandNew, 20, 97, 101, 33);
     MoveControl(CommandOpen, 129, 97, 141, 33);
     MoveControl(CommandSave, 278, 97, 157, 33);
