@@ -157,6 +157,9 @@ void UpdateCommandStates() {
                  count < rowLimit() && (appState.view == 0 || hasPrimary));
     EnableWindow(ControlById(CommandSave), hasPrimary);
     EnableWindow(ControlById(CommandExport), hasPrimary);
+    // Disabling the focused button leaves no control with the focus, and then
+    // no key works until a click: the input list takes it instead.
+    if (!GetFocus() && GetActiveWindow() == MainWindow) SetFocus(ControlById(InputList));
 }
 
 void UpdateTitle() {

@@ -69,8 +69,10 @@ LRESULT OnActivate(HWND window, WPARAM wParam) {
         return 0;
     }
     // Without this the window itself would take the focus, and no control
-    // would answer the keys. The input list has it at the start.
-    if (!FocusBeforeDeactivation || !IsChild(window, FocusBeforeDeactivation)) {
+    // would answer the keys. The input list has it at the start, and when the
+    // control that had it was disabled meanwhile.
+    if (!FocusBeforeDeactivation || !IsChild(window, FocusBeforeDeactivation) ||
+        !IsWindowEnabled(FocusBeforeDeactivation)) {
         FocusBeforeDeactivation = ControlById(InputList);
     }
     if (HIWORD(wParam) == 0) SetFocus(FocusBeforeDeactivation);  // not minimised

@@ -29,6 +29,7 @@ struct ModalCase {
     int command;
     std::vector<int> answers;
     std::vector<std::u16string> dialogs;  // cancelled when they open
+    int focusedAfter = 0;                 // 0: the control that had it
 };
 
 void PrintTo(const ModalCase& c, std::ostream* out) { *out << c.name; }
@@ -48,7 +49,7 @@ TEST_P(FocusAfter, GoesBackToTheControlThatHadIt) {
         EXPECT_EQ(responder.boxes().size(), c.answers.size());
         EXPECT_EQ(responder.dialogs(), c.dialogs);
     }
-    EXPECT_EQ(GetFocus(), focused);
+    EXPECT_EQ(GetFocus(), c.focusedAfter ? ControlById(c.focusedAfter) : focused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +87,25 @@ INSTANTIATE_TEST_SUITE_P(
                   InputList,
                   CommandEditRow,
                   {},
-                  {u"Edit   \u00B7   Product"}}),
+                  {u"Edit   \u00B7   Product"}},
+        // A button that its command disables cannot keep the focus: the input
+        // list takes it, with or without a box in between.
+        ModalCase{"ButtonDisabledByItsCommand",
+                  ToolKind::Stock,
+                  false,
+                  CommandExport,
+                  CommandNew,
+                  {},
+                  {},
+                  InputList},
+        ModalCase{"ButtonDisabledAfterTheQuestion",
+                  ToolKind::Payments,
+                  true,
+                  CommandExport,
+                  CommandNew,
+                  {IDNO},
+                  {},
+                  InputList}),
     [](const testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
 
 }  // namespace
