@@ -35,13 +35,15 @@ std::u16string ClipboardText() {
     if (data == nullptr) return {};
     const auto* units = static_cast<const char16_t*>(GlobalLock(data));
     if (units == nullptr) return {};
+    struct LockScope {
+        HANDLE data;
+        ~LockScope() { GlobalUnlock(data); }
+    } lock{data};
     // The text ends at its NUL, which a foreign program may have left out.
     const std::size_t capacity = GlobalSize(data) / sizeof(char16_t);
     std::size_t length = 0;
     while (length < capacity && units[length] != u'\0') ++length;
-    std::u16string text(units, length);
-    GlobalUnlock(data);
-    return text;
+    return std::u16string(units, length);
 }
 
 void PutOnClipboard(const std::u16string& text) {

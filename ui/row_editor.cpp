@@ -198,15 +198,17 @@ int refusedField(HWND dialog, const EditorRequest& request, const std::u16string
         if (message.starts_with(request.labels[i] + u"\n")) return i;
     }
     if (request.mode == RowEditor::Mode::SafetyDays) return -1;
-    const bool plan = appState.tool == ToolKind::Plan;
+    const InputTableRules& table =
+        currentRules().tables.at(static_cast<std::size_t>(appState.view));
     std::u16string detail;
-    if (isMessageOf(message, "name", detail)) return plan ? 1 : 0;
+    if (isMessageOf(message, "name", detail)) return static_cast<int>(table.nameColumn.value_or(0));
     if (isMessageOf(message, "repeat", detail) || isMessageOf(message, "conflict", detail)) {
         return 0;
     }
-    if (plan && (isMessageOf(message, "refs", detail) || isMessageOf(message, "missing", detail) ||
-                 isMessageOf(message, "cycle", detail))) {
-        return 3;
+    if (table.predecessorColumn &&
+        (isMessageOf(message, "refs", detail) || isMessageOf(message, "missing", detail) ||
+         isMessageOf(message, "cycle", detail))) {
+        return static_cast<int>(*table.predecessorColumn);
     }
     if (isMessageOf(message, "id", detail)) {
         // A payment holds two IDs: the field with the refused one.
