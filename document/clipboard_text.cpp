@@ -55,11 +55,8 @@ bool allCellsEmpty(const Row& cells) {
 
 // The reason a line was refused, under the line's number.
 [[noreturn]] void failOnLine(std::size_t line, const std::u16string& reason) {
-    std::u16string message = FeatureTexts::lookup("pasteLine");
-    const std::u16string_view marker = u"%1";
-    message.replace(message.find(marker), marker.size(),
-                    formatDecimal(static_cast<std::uint64_t>(line)));
-    throw message + u"\n" + reason;
+    throw FeatureTexts::lookupWith("pasteLine", formatDecimal(static_cast<std::uint64_t>(line))) +
+        u"\n" + reason;
 }
 
 }  // namespace

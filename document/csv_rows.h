@@ -28,6 +28,8 @@ class CsvRows {
     bool next(CsvCells& cells);
     // The 1-based line number of the row last read.
     std::size_t row() const { return row_; }
+    // The offset in the text where the next row starts.
+    std::size_t position() const { return position_; }
 
   private:
     void skipEmptyRows();

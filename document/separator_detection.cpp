@@ -1,7 +1,5 @@
 #include "document/separator_detection.h"
 
-#include <algorithm>
-
 #include "core/field_rules.h"
 #include "document/csv_rows.h"
 
@@ -30,8 +28,7 @@ Cut cutWith(std::string_view text, char separator, std::size_t fewest, std::size
     CsvCells cells;
     Cut cut;
     bool firstRow = true;
-    const char* const bytesEnd = text.data() + std::min(text.size(), bytesLookedAt);
-    while (cut.filled < rowsLookedAt && (cut.filled == 0 || cells.back().end() < bytesEnd)) {
+    while (cut.filled < rowsLookedAt && (cut.filled == 0 || rows.position() < bytesLookedAt)) {
         try {
             if (!rows.next(cells)) break;
         } catch (const CsvFault&) {

@@ -1,9 +1,5 @@
 #include "document/spreadsheet_encoding.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-
 #include "document/text_encoding.h"
 #include "document/windows_1251.h"
 
@@ -13,31 +9,7 @@ constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view utf16LeMark = "\xFF\xFE";
 constexpr std::string_view utf16BeMark = "\xFE\xFF";
 
-bool isAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
-
-// A multi-byte sequence holds no ASCII byte, so the text is well-formed when
-// each run of other bytes is. The ASCII runs that make most of a sheet are
-// passed over eight bytes at a time.
-bool isUtf8(std::string_view bytes) {
-    constexpr std::uint64_t highBits = 0x8080808080808080;
-    std::size_t i = 0;
-    while (true) {
-        for (std::uint64_t block; i + 8 <= bytes.size(); i += 8) {
-            std::memcpy(&block, bytes.data() + i, 8);
-            if ((block & highBits) != 0) break;
-        }
-        while (i < bytes.size() && isAscii(bytes[i])) ++i;
-        if (i == bytes.size()) return true;
-        const std::size_t end =
-            std::find_if(bytes.begin() + i, bytes.end(), isAscii) - bytes.begin();
-        try {
-            utf8ToUtf16(bytes.substr(i, end - i));
-        } catch (const std::u16string&) {
-            return false;
-        }
-        i = end;
-    }
-}
+bool isUtf8(std::string_view bytes) { return utf16LengthOf(bytes).has_value(); }
 
 std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
     if (bytes.size() % 2 != 0) return std::nullopt;

@@ -29,16 +29,6 @@ const std::vector<std::u16string>& columnTitles(int table) {
     return currentProfile().inputColumns.at(static_cast<std::size_t>(table));
 }
 
-std::u16string withValues(std::u16string text, std::u16string_view first,
-                          std::u16string_view second = {}) {
-    for (const auto& [mark, value] : {std::pair{u"%1", first}, std::pair{u"%2", second}}) {
-        if (const std::size_t at = text.find(mark); at != std::u16string::npos) {
-            text.replace(at, 2, value);
-        }
-    }
-    return text;
-}
-
 // A, B, ..., Z, AA, AB, ... as spreadsheets name their columns.
 std::u16string columnLetters(std::size_t index) {
     std::u16string letters;
@@ -51,8 +41,7 @@ std::u16string columnLetters(std::size_t index) {
 // "file, row N".
 std::u16string placeOf(const std::u16string& file, std::size_t row) {
     return file + u", " +
-           withValues(FeatureTexts::lookup("importRow"),
-                      formatDecimal(static_cast<std::uint64_t>(row)));
+           FeatureTexts::lookupWith("importRow", formatDecimal(static_cast<std::uint64_t>(row)));
 }
 
 // "file, row N, column B “title”", or without the title beyond the table.
@@ -60,8 +49,8 @@ std::u16string placeOf(const std::u16string& file, std::size_t row, std::size_t 
                        const std::u16string& title) {
     const std::u16string letters = columnLetters(column);
     return placeOf(file, row) + u", " +
-           (title.empty() ? withValues(FeatureTexts::lookup("importExtraColumn"), letters)
-                          : withValues(FeatureTexts::lookup("importColumn"), letters, title));
+           (title.empty() ? FeatureTexts::lookupWith("importExtraColumn", letters)
+                          : FeatureTexts::lookupWith("importColumn", letters, title));
 }
 
 [[noreturn]] void refuse(const std::u16string& place, const std::u16string& reason) {
@@ -95,8 +84,12 @@ std::u16string titleOf(SheetLayout layout, const CsvCells& cells, std::size_t in
 
 bool isHeader(SheetLayout layout, const CsvCells& cells) {
     if (layout.table != taggedTables) return isHeaderRow(cells, numberColumns(layout.table));
-    // The invoice amount is the third cell, the payment amount the fourth.
-    return !tableOfTag(cells[0]) && isHeaderRow(cells, {2, 3});
+    // In a tagged sheet each table's columns come after the tag.
+    std::vector<std::size_t> columns;
+    for (const int table : {0, 1}) {
+        for (const std::size_t column : numberColumns(table)) columns.push_back(column + 1);
+    }
+    return !tableOfTag(cells[0]) && isHeaderRow(cells, columns);
 }
 
 // The filled cells a row of the sheet may have, to find the separator by.

@@ -1,6 +1,7 @@
 #include "text/feature_texts.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "model/document.h"
 
@@ -204,6 +205,17 @@ const std::u16string& lookup(std::string_view key) {
     const auto entry = table.find(key);
     if (entry == table.end()) throw std::out_of_range("unknown text key: " + std::string(key));
     return entry->second.at(static_cast<std::size_t>(appState.language));
+}
+
+std::u16string lookupWith(std::string_view key, std::u16string_view first,
+                          std::u16string_view second) {
+    std::u16string text = lookup(key);
+    for (const auto& [mark, value] : {std::pair{u"%1", first}, std::pair{u"%2", second}}) {
+        if (const std::size_t at = text.find(mark); at != std::u16string::npos) {
+            text.replace(at, 2, value);
+        }
+    }
+    return text;
 }
 
 }  // namespace FeatureTexts

@@ -14,4 +14,7 @@ extern const std::map<std::string, Entry, std::less<>> table;
 
 // The text of key in the current language; std::out_of_range for an unknown key.
 const std::u16string& lookup(std::string_view key);
+// The same with first and second put in for "%1" and "%2".
+std::u16string lookupWith(std::string_view key, std::u16string_view first,
+                          std::u16string_view second = {});
 }  // namespace FeatureTexts
