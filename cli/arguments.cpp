@@ -34,9 +34,9 @@ ToolKind toolNamed(std::string_view name) {
 }
 
 std::optional<Language> languageCode(std::string_view name) {
-    if (name == "ru") return Language::Russian;
-    if (name == "kk") return Language::Kazakh;
-    if (name == "en") return Language::English;
+    for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        if (name == languageId(language)) return language;
+    }
     return std::nullopt;
 }
 

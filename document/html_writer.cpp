@@ -13,18 +13,6 @@ namespace {
 // The window shows a card value this long in its smaller strong font.
 constexpr std::size_t longValueUnits = 17;
 
-std::string_view languageTag(Language language) {
-    switch (language) {
-        case Language::Russian:
-            return "ru";
-        case Language::Kazakh:
-            return "kk";
-        case Language::English:
-            break;
-    }
-    return "en";
-}
-
 void appendText(std::string& out, std::u16string_view text) {
     appendEscaped(out, utf16ToUtf8(text));
 }
@@ -45,7 +33,7 @@ std::string escaped(std::u16string_view text) {
 
 void appendHead(std::string& out, std::u16string_view fileName) {
     const ToolProfile& profile = currentProfile();
-    out.append("<!DOCTYPE html>\n<html lang=\"").append(languageTag(appState.language));
+    out.append("<!DOCTYPE html>\n<html lang=\"").append(languageId(appState.language));
     out.append("\">\n<head>\n<meta charset=\"utf-8\">\n");
     out.append("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
     out.append("<title>");

@@ -16,6 +16,11 @@ std::string_view toolId(ToolKind tool) {
     return ids.at(static_cast<std::size_t>(tool));
 }
 
+std::string_view languageId(Language language) {
+    static constexpr std::array<std::string_view, 3> ids = {"ru", "kk", "en"};
+    return ids.at(static_cast<std::size_t>(language));
+}
+
 const std::u16string& toolHint(ToolKind tool) {
     return TextCatalogue::lookup(std::string(toolId(tool)) + "Hint");
 }

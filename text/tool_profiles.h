@@ -19,6 +19,8 @@ struct ToolProfile {
 const ToolProfile& profileFor(ToolKind tool, Language language);
 const ToolProfile& currentProfile();
 std::string_view toolId(ToolKind tool);
+// The language's two-letter code: ru, kk or en.
+std::string_view languageId(Language language);
 // The header hint of the tool in the current language: the text of the key
 // formed by its ID followed by "Hint".
 const std::u16string& toolHint(ToolKind tool);
