@@ -15,7 +15,8 @@ constexpr std::string_view synopsis =
     "                   [--format csv|table|html] [-o OUT.csv|OUT.html] FILE.tsv\n"
     "  ambrel normalize --tool stock|payments|plan [--lang ru|kk|en] [-o OUT.tsv] FILE.tsv\n"
     "  ambrel import    --tool stock|payments|plan [--lang ru|kk|en] [--safety-days N]\n"
-    "                   [--encoding utf-8|utf-16le|utf-16be|windows-1251]\n"
+    "                   [--encoding utf-8|utf-16le|utf-16be|windows-1251|\n"
+    "                               koi8-r|cp866]\n"
     "                   [--separator tab|semicolon|comma] [--header auto|yes|no]\n"
     "                   [-o OUT.tsv] (FILE | --invoices FILE --payments FILE)\n"
     "  ambrel --help | --version\n";
@@ -57,6 +58,8 @@ TextEncoding encodingNamed(std::string_view name) {
     if (name == "utf-16le") return TextEncoding::Utf16Le;
     if (name == "utf-16be") return TextEncoding::Utf16Be;
     if (name == "windows-1251") return TextEncoding::Windows1251;
+    if (name == "koi8-r") return TextEncoding::Koi8R;
+    if (name == "cp866") return TextEncoding::Cp866;
     refuse("usageUnknownEncoding", std::string(name));
 }
 

@@ -1,5 +1,7 @@
 #include "document/spreadsheet_encoding.h"
 
+#include "document/cp866.h"
+#include "document/koi8_r.h"
 #include "document/text_encoding.h"
 #include "document/windows_1251.h"
 
@@ -26,12 +28,15 @@ std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
     }
 }
 
-std::optional<std::string> fromWindows1251(std::string_view bytes) {
+// A code page that keeps ASCII and maps the upper half by table; 0 in the
+// table is a byte without a character.
+std::optional<std::string> fromSingleByte(std::string_view bytes,
+                                          const std::array<char16_t, 128>& upperHalf) {
     std::u16string text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
-        const char16_t unit = value < 0x80 ? value : windows1251UpperHalf[value - 0x80];
+        const char16_t unit = value < 0x80 ? value : upperHalf[value - 0x80];
         if (value >= 0x80 && unit == 0) return std::nullopt;
         text.push_back(unit);
     }
@@ -53,7 +58,7 @@ std::optional<std::string_view> decodeToUtf8(std::string_view bytes,
             if (bytes.starts_with(utf8Mark)) bytes.remove_prefix(utf8Mark.size());
             if (isUtf8(bytes)) return bytes;
             if (encoding) return std::nullopt;
-            conversion = fromWindows1251(bytes);
+            conversion = fromSingleByte(bytes, windows1251UpperHalf);
             break;
         case TextEncoding::Utf16Le:
             if (bytes.starts_with(utf16LeMark)) bytes.remove_prefix(utf16LeMark.size());
@@ -64,7 +69,13 @@ std::optional<std::string_view> decodeToUtf8(std::string_view bytes,
             conversion = fromUtf16(bytes, true);
             break;
         case TextEncoding::Windows1251:
-            conversion = fromWindows1251(bytes);
+            conversion = fromSingleByte(bytes, windows1251UpperHalf);
+            break;
+        case TextEncoding::Koi8R:
+            conversion = fromSingleByte(bytes, koi8rUpperHalf);
+            break;
+        case TextEncoding::Cp866:
+            conversion = fromSingleByte(bytes, cp866UpperHalf);
             break;
     }
     if (!conversion) return std::nullopt;

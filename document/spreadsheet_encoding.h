@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-enum class TextEncoding { Utf8, Utf16Le, Utf16Be, Windows1251 };
+enum class TextEncoding { Utf8, Utf16Le, Utf16Be, Windows1251, Koi8R, Cp866 };
 
 // The text as UTF-8 without its byte-order mark, in the given encoding or
 // else the one the bytes show: a UTF-8 or UTF-16 byte-order mark, else UTF-8
