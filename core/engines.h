@@ -1,17 +1,17 @@
 #pragma once
 // The three calculation engines. Each reads its input rows as views and
-// appends its report lines to engineOutput, or throws std::runtime_error, in
-// which case nothing was appended.
+// appends its report lines to lines, or throws std::runtime_error, in which
+// case nothing was appended.
 #include <span>
 
 #include "core/table.h"
 
 namespace PurchasePlanEngine {
-void run(std::span<const RowView> table);
+void run(std::span<const RowView> table, Table& lines);
 }
 namespace ReconciliationEngine {
-void run(std::span<const RowView> table);
+void run(std::span<const RowView> table, Table& lines);
 }
 namespace ScheduleEngine {
-void run(std::span<const RowView> table);
+void run(std::span<const RowView> table, Table& lines);
 }

@@ -30,7 +30,7 @@ struct NameHash {
 
 }  // namespace
 
-void run(std::span<const RowView> table) {
+void run(std::span<const RowView> table, Table& lines) {
     require(
         table.size() >= 2 && table.size() <= StockLimits::items + 1 && table.front().size() == 1,
         "Expected safety days and 1-500 items");
@@ -43,7 +43,7 @@ void run(std::span<const RowView> table) {
     std::pmr::unordered_set<std::string_view, NameHash> seenNames(&arena);
     seenNames.reserve(table.size());
     // Written as the rows are accepted; a later failure takes it all back.
-    ReportWriter report;
+    ReportWriter report(lines);
     report.line("Item", "Target", "Packs", "Units", "Cost_KZT");
     std::int64_t costSum = 0;
     std::int64_t unitSum = 0;

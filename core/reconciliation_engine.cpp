@@ -32,7 +32,7 @@ std::int64_t parseAmount(CellView cell) { return parseBoundedInt(cell, PaymentLi
 
 }  // namespace
 
-void run(std::span<const RowView> table) {
+void run(std::span<const RowView> table, Table& lines) {
     // Keyed by IDs that passed the ID rule; the IDs are views of cells that
     // outlive the run. Invoice amounts and payment sums share one map, so the
     // report lines, kept in order as pointers into it, need no further
@@ -93,7 +93,7 @@ void run(std::span<const RowView> table) {
         ++duplicatesSkipped;
     }
 
-    ReportWriter report;
+    ReportWriter report(lines);
     report.line("Invoice", "Billed", "Paid", "Due", "Overpaid", "Unmatched");
     std::int64_t dueSum = 0;
     std::int64_t overpaidSum = 0;

@@ -1,26 +1,27 @@
 #pragma once
-// Writes an engine's report lines straight into the shared output: one cell
-// per field, numbers in plain decimal.
+// Writes an engine's report lines into the lines it was given: one cell per
+// field, numbers in plain decimal.
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "core/engine_output.h"
+#include "core/table.h"
 
-// Unless the run commits, the output is cut back to where it stood when the
+// Unless the run commits, the lines are cut back to where they stood when the
 // writer was made, so a failing engine leaves no line behind.
 class ReportWriter {
   public:
-    ReportWriter() : start_(engineOutput.lines().size()) {}
+    explicit ReportWriter(Table& lines) : lines_(lines), start_(lines.size()) {}
     ReportWriter(const ReportWriter&) = delete;
     ReportWriter& operator=(const ReportWriter&) = delete;
     ~ReportWriter() {
-        if (!committed_) engineOutput.truncate(start_);
+        if (!committed_) lines_.resize(start_);
     }
 
     template <typename... Fields>
     void line(const Fields&... fields) {
-        Row& row = engineOutput.lines().emplace_back();
+        Row& row = lines_.emplace_back();
         row.reserve(sizeof...(fields));
         (append(row, fields), ...);
     }
@@ -36,6 +37,7 @@ class ReportWriter {
         row.emplace_back(digits, result.ptr);
     }
 
+    Table& lines_;
     std::size_t start_;
     bool committed_ = false;
 };

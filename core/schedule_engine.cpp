@@ -94,7 +94,7 @@ class ForwardPass {
 
 }  // namespace
 
-void run(std::span<const RowView> table) {
+void run(std::span<const RowView> table, Table& lines) {
     require(table.size() <= PlanLimits::tasks, "Up to 100 tasks");
 
     std::vector<TaskRecord> tasks(table.size());
@@ -132,7 +132,7 @@ void run(std::span<const RowView> table) {
         }
     }
 
-    ReportWriter report;
+    ReportWriter report(lines);
     report.line("ID", "Task", "First_day", "Last_day", "Float_days");
     std::int64_t criticalCount = 0;
     for (const TaskRecord& task : tasks) {

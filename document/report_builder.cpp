@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/engine_output.h"
 #include "core/field_rules.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
@@ -69,7 +68,7 @@ std::u16string userMessageFor(std::string_view message) {
 }
 
 // The header line dropped; the data lines become the rows and the TOTAL
-// line the totals, moved out of the output rather than copied.
+// line the totals, moved out of the engine's lines rather than copied.
 Report takeEngineOutput(Table& lines, std::size_t totalCount) {
     require(lines.size() >= 2 && lines.back().front() == "TOTAL", "bad report");
     Report report;
@@ -117,9 +116,11 @@ Report buildReport(const Document& document) {
     }
     try {
         TableView input = engineInputRows(document);
-        engineOutput.clear();
-        rules.runEngine(input.rows());
-        return takeEngineOutput(engineOutput.lines(), totalCount);
+        // The header, a line per row at most and the totals.
+        Table lines;
+        lines.reserve(input.rows().size() + 2);
+        rules.runEngine(input.rows(), lines);
+        return takeEngineOutput(lines, totalCount);
     } catch (const std::exception& error) {
         throw userMessageFor(error.what());
     }

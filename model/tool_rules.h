@@ -46,7 +46,7 @@ struct ToolRules {
     // The summary cards that show an amount of money.
     std::vector<std::size_t> moneyCards;
     std::vector<int> reportColumnWeights;
-    void (*runEngine)(std::span<const RowView> input);
+    void (*runEngine)(std::span<const RowView> input, Table& lines);
 };
 
 const ToolRules& rulesFor(ToolKind tool);

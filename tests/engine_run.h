@@ -1,5 +1,5 @@
 #pragma once
-// Runs an engine behind a marker line in the shared output, so a test sees
+// Runs an engine behind a marker line in the lines it fills, so a test sees
 // both what the engine appended, as text (cells joined by tabs, lines ended
 // by line feeds), and that a failure appended nothing.
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 
-#include "core/engine_output.h"
 #include "core/table.h"
 #include "thrown_text.h"
 
@@ -22,16 +21,14 @@ inline std::string numbered(std::string prefix, long long number) {
     return prefix.append(std::to_string(number));
 }
 
-using Engine = void (*)(std::span<const RowView>);
+using Engine = void (*)(std::span<const RowView>, Table&);
 
 inline EngineRun runEngine(Engine run, const Table& table) {
     const Row marker{"marker"};
-    engineOutput.clear();
-    engineOutput.lines().push_back(marker);
+    Table lines{marker};
     EngineRun result;
     TableView view = viewOf(table);
-    result.error = ruleViolationOf([&] { run(view.rows()); });
-    const Table& lines = engineOutput.lines();
+    result.error = ruleViolationOf([&] { run(view.rows(), lines); });
     result.markerKept = !lines.empty() && lines.front() == marker;
     for (std::size_t i = 1; result.markerKept && i < lines.size(); ++i) {
         for (std::size_t j = 0; j < lines[i].size(); ++j) {
@@ -39,7 +36,6 @@ inline EngineRun runEngine(Engine run, const Table& table) {
         }
         result.appended.push_back('\n');
     }
-    engineOutput.clear();
     return result;
 }
 
@@ -49,7 +45,7 @@ struct FailureCase {
     std::string message;
 };
 
-// Each case fails with its message and appends nothing to the stream.
+// Each case fails with its message and appends nothing to the lines.
 inline void expectFailures(Engine run, std::span<const FailureCase> cases) {
     for (const FailureCase& c : cases) {
         const EngineRun result = runEngine(run, c.table);
