@@ -5,7 +5,7 @@ ambrel_wine_prefix() {
   local prefix="$1" driver="$2"
   export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   if [ -f "$prefix/.ambrel-ready" ]; then
-    [ -f "$prefix/.ambrel-ui-font" ] || ambrel_wine_ui_font "$prefix"
+    [ -f "$prefix/.ambrel-ui-fonts" ] || ambrel_wine_ui_font "$prefix"
     return 0
   fi
   echo "setup: creating Wine prefix $prefix"
@@ -26,17 +26,22 @@ ambrel_wine_prefix() {
 }
 
 # The window asks for "Segoe UI", which Wine does not have; its fallback may
-# lack the Kazakh letters and the tenge sign. DejaVu Sans (every weight the
-# system has) has them all and stands in for it. Prefixes made before this
-# get it on their next use.
+# lack the Kazakh letters and the tenge sign, and so does Tahoma, which Wine
+# draws message boxes, dialogs and captions with (directly, and through
+# "MS Shell Dlg" and "MS Shell Dlg 2"). DejaVu Sans (every weight the system
+# has) has them all and stands in for each. Prefixes made before this get it
+# on their next use.
 ambrel_wine_ui_font() {
   local prefix="$1"
   echo "setup: giving the Wine prefix $prefix its UI font"
   mkdir -p "$prefix/drive_c/windows/Fonts"
   cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-*.ttf \
     "$prefix/drive_c/windows/Fonts/"
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-    /v 'Segoe UI' /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
+  local face
+  for face in 'Segoe UI' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma'; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+      /v "$face" /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
+  done
   wineserver -w
-  touch "$prefix/.ambrel-ui-font"
+  touch "$prefix/.ambrel-ui-fonts"
 }

@@ -1,12 +1,15 @@
-// Every character the window can show has a glyph in every font the window
-// draws with. Under Wine the prefix's font setup decides this (scripts/setup);
-// a missing glyph draws as an empty box.
+// Every character the window can show has a glyph in every font the window,
+// its message boxes and the row editor draw with. Under Wine the prefix's
+// font setup decides this (scripts/setup); a missing glyph draws as an empty
+// box.
 #include <gtest/gtest.h>
+#include <windowsx.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "dialog_steps.h"
 #include "document/text_encoding.h"
 #include "main_window_fixture.h"
 #include "text/static_texts.h"
@@ -56,9 +59,50 @@ std::set<char16_t> CharactersShown() {
     return characters;
 }
 
-TEST_F(MainWindowTest, EveryFontHasAGlyphForEveryCharacterShown) {
+// The characters of the text that have no glyph in the font, as " U+XXXX".
+std::string MissingGlyphs(HFONT font, const std::u16string& all) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    std::vector<WORD> glyphs(all.size());
+    std::string missing;
+    if (GetGlyphIndicesW(dc, reinterpret_cast<const wchar_t*>(all.c_str()),
+                         static_cast<int>(all.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        missing = "GetGlyphIndicesW failed";
+    }
+    for (std::size_t i = 0; missing.empty() && i < all.size(); ++i) {
+        if (glyphs[i] != 0xFFFF) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(all[i]));
+        missing += code;
+    }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return missing;
+}
+
+std::string FaceName(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return utf16ToUtf8(reinterpret_cast<const char16_t*>(face));
+}
+
+void ExpectEveryGlyph(const char* name, HFONT font, const std::u16string& all) {
+    EXPECT_EQ(MissingGlyphs(font, all), "")
+        << name << " (" << FaceName(font) << ") has no glyph for these characters";
+}
+
+std::u16string AllCharactersShown() {
     const std::set<char16_t> characters = CharactersShown();
-    const std::u16string all(characters.begin(), characters.end());
+    return {characters.begin(), characters.end()};
+}
+
+TEST_F(MainWindowTest, EveryFontHasAGlyphForEveryCharacterShown) {
+    const std::u16string all = AllCharactersShown();
     ASSERT_GT(all.size(), 120u);  // Cyrillic, the Kazakh letters, Latin, signs
 
     const std::pair<const char*, HFONT> fonts[] = {{"BodyFont", Window.bodyFont},
@@ -66,29 +110,53 @@ TEST_F(MainWindowTest, EveryFontHasAGlyphForEveryCharacterShown) {
                                                    {"SmallFont", Window.smallFont},
                                                    {"TitleFont", Window.titleFont},
                                                    {"FigureFont", Window.figureFont}};
-    HDC dc = CreateCompatibleDC(nullptr);
-    for (const auto& [name, font] : fonts) {
-        HGDIOBJ previous = SelectObject(dc, font);
-        wchar_t face[LF_FACESIZE] = {};
-        GetTextFaceW(dc, LF_FACESIZE, face);
-        std::vector<WORD> glyphs(all.size());
-        ASSERT_NE(GetGlyphIndicesW(dc, reinterpret_cast<const wchar_t*>(all.c_str()),
-                                   static_cast<int>(all.size()), glyphs.data(),
-                                   GGI_MARK_NONEXISTING_GLYPHS),
-                  GDI_ERROR);
-        std::string missing;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (glyphs[i] != 0xFFFF) continue;
-            char code[16];
-            std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(all[i]));
-            missing += code;
-        }
-        EXPECT_EQ(missing, "") << name << " ("
-                               << utf16ToUtf8(reinterpret_cast<const char16_t*>(face))
-                               << ") has no glyph for these characters";
-        SelectObject(dc, previous);
+    for (const auto& [name, font] : fonts) ExpectEveryGlyph(name, font, all);
+}
+
+// Message boxes draw with the system's message font, title bars with the
+// caption font, dialogs with the faces a template may name.
+TEST_F(MainWindowTest, TheSystemFontsOfBoxesAndDialogsHaveEveryGlyph) {
+    const std::u16string all = AllCharactersShown();
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    std::vector<std::pair<std::string, LOGFONTW>> faces = {{"message font", metrics.lfMessageFont},
+                                                           {"caption font", metrics.lfCaptionFont},
+                                                           {"status font", metrics.lfStatusFont}};
+    for (const wchar_t* face : {L"MS Shell Dlg", L"MS Shell Dlg 2"}) {
+        LOGFONTW font = metrics.lfMessageFont;
+        wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+        faces.emplace_back(utf16ToUtf8(reinterpret_cast<const char16_t*>(face)), font);
     }
-    DeleteDC(dc);
+    for (const auto& [name, description] : faces) {
+        HFONT font = CreateFontIndirectW(&description);
+        ExpectEveryGlyph(name.c_str(), font, all);
+        DeleteObject(font);
+    }
+}
+
+TEST_F(MainWindowTest, TheRowEditorsFontsHaveEveryGlyph) {
+    const std::u16string all = AllCharactersShown();
+    OpenMainWindow(ToolKind::Stock, Language::Kazakh);
+    std::vector<HFONT> fonts;
+    ModalDriver driver([&] {
+        HWND dialog = GetLastActivePopup(MainWindow);
+        if (dialog == MainWindow || !IsWindowVisible(dialog)) return false;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            fonts.push_back(GetWindowFont(child));
+        }
+        SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    SendCommand(CommandEditRow);
+    PumpMessages();
+    ASSERT_GT(fonts.size(), 4u);
+    for (HFONT font : fonts) {
+        // A control without a font of its own would draw with the raster system font.
+        ASSERT_NE(font, nullptr);
+        ExpectEveryGlyph("row editor", font, all);
+    }
 }
 
 }  // namespace
