@@ -5,6 +5,8 @@
 
 // The DPI all sizes are scaled with: the screen DPI, lowered when the work
 // area cannot hold the 920 x 638 design size at that DPI, never below 72.
+// Above 96 DPI it is also lowered until the window's whole 1120-unit width
+// fits, though not below 96 for that.
 int EffectiveDpiFor(int screenDpi, int workWidth, int workHeight);
 
 struct WindowPlacement {

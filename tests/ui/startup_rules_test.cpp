@@ -19,6 +19,13 @@ TEST(EffectiveDpi, FollowsScreenUnlessWorkAreaIsTooSmall) {
         {144, 1920, 1040, 144, 1680, 1040},  // height 1224 lowered to the work area
         {144, 1280, 680, 102, 1190, 680},
         {96, 600, 400, 72, 600, 400},  // fits 60 and 63 raised to 72
+        // Enlarged, the whole window width fits: 1280 * 96 / 1120 = 109.7.
+        {144, 1280, 984, 109, 1272, 927},
+        {192, 1280, 984, 109, 1272, 927},
+        {120, 1920, 1040, 120, 1400, 1020},
+        {144, 2560, 1400, 144, 1680, 1224},
+        {120, 1024, 728, 96, 1024, 728},  // too narrow even at 96: 96's sizes, clipped
+        {96, 1366, 728, 96, 1120, 728},
     };
     for (const DpiCase& c : cases) {
         SCOPED_TRACE(testing::Message()
