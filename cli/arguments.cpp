@@ -4,7 +4,7 @@
 
 #include "document/text_encoding.h"
 #include "model/tool_rules.h"
-#include "text/feature_texts.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -21,17 +21,17 @@ constexpr std::string_view synopsis =
     "                   [-o OUT.tsv] (FILE | --invoices FILE --payments FILE)\n"
     "  ambrel --help | --version\n";
 
-std::string text(std::string_view key) { return utf16ToUtf8(FeatureTexts::lookup(key)); }
+std::string utf8Text(TextId id) { return utf16ToUtf8(text(appState.language, id)); }
 
-[[noreturn]] void refuse(std::string key, std::string detail = {}) {
-    throw UsageError{std::move(key), std::move(detail)};
+[[noreturn]] void refuse(TextId problem, std::string detail = {}) {
+    throw UsageError{problem, std::move(detail)};
 }
 
 ToolKind toolNamed(std::string_view name) {
     for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
         if (name == toolId(tool)) return tool;
     }
-    refuse("usageUnknownTool", std::string(name));
+    refuse(TextId::UsageUnknownTool, std::string(name));
 }
 
 std::optional<Language> languageCode(std::string_view name) {
@@ -43,14 +43,14 @@ std::optional<Language> languageCode(std::string_view name) {
 
 Language languageNamed(std::string_view name) {
     if (const auto language = languageCode(name)) return *language;
-    refuse("usageUnknownLanguage", std::string(name));
+    refuse(TextId::UsageUnknownLanguage, std::string(name));
 }
 
 ReportFormat formatNamed(std::string_view name) {
     if (name == "csv") return ReportFormat::Csv;
     if (name == "table") return ReportFormat::Table;
     if (name == "html") return ReportFormat::Html;
-    refuse("usageUnknownFormat", std::string(name));
+    refuse(TextId::UsageUnknownFormat, std::string(name));
 }
 
 TextEncoding encodingNamed(std::string_view name) {
@@ -60,21 +60,21 @@ TextEncoding encodingNamed(std::string_view name) {
     if (name == "windows-1251") return TextEncoding::Windows1251;
     if (name == "koi8-r") return TextEncoding::Koi8R;
     if (name == "cp866") return TextEncoding::Cp866;
-    refuse("usageUnknownEncoding", std::string(name));
+    refuse(TextId::UsageUnknownEncoding, std::string(name));
 }
 
 char separatorNamed(std::string_view name) {
     if (name == "tab") return '\t';
     if (name == "semicolon") return ';';
     if (name == "comma") return ',';
-    refuse("usageUnknownSeparator", std::string(name));
+    refuse(TextId::UsageUnknownSeparator, std::string(name));
 }
 
 HeaderChoice headerNamed(std::string_view name) {
     if (name == "auto") return HeaderChoice::Auto;
     if (name == "yes") return HeaderChoice::Yes;
     if (name == "no") return HeaderChoice::No;
-    refuse("usageUnknownHeader", std::string(name));
+    refuse(TextId::UsageUnknownHeader, std::string(name));
 }
 
 // Import reads one sheet, or for payments two.
@@ -82,27 +82,24 @@ void checkImportInputs(const Invocation& invocation, bool haveInput, bool haveIn
                        bool havePayments) {
     const bool twoSheets = haveInvoices || havePayments;
     const ToolRules& rules = rulesFor(invocation.tool);
-    if (twoSheets && rules.tables.size() < 2) refuse("usageTwoSheetsTool");
-    if (twoSheets && haveInput) refuse("usageTwoSheetsAndFile");
-    if (haveInvoices != havePayments) refuse("usageTwoSheetsTogether");
-    if (!twoSheets && !haveInput) refuse("usageNoInput");
+    if (twoSheets && rules.tables.size() < 2) refuse(TextId::UsageTwoSheetsTool);
+    if (twoSheets && haveInput) refuse(TextId::UsageTwoSheetsAndFile);
+    if (haveInvoices != havePayments) refuse(TextId::UsageTwoSheetsTogether);
+    if (!twoSheets && !haveInput) refuse(TextId::UsageNoInput);
     if (invocation.import.safetyDays && !rules.safetyDays) {
-        refuse("usageSafetyDaysTool");
+        refuse(TextId::UsageSafetyDaysTool);
     }
 }
 
 }  // namespace
 
-std::string usageText() { return text("usageHeading") + "\n" + std::string(synopsis); }
+std::string usageText() { return utf8Text(TextId::UsageHeading) + "\n" + std::string(synopsis); }
 
-std::string helpText() { return "\n" + text("usageHelp"); }
+std::string helpText() { return "\n" + utf8Text(TextId::UsageHelp); }
 
 std::string usageErrorText(const UsageError& error) {
-    std::string problem = text(error.key);
     // The argument goes in as its bytes, which need not be UTF-8.
-    if (const std::size_t mark = problem.find("%1"); mark != std::string::npos) {
-        problem.replace(mark, 2, error.detail);
-    }
+    const std::string problem = putValues<char>(utf8Text(error.problem), {error.detail});
     return "ambrel: " + problem + "\n" + usageText();
 }
 
@@ -116,10 +113,10 @@ std::optional<Language> chosenLanguage(const std::vector<std::string>& args) {
 
 Invocation parseArguments(const std::vector<std::string>& args) {
     Invocation invocation;
-    if (args.empty()) refuse("usageNoCommand");
+    if (args.empty()) refuse(TextId::UsageNoCommand);
     const std::string& command = args[0];
     if (command == "--help" || command == "--version") {
-        if (args.size() > 1) refuse("usageNoArguments", command);
+        if (args.size() > 1) refuse(TextId::UsageNoArguments, command);
         invocation.command = command == "--help" ? Command::Help : Command::Version;
         return invocation;
     }
@@ -130,7 +127,7 @@ Invocation parseArguments(const std::vector<std::string>& args) {
     } else if (command == "import") {
         invocation.command = Command::Import;
     } else {
-        refuse("usageUnknownCommand", command);
+        refuse(TextId::UsageUnknownCommand, command);
     }
 
     bool haveTool = false, haveLanguage = false, haveFormat = false, haveOutput = false;
@@ -141,7 +138,7 @@ Invocation parseArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string argument = args[i];
         if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
-            if (haveInput) refuse("usageExtraInput");
+            if (haveInput) refuse(TextId::UsageExtraInput);
             invocation.inputPath = argument;
             haveInput = true;
             continue;
@@ -164,14 +161,14 @@ Invocation parseArguments(const std::vector<std::string>& args) {
             joined = true;
         }
         auto takeValue = [&](bool& seen) {
-            if (seen) refuse("usageOptionTwice", argument);
+            if (seen) refuse(TextId::UsageOptionTwice, argument);
             seen = true;
             if (!joined) {
-                if (i + 1 >= args.size()) refuse("usageNeedsValue", argument);
+                if (i + 1 >= args.size()) refuse(TextId::UsageNeedsValue, argument);
                 value = args[++i];
             }
             // An empty value names nothing: "-o ''" must not mean standard output.
-            if (value.empty()) refuse("usageNeedsValue", argument);
+            if (value.empty()) refuse(TextId::UsageNeedsValue, argument);
             return value;
         };
         if (argument == "--tool") {
@@ -195,15 +192,15 @@ Invocation parseArguments(const std::vector<std::string>& args) {
         } else if (argument == "--payments" && importing) {
             invocation.paymentsPath = takeValue(havePayments);
         } else {
-            refuse("usageUnknownOption", argument);
+            refuse(TextId::UsageUnknownOption, argument);
         }
     }
-    if (!haveTool) refuse("usageNoTool");
+    if (!haveTool) refuse(TextId::UsageNoTool);
     if (importing) {
         checkImportInputs(invocation, haveInput, haveInvoices, havePayments);
     } else if (!haveInput) {
-        refuse("usageNoInput");
+        refuse(TextId::UsageNoInput);
     }
-    if (haveOutput && invocation.format == ReportFormat::Table) refuse("usageTableToFile");
+    if (haveOutput && invocation.format == ReportFormat::Table) refuse(TextId::UsageTableToFile);
     return invocation;
 }

@@ -6,6 +6,7 @@
 
 #include "document/spreadsheet_import.h"
 #include "model/document.h"
+#include "text/text_table.h"
 
 enum class Command { Report, Normalize, Import, Help, Version };
 enum class ReportFormat { Csv, Table, Html };
@@ -23,10 +24,10 @@ struct Invocation {
     std::string paymentsPath;
 };
 
-// A command line the program cannot run: the text key of the problem and the
+// A command line the program cannot run: the text of the problem and the
 // argument it names, if any, told in the user's language when shown.
 struct UsageError {
-    std::string key;
+    TextId problem;
     std::string detail;
 };
 

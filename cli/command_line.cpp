@@ -15,7 +15,7 @@
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "document/writers.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct SheetFile {
 };
 
 SheetFile readSheet(const std::string& path) {
-    SheetFile file{pathArgument(path, "read"), {}};
+    SheetFile file{pathArgument(path, TextId::Read), {}};
     file.bytes = FileStore::readAll(file.path);
     return file;
 }
@@ -57,7 +57,7 @@ Document importedDocument(const Invocation& invocation) {
 }
 
 std::string produce(const Invocation& invocation) {
-    const std::u16string inputPath = pathArgument(invocation.inputPath, "read");
+    const std::u16string inputPath = pathArgument(invocation.inputPath, TextId::Read);
     Document document = invocation.command == Command::Import
                             ? importedDocument(invocation)
                             : TsvReader::parse(FileStore::readAll(inputPath));
@@ -97,7 +97,7 @@ CommandResult run(const Invocation& invocation) {
     } catch (const std::exception&) {
         // As in the window: anything unexpected is shown as the generic message.
         result.status = 1;
-        result.err = utf16ToUtf8(TextCatalogue::lookup("invalid")) + "\n";
+        result.err = utf16ToUtf8(text(appState.language, TextId::Invalid)) + "\n";
     }
     return result;
 }
@@ -127,4 +127,6 @@ CommandResult runCommandLine(const std::vector<std::string>& args) {
     return run(invocation);
 }
 
-std::string writeFailureMessage() { return utf16ToUtf8(TextCatalogue::lookup("write")) + "\n"; }
+std::string writeFailureMessage() {
+    return utf16ToUtf8(text(appState.language, TextId::Write)) + "\n";
+}

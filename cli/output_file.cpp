@@ -4,25 +4,25 @@
 #include "document/file_store.h"
 #include "document/text_encoding.h"
 #include "document/user_message.h"
-#include "text/feature_texts.h"
+#include "text/text_table.h"
 
-std::u16string pathArgument(const std::string& argument, std::string_view failureKey) {
+std::u16string pathArgument(const std::string& argument, TextId failure) {
     try {
         return utf8ToUtf16(argument);
     } catch (const std::u16string&) {
-        failWithKey(failureKey);
+        failWith(failure);
     }
 }
 
 std::u16string checkedOutputPath(const std::string& output, std::u16string_view extension,
                                  const std::vector<std::string>& inputs) {
-    std::u16string target = pathArgument(output, "write");
+    std::u16string target = pathArgument(output, TextId::Write);
     if (!endsWithExtension(target, extension)) {
-        throw UsageError{"usageOutputExtension", utf16ToUtf8(std::u16string(extension))};
+        throw UsageError{TextId::UsageOutputExtension, utf16ToUtf8(std::u16string(extension))};
     }
     for (const std::string& input : inputs) {
-        if (FileStore::sameFile(pathArgument(input, "read"), target)) {
-            throw std::u16string(FeatureTexts::lookup("sameFile"));
+        if (FileStore::sameFile(pathArgument(input, TextId::Read), target)) {
+            throw std::u16string(text(appState.language, TextId::SameFile));
         }
     }
     return target;

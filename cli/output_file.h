@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "text/text_table.h"
+
 // The UTF-8 argument as a path; a name that cannot be converted fails with
-// failureKey ("read" for an input, "write" for an output).
-std::u16string pathArgument(const std::string& argument, std::string_view failureKey);
+// failure (Read for an input, Write for an output).
+std::u16string pathArgument(const std::string& argument, TextId failure);
 
 // The -o name as a path. Throws UsageError when it does not end in extension
 // (any letter case), the text of "write" when it cannot name a file, and the

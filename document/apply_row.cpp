@@ -43,7 +43,7 @@ void applyRow(Document& document, int tableIndex, int rowIndex, Row row) {
     checkRow(row, tableIndex);
     Table& table = tableAt(document, tableIndex);
     if (rowIndex < 0) {
-        if (table.size() >= static_cast<std::size_t>(rowLimit())) failWithKey("limit");
+        if (table.size() >= static_cast<std::size_t>(rowLimit())) failWith(TextId::Limit);
         table.push_back(std::move(row));
         return;
     }

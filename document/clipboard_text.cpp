@@ -9,7 +9,7 @@
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
-#include "text/feature_texts.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -55,7 +55,8 @@ bool allCellsEmpty(const Row& cells) {
 
 // The reason a line was refused, under the line's number.
 [[noreturn]] void failOnLine(std::size_t line, const std::u16string& reason) {
-    throw FeatureTexts::lookupWith("pasteLine", formatDecimal(static_cast<std::uint64_t>(line))) +
+    throw format(appState.language, TextId::PasteLine,
+                 {formatDecimal(static_cast<std::uint64_t>(line))}) +
         u"\n" + reason;
 }
 
@@ -92,7 +93,7 @@ int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_v
             const bool titles = first && isTitleLine(cells, tableIndex);
             first = false;
             if (titles || allCellsEmpty(cells)) continue;
-            if (table.size() + pasted.size() >= limit) failWithKey("limit");
+            if (table.size() + pasted.size() >= limit) failWith(TextId::Limit);
             readNumbersAsShown(cells, tableIndex);
             checkRow(cells, tableIndex);
             pasted.push_back(std::move(cells));

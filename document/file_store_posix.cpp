@@ -36,12 +36,12 @@ class Descriptor {
     int fd_;
 };
 
-std::string nativePath(const std::u16string& path, std::string_view failureKey) {
-    FileStoreRules::requireUsablePath(path, failureKey);
+std::string nativePath(const std::u16string& path, TextId failure) {
+    FileStoreRules::requireUsablePath(path, failure);
     try {
         return utf16ToUtf8(path);
     } catch (const std::u16string&) {
-        failWithKey(failureKey);
+        failWith(failure);
     }
 }
 
@@ -77,7 +77,7 @@ std::string linkedFile(std::string path) {
         const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
         // Not a link, or nothing there yet: this is the file to write.
         if (length < 0 && (errno == EINVAL || errno == ENOENT)) return path;
-        if (length <= 0 || static_cast<std::size_t>(length) == sizeof link) failWithKey("write");
+        if (length <= 0 || static_cast<std::size_t>(length) == sizeof link) failWith(TextId::Write);
         const std::string_view text(link, static_cast<std::size_t>(length));
         const auto slash = path.rfind('/');
         // A relative link is read from the folder the link lies in.
@@ -85,7 +85,7 @@ std::string linkedFile(std::string path) {
                    ? std::string(text)
                    : path.substr(0, slash + 1) + std::string(text);
     }
-    failWithKey("write");  // a loop of links
+    failWith(TextId::Write);  // a loop of links
 }
 
 // The replacement takes over the target's owner and group where this user may
@@ -102,14 +102,14 @@ bool takeOverAttributes(int fd, const struct stat& target) {
 namespace FileStore {
 
 std::string readAll(const std::u16string& path) {
-    const std::string name = nativePath(path, "read");
+    const std::string name = nativePath(path, TextId::Read);
     // O_NONBLOCK keeps a FIFO from blocking the open; it is then refused as not regular.
     Descriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.valid()) failWithKey("read");
+    if (!fd.valid()) failWith(TextId::Read);
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) failWithKey("read");
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) failWith(TextId::Read);
     if (status.st_size <= 0 || status.st_size > FileStore::maximumFileSize) {
-        failWithKey("read");
+        failWith(TextId::Read);
     }
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t done = 0;
@@ -117,25 +117,25 @@ std::string readAll(const std::u16string& path) {
         const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
         // An error, or the end of the file before its measured size.
-        if (got <= 0) failWithKey("read");
+        if (got <= 0) failWith(TextId::Read);
         done += static_cast<std::size_t>(got);
     }
     return bytes;
 }
 
 void saveAtomically(const std::u16string& target, std::string_view bytes) {
-    const std::string targetName = linkedFile(nativePath(target, "write"));
+    const std::string targetName = linkedFile(nativePath(target, TextId::Write));
     const std::string temporaryName = FileStoreRules::temporaryPathFor(
         targetName, static_cast<std::uint32_t>(::getpid()), millisecondTicks());
     struct stat existing {};
     const bool replacing = ::stat(targetName.c_str(), &existing) == 0;
     // Only a data file is replaced, never a device or a folder a link names.
-    if (replacing && !S_ISREG(existing.st_mode)) failWithKey("write");
+    if (replacing && !S_ISREG(existing.st_mode)) failWith(TextId::Write);
     // A replacement starts private and gets the target's permissions before
     // any byte is written; a new file gets the usual ones.
     Descriptor fd(::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                          replacing ? 0600 : 0666));
-    if (!fd.valid()) failWithKey("write");
+    if (!fd.valid()) failWith(TextId::Write);
     bool ready = (!replacing || takeOverAttributes(fd.get(), existing)) &&
                  writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     ready = fd.close() && ready;
@@ -145,7 +145,7 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
     Descriptor folder(::open(folderOf(targetName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!ready || ::rename(temporaryName.c_str(), targetName.c_str()) != 0) {
         ::unlink(temporaryName.c_str());
-        failWithKey("write");
+        failWith(TextId::Write);
     }
     // The target now holds the new content: a failed flush of the folder's
     // entry cannot undo that, so it is not reported as a failed save.
@@ -155,8 +155,8 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
 bool sameFile(const std::u16string& first, const std::u16string& second) {
     struct stat a {};
     struct stat b {};
-    return ::stat(nativePath(first, "read").c_str(), &a) == 0 &&
-           ::stat(nativePath(second, "read").c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+    return ::stat(nativePath(first, TextId::Read).c_str(), &a) == 0 &&
+           ::stat(nativePath(second, TextId::Read).c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
 

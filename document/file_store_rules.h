@@ -17,8 +17,8 @@ namespace FileStoreRules {
 inline constexpr std::size_t maximumNameBytes = 255;
 
 // A path with an embedded NUL would name a different file, so it fails too.
-inline void requireUsablePath(const std::u16string& path, std::string_view failureKey) {
-    if (path.empty() || path.find(u'\0') != std::u16string::npos) failWithKey(failureKey);
+inline void requireUsablePath(const std::u16string& path, TextId failure) {
+    if (path.empty() || path.find(u'\0') != std::u16string::npos) failWith(failure);
 }
 
 // The UTF-8 bytes a code unit takes (a surrogate pair four in all), and

@@ -5,7 +5,7 @@
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
 #include "model/tool_rules.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -48,7 +48,7 @@ void appendBanner(std::string& out, std::u16string_view fileName) {
     const ToolProfile& profile = currentProfile();
     out.append("<header>");
     appendElement(out, "h1", "", escaped(profile.windowTitle));
-    appendElement(out, "p", "", escaped(toolHint(appState.tool)));
+    appendElement(out, "p", "", escaped(toolHint(appState.tool, appState.language)));
     out.append("</header>\n<div class=\"strip\">");
     appendText(out, fileName);
     out.append("</div>\n");
@@ -94,7 +94,7 @@ void appendInputTable(std::string& out, std::size_t index, const Table& table,
     title.append(std::to_string(table.size()));
     std::string detail;
     if (currentRules().safetyDays) {
-        detail = escaped(TextCatalogue::lookup("safety"));
+        detail = escaped(text(appState.language, TextId::Safety));
         appendText(detail, detailSeparator);
         appendEscaped(detail, safetyDays);
     }
@@ -122,12 +122,12 @@ void appendReportTable(std::string& out, const Document& document, const Report&
     const Cell totalDays = report.totals.empty() ? Cell() : report.totals[0];
     out.append("<section>\n");
     appendCaption(out, escaped(profile.reportTitle),
-                  plan ? escaped(TextCatalogue::lookup("criticalKey")) : std::string());
+                  plan ? escaped(text(appState.language, TextId::CriticalKey)) : std::string());
     out.append("<table>");
     appendHeaderRow(out, profile.reportColumns);
     if (plan) {
         out.append("<th class=\"timeline\"><span>");
-        appendText(out, TextCatalogue::lookup("gantt"));
+        appendText(out, text(appState.language, TextId::Gantt));
         out.append("</span>");
         appendTimelineDays(out, totalDays);
         out.append("</th>");
@@ -156,7 +156,7 @@ void appendReportTable(std::string& out, const Document& document, const Report&
         const std::size_t columns = profile.reportColumns.size() + (plan ? 1 : 0);
         out.append("<tr><td class=\"empty\" colspan=\"").append(std::to_string(columns));
         out.append("\">");
-        appendText(out, TextCatalogue::lookup("empty"));
+        appendText(out, text(appState.language, TextId::Empty));
         out.append("</td></tr>\n");
     }
     out.append("</tbody></table>\n</section>\n");

@@ -6,8 +6,7 @@
 #include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
-#include "text/feature_texts.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 
 namespace {
 
@@ -21,9 +20,9 @@ void refresh(int selectRow) {
 int selectedRow() { return installedSelectionReader != nullptr ? installedSelectionReader() : -1; }
 
 std::u16string loadStatus(const std::u16string& filePath, bool isSample) {
-    if (isSample) return TextCatalogue::lookup("sample");
-    if (filePath.empty()) return TextCatalogue::lookup("local");
-    return TextCatalogue::lookup("loaded") + detailSeparator + fileNameOf(filePath);
+    if (isSample) return text(appState.language, TextId::Sample);
+    if (filePath.empty()) return text(appState.language, TextId::Local);
+    return text(appState.language, TextId::Loaded) + detailSeparator + fileNameOf(filePath);
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ void loadDocument(std::string_view text, const std::u16string& filePath, bool is
 
 void commitChange(Document edited, int selectRow) {
     Report report = buildReport(edited);
-    std::u16string status = TextCatalogue::lookup("changed");
+    std::u16string status = text(appState.language, TextId::Changed);
 
     editHistory.recordChange({std::move(appState.document), appState.view, selectedRow()});
     appState.document = std::move(edited);
@@ -71,7 +70,7 @@ bool restoreStep(bool forward) {
     if (forward ? !editHistory.canRedo() : !editHistory.canUndo()) return false;
     Report report =
         buildReport(forward ? editHistory.nextRedo().document : editHistory.nextUndo().document);
-    std::u16string changed = TextCatalogue::lookup("changed");
+    std::u16string changed = text(appState.language, TextId::Changed);
     EditStep current{std::move(appState.document), appState.view, selectedRow()};
     EditStep step =
         forward ? editHistory.redo(std::move(current)) : editHistory.undo(std::move(current));
@@ -98,13 +97,13 @@ void noteLanguageSwitch() {
     if (appState.sample) {
         editHistory.start(appState.status, true);
     } else {
-        editHistory.setSavedStatus(TextCatalogue::lookup("local"));
+        editHistory.setSavedStatus(text(appState.language, TextId::Local));
     }
 }
 
 void loadImportedDocument(Document imported, const std::u16string& fileName) {
     Report report = buildReport(imported);
-    std::u16string status = FeatureTexts::lookup("imported") + detailSeparator + fileName;
+    std::u16string status = text(appState.language, TextId::Imported) + detailSeparator + fileName;
 
     appState.document = std::move(imported);
     appState.report = std::move(report);

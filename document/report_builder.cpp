@@ -12,7 +12,7 @@
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -20,20 +20,20 @@ namespace {
 constexpr std::size_t maxDetailBytes = 64;
 constexpr std::string_view cyclePrefix = "Dependency cycle at ";
 
-struct MessageKey {
+struct EngineMessage {
     std::string_view prefix;
-    std::string_view key;
+    TextId text;
 };
 
 // Engine messages are recognised by their first words; the first match wins.
-constexpr std::array<MessageKey, 7> messageKeys{{
-    {"Duplicate", "repeat"},
-    {"Invalid ID", "id"},
-    {"Invalid name", "name"},
-    {"Repeated predecessor", "refs"},
-    {cyclePrefix, "cycle"},
-    {"Unknown predecessor", "missing"},
-    {"Conflicting payment", "conflict"},
+constexpr std::array<EngineMessage, 7> engineMessages{{
+    {"Duplicate", TextId::Repeat},
+    {"Invalid ID", TextId::Id},
+    {"Invalid name", TextId::Name},
+    {"Repeated predecessor", TextId::Refs},
+    {cyclePrefix, TextId::Cycle},
+    {"Unknown predecessor", TextId::Missing},
+    {"Conflicting payment", TextId::Conflict},
 }};
 
 // The offending name or ID: the text after the first ": ", or the task ID of
@@ -55,16 +55,16 @@ std::string_view cutDetail(std::string_view detail) {
 }
 
 std::u16string userMessageFor(std::string_view message) {
-    for (const MessageKey& entry : messageKeys) {
+    for (const EngineMessage& entry : engineMessages) {
         if (!message.starts_with(entry.prefix)) continue;
-        std::u16string text = TextCatalogue::lookup(entry.key);
+        std::u16string shown = text(appState.language, entry.text);
         if (const auto detail = detailOf(message)) {
-            text.push_back(u'\n');
-            text.append(utf8ToUtf16(cutDetail(*detail)));
+            shown.push_back(u'\n');
+            shown.append(utf8ToUtf16(cutDetail(*detail)));
         }
-        return text;
+        return shown;
     }
-    return TextCatalogue::lookup("invalid");
+    return text(appState.language, TextId::Invalid);
 }
 
 // The header line dropped; the data lines become the rows and the TOTAL
@@ -105,11 +105,11 @@ Report buildReport(const Document& document) {
     const ToolRules& rules = currentRules();
     if (const auto range = rules.safetyDays) {
         checkBoundedInteger(document.safetyDays, range->min, range->max,
-                            TextCatalogue::lookup("safety"));
+                            text(appState.language, TextId::Safety));
     }
     const std::size_t totalCount = currentProfile().summaryLabels.size();
     if (document.primary.empty()) {
-        if (!document.secondary.empty()) failWithKey("invoiceFirst");
+        if (!document.secondary.empty()) failWith(TextId::InvoiceFirst);
         Report report;
         report.totals.assign(totalCount, "0");
         return report;

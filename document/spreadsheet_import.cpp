@@ -11,8 +11,7 @@
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "model/tool_rules.h"
-#include "text/feature_texts.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -41,7 +40,8 @@ std::u16string columnLetters(std::size_t index) {
 // "file, row N".
 std::u16string placeOf(const std::u16string& file, std::size_t row) {
     return file + u", " +
-           FeatureTexts::lookupWith("importRow", formatDecimal(static_cast<std::uint64_t>(row)));
+           format(appState.language, TextId::ImportRow,
+                  {formatDecimal(static_cast<std::uint64_t>(row))});
 }
 
 // "file, row N, column B “title”", or without the title beyond the table.
@@ -49,16 +49,16 @@ std::u16string placeOf(const std::u16string& file, std::size_t row, std::size_t 
                        const std::u16string& title) {
     const std::u16string letters = columnLetters(column);
     return placeOf(file, row) + u", " +
-           (title.empty() ? FeatureTexts::lookupWith("importExtraColumn", letters)
-                          : FeatureTexts::lookupWith("importColumn", letters, title));
+           (title.empty() ? format(appState.language, TextId::ImportExtraColumn, {letters})
+                          : format(appState.language, TextId::ImportColumn, {letters, title}));
 }
 
 [[noreturn]] void refuse(const std::u16string& place, const std::u16string& reason) {
     throw place + u"\n" + reason;
 }
 
-[[noreturn]] void refuse(const std::u16string& place, std::string_view reasonKey) {
-    refuse(place, FeatureTexts::lookup(reasonKey));
+[[noreturn]] void refuse(const std::u16string& place, TextId reason) {
+    refuse(place, text(appState.language, reason));
 }
 
 std::optional<int> tableOfTag(std::string_view cell) {
@@ -72,7 +72,7 @@ std::optional<int> tableOfTag(std::string_view cell) {
 std::u16string titleOf(SheetLayout layout, const CsvCells& cells, std::size_t index) {
     int table = layout.table;
     if (table == taggedTables) {
-        if (index == 0) return FeatureTexts::lookup("importTagColumn");
+        if (index == 0) return text(appState.language, TextId::ImportTagColumn);
         const std::optional<int> tagged = cells.empty() ? std::nullopt : tableOfTag(cells[0]);
         if (!tagged) return {};
         table = *tagged;
@@ -121,8 +121,8 @@ Cell predecessorList(const Cell& cell) {
 // does not name it itself.
 std::optional<std::size_t> columnOfRowFault(const std::u16string& message, int table) {
     const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(table));
-    if (message == TextCatalogue::lookup("name")) return rules.nameColumn;
-    if (message == TextCatalogue::lookup("refs")) return rules.predecessorColumn;
+    if (message == text(appState.language, TextId::Name)) return rules.nameColumn;
+    if (message == text(appState.language, TextId::Refs)) return rules.predecessorColumn;
     return std::nullopt;
 }
 
@@ -166,7 +166,7 @@ class SheetReader {
 std::string_view SheetReader::decodedText(std::string& converted) const {
     const std::optional<std::string_view> text =
         decodeToUtf8(file_.bytes, options_.encoding, converted);
-    if (!text) refuse(file_.name, "importEncoding");
+    if (!text) refuse(file_.name, TextId::ImportEncoding);
     return *text;
 }
 
@@ -174,7 +174,7 @@ char SheetReader::separator(std::string_view text) const {
     if (options_.separator) return *options_.separator;
     const auto [fewest, most] = rowWidths(layout_);
     const std::optional<char> found = detectSeparator(text, fewest, most);
-    if (!found) refuse(file_.name, "importSeparator");
+    if (!found) refuse(file_.name, TextId::ImportSeparator);
     return *found;
 }
 
@@ -205,7 +205,7 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
         }
     } catch (const CsvFault& fault) {
         refuse(cellPlace(fault.row, cells, fault.column - 1),
-               fault.kind == CsvFault::Kind::Quote ? "importQuote" : "importLineBreak");
+               fault.kind == CsvFault::Kind::Quote ? TextId::ImportQuote : TextId::ImportLineBreak);
     }
     return safetyDays;
 }
@@ -215,7 +215,7 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells) {
     std::size_t first = 0;
     if (table == taggedTables) {
         const std::optional<int> tagged = tableOfTag(cells[0]);
-        if (!tagged) refuse(cellPlace(rowNumber, cells, 0), "importTag");
+        if (!tagged) refuse(cellPlace(rowNumber, cells, 0), TextId::ImportTag);
         table = *tagged;
         first = 1;
     }
@@ -223,7 +223,7 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells) {
     const std::size_t end = first + titles.size();
     for (std::size_t i = end; i < cells.size(); ++i) {
         if (!trimmedView(cells[i]).empty())
-            refuse(cellPlace(rowNumber, cells, i), "importExtraCell");
+            refuse(cellPlace(rowNumber, cells, i), TextId::ImportExtraCell);
     }
 
     Row row(titles.size());
@@ -232,7 +232,7 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells) {
     }
     for (const std::size_t column : numberColumns(table)) {
         std::optional<Cell> digits = spreadsheetNumberCell(row[column]);
-        if (!digits) refuse(cellPlace(rowNumber, cells, first + column), "importNumber");
+        if (!digits) refuse(cellPlace(rowNumber, cells, first + column), TextId::ImportNumber);
         row[column] = std::move(*digits);
     }
     if (const auto column =
@@ -242,13 +242,13 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells) {
 
     Table& target = tableAt(document_, table);
     if (target.size() >= static_cast<std::size_t>(rowLimit())) {
-        refuse(placeOf(file_.name, rowNumber), TextCatalogue::lookup("limit"));
+        refuse(placeOf(file_.name, rowNumber), TextId::Limit);
     }
     try {
         checkRow(row, table);
     } catch (const std::u16string& message) {
-        if (message == TextCatalogue::lookup("invalid")) {
-            refuse(cellPlace(rowNumber, cells, first + badCellBytes(row)), "importCellText");
+        if (message == text(appState.language, TextId::Invalid)) {
+            refuse(cellPlace(rowNumber, cells, first + badCellBytes(row)), TextId::ImportCellText);
         }
         const std::optional<std::size_t> column = columnOfRowFault(message, table);
         if (!column) refuse(placeOf(file_.name, rowNumber), message);
@@ -259,8 +259,8 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells) {
 
 void requireRows(const Document& document, const std::u16string& file) {
     if (!document.primary.empty()) return;
-    if (!document.secondary.empty()) refuse(file, TextCatalogue::lookup("invoiceFirst"));
-    refuse(file, "importNoRows");
+    if (!document.secondary.empty()) refuse(file, TextId::InvoiceFirst);
+    refuse(file, TextId::ImportNoRows);
 }
 
 }  // namespace
@@ -276,7 +276,7 @@ Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& opt
         const std::optional<Cell> safetyDays =
             options.safetyDays ? options.safetyDays
                                : (fileSafetyDays ? fileSafetyDays : options.fallbackSafetyDays);
-        if (!safetyDays) refuse(file.name, "importSafetyDays");
+        if (!safetyDays) refuse(file.name, TextId::ImportSafetyDays);
         document.safetyDays = *safetyDays;
     }
     return document;

@@ -10,7 +10,7 @@
 #include "document/text_encoding.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr std::size_t maxNameUnits = 48;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 void checkNameCell(const Cell& cell, std::size_t units) {
-    if (cell.empty() || units > maxNameUnits) failWithKey("name");
+    if (cell.empty() || units > maxNameUnits) failWith(TextId::Name);
 }
 
 // Predecessor lists are stored as IDs joined by single commas, or "-".
@@ -35,7 +35,7 @@ void normalizePredecessors(Cell& cell) {
         try {
             checkId(id);
         } catch (const std::runtime_error&) {
-            failWithKey("refs");
+            failWith(TextId::Refs);
         }
         if (!cell.empty()) cell.push_back(',');
         cell.append(id);
@@ -61,7 +61,7 @@ Document parseLines(std::string_view text) {
         if (first && line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty()) continue;
-        if (line.size() > maxLineBytes) failWithKey("invalid");
+        if (line.size() > maxLineBytes) failWith(TextId::Invalid);
         if (first && rules.safetyDays) {
             document.safetyDays = trimField(line);
             first = false;
@@ -76,11 +76,11 @@ Document parseLines(std::string_view text) {
             if (fields[0] == "P") {
                 table = &document.secondary;
             } else if (fields[0] != "I") {
-                failWithKey("invalid");
+                failWith(TextId::Invalid);
             }
             firstCell = 1;
         }
-        if (table->size() >= rules.rowLimit) failWithKey("limit");
+        if (table->size() >= rules.rowLimit) failWith(TextId::Limit);
         Row row;
         row.reserve(fields.size() - firstCell);
         for (std::size_t i = firstCell; i < fields.size(); ++i) {
@@ -89,7 +89,8 @@ Document parseLines(std::string_view text) {
         checkRow(row, table == &document.primary ? 0 : 1);
         table->push_back(std::move(row));
     }
-    if (document.primary.empty()) failWithKey(rules.taggedLines ? "invoiceFirst" : "invalid");
+    if (document.primary.empty())
+        failWith(rules.taggedLines ? TextId::InvoiceFirst : TextId::Invalid);
     return document;
 }
 
@@ -99,13 +100,13 @@ Document parseLines(std::string_view text) {
 Document TsvReader::parse(std::string_view text) {
     if (text.empty() || text.size() > static_cast<std::size_t>(FileStore::maximumFileSize) ||
         std::memchr(text.data(), 0, text.size()) != nullptr) {
-        failWithKey("read");
+        failWith(TextId::Read);
     }
     return parseLines(text);
 }
 
 std::size_t checkCellBytes(const Cell& cell) {
-    if (cell.size() > maxCellBytes) failWithKey("invalid");
+    if (cell.size() > maxCellBytes) failWith(TextId::Invalid);
     // Bytes wide and without an early exit, so the loop tests sixteen bytes a
     // step; only cells with bytes above 0x7F then need the sequence check.
     unsigned char control = 0;
@@ -114,17 +115,17 @@ std::size_t checkCellBytes(const Cell& cell) {
         control |= isControlByte(byte);
         high |= static_cast<unsigned char>(byte) & 0x80;
     }
-    if (control != 0) failWithKey("invalid");
+    if (control != 0) failWith(TextId::Invalid);
     if (high == 0) return cell.size();
     const std::optional<std::size_t> units = utf16LengthOf(cell);
-    if (!units) failWithKey("invalid");
+    if (!units) failWith(TextId::Invalid);
     return *units;
 }
 
 void checkRow(Row& row, int tableIndex) {
     const std::vector<std::u16string>& headers =
         currentProfile().inputColumns.at(static_cast<std::size_t>(tableIndex));
-    if (row.size() != headers.size()) failWithKey("invalid");
+    if (row.size() != headers.size()) failWith(TextId::Invalid);
     const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(tableIndex));
     std::size_t nameUnits = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -149,7 +150,7 @@ std::int64_t checkBoundedInteger(const Cell& cell, std::int32_t min, std::int32_
     } catch (const std::runtime_error&) {
         std::u16string message(header);
         message.append(u"\n")
-            .append(TextCatalogue::lookup("numbers"))
+            .append(text(appState.language, TextId::Numbers))
             .append(u" ")
             .append(formatDecimal(min))
             .append(u"\u2013")

@@ -1,5 +1,3 @@
 #include "document/user_message.h"
 
-#include "text/text_catalogue.h"
-
-void failWithKey(std::string_view key) { throw std::u16string(TextCatalogue::lookup(key)); }
+void failWith(TextId id) { throw std::u16string(text(appState.language, id)); }

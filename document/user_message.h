@@ -1,7 +1,6 @@
 #pragma once
 // User messages travel as thrown UTF-16 strings holding the localized text.
-#include <string>
-#include <string_view>
+#include "text/text_table.h"
 
-// Throws the text of a catalogue key in the current language.
-[[noreturn]] void failWithKey(std::string_view key);
+// Throws the text of id in the current language.
+[[noreturn]] void failWith(TextId id);

@@ -90,7 +90,7 @@ auto converted(Convert convert) -> std::optional<decltype(convert())> {
     try {
         return convert();
     } catch (const std::u16string& message) {
-        fuzz::check(message == TextCatalogue::lookup("invalid"),
+        fuzz::check(message == text(appState.language, TextId::Invalid),
                     "conversion failed with another text");
         return std::nullopt;
     } catch (...) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "model/document.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace fuzz {
@@ -52,11 +52,11 @@ inline bool isDecimal(std::u16string_view text) {
 // header, LF, the "numbers" text, a space, min, en dash, max, full stop; the
 // header is a column title of the current tool or the safety-days title.
 inline bool isRangeMessage(std::u16string_view message) {
-    const std::u16string numbers = u"\n" + TextCatalogue::lookup("numbers") + u" ";
+    const std::u16string numbers = u"\n" + text(appState.language, TextId::Numbers) + u" ";
     const std::size_t at = message.find(numbers);
     if (at == std::u16string_view::npos || !message.ends_with(u'.')) return false;
     const std::u16string_view header = message.substr(0, at);
-    bool known = header == TextCatalogue::lookup("safety");
+    bool known = header == text(appState.language, TextId::Safety);
     for (const auto& columns : currentProfile().inputColumns) {
         for (const std::u16string& column : columns) known = known || header == column;
     }
@@ -70,15 +70,17 @@ inline bool isRangeMessage(std::u16string_view message) {
 // A message the reader, the row checks or the report builder may throw: a
 // catalogue text, a mapped engine error with its detail line, or a range message.
 inline bool isSystemMessage(std::u16string_view message) {
-    for (const char* key : {"read", "invalid", "limit", "invoiceFirst", "name"}) {
-        if (message == TextCatalogue::lookup(key)) return true;
+    for (const TextId id :
+         {TextId::Read, TextId::Invalid, TextId::Limit, TextId::InvoiceFirst, TextId::Name}) {
+        if (message == text(appState.language, id)) return true;
     }
-    for (const char* key : {"repeat", "id", "refs", "cycle", "missing", "conflict", "name"}) {
-        const std::u16string& text = TextCatalogue::lookup(key);
-        if (message == text) return true;
+    for (const TextId id : {TextId::Repeat, TextId::Id, TextId::Refs, TextId::Cycle,
+                            TextId::Missing, TextId::Conflict, TextId::Name}) {
+        const std::u16string& shown = text(appState.language, id);
+        if (message == shown) return true;
         // The detail is at most 64 bytes of UTF-8, so at most 64 UTF-16 units.
-        if (message.starts_with(text) && message.size() > text.size() &&
-            message[text.size()] == u'\n' && message.size() - text.size() - 1 <= 64) {
+        if (message.starts_with(shown) && message.size() > shown.size() &&
+            message[shown.size()] == u'\n' && message.size() - shown.size() - 1 <= 64) {
             return true;
         }
     }

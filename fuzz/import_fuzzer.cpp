@@ -13,17 +13,17 @@
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "fuzz_checks.h"
-#include "text/feature_texts.h"
+#include "text/text_table.h"
 
 namespace {
 
 constexpr std::u16string_view fileName = u"sheet.csv";
 
 // The text before and after "%1" of a feature text.
-std::pair<std::u16string, std::u16string> aroundValue(const char* key) {
-    const std::u16string& text = FeatureTexts::lookup(key);
-    const std::size_t at = text.find(u"%1");
-    return {text.substr(0, at), text.substr(at + 2)};
+std::pair<std::u16string, std::u16string> aroundValue(TextId id) {
+    const std::u16string& pattern = text(appState.language, id);
+    const std::size_t at = pattern.find(u"%1");
+    return {pattern.substr(0, at), pattern.substr(at + 2)};
 }
 
 // "sheet.csv", then optionally ", " and the row ("row 12"), then optionally
@@ -32,7 +32,7 @@ bool isPlace(std::u16string_view place) {
     if (!place.starts_with(fileName)) return false;
     place.remove_prefix(fileName.size());
     if (place.empty()) return true;
-    const auto [beforeRow, afterRow] = aroundValue("importRow");
+    const auto [beforeRow, afterRow] = aroundValue(TextId::ImportRow);
     if (!place.starts_with(u", " + beforeRow)) return false;
     place.remove_prefix(2 + beforeRow.size());
     const std::size_t digits = std::min(place.find_first_not_of(u"0123456789"), place.size());
@@ -41,17 +41,18 @@ bool isPlace(std::u16string_view place) {
     if (!place.starts_with(afterRow)) return false;
     place.remove_prefix(afterRow.size());
     if (place.empty()) return true;
-    for (const char* key : {"importColumn", "importExtraColumn"}) {
-        if (place.starts_with(u", " + aroundValue(key).first)) return true;
+    for (const TextId id : {TextId::ImportColumn, TextId::ImportExtraColumn}) {
+        if (place.starts_with(u", " + aroundValue(id).first)) return true;
     }
     return false;
 }
 
 bool isImportReason(std::u16string_view reason) {
-    for (const char* key :
-         {"importNumber", "importTag", "importExtraCell", "importCellText", "importLineBreak",
-          "importQuote", "importEncoding", "importSeparator", "importSafetyDays", "importNoRows"}) {
-        if (reason == FeatureTexts::lookup(key)) return true;
+    for (const TextId id :
+         {TextId::ImportNumber, TextId::ImportTag, TextId::ImportExtraCell, TextId::ImportCellText,
+          TextId::ImportLineBreak, TextId::ImportQuote, TextId::ImportEncoding,
+          TextId::ImportSeparator, TextId::ImportSafetyDays, TextId::ImportNoRows}) {
+        if (reason == text(appState.language, id)) return true;
     }
     return fuzz::isSystemMessage(reason);
 }

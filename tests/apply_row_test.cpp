@@ -6,13 +6,13 @@
 
 #include "app_state_scope.h"
 #include "document/tsv_reader.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "thrown_text.h"
 
 namespace {
 
-std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+std::u16string shown(TextId id) { return text(appState.language, id); }
 
 Document sample() { return TsvReader::parse(currentProfile().sampleTsv); }
 
@@ -53,12 +53,15 @@ TEST(ApplyRow, AppendsCheckedRowsUpToTheLimit) {
     EXPECT_EQ(userMessageOf([&] {
                   applyRow(document, 0, -1, {"B", "Copy", "1", "-"});
               }),
-              text("limit"));
+              shown(TextId::Limit));
     EXPECT_EQ(userMessageOf([&] {
                   applyRow(document, 0, -1, {"B", "Copy", "1"});
               }),
-              text("invalid"));
-    EXPECT_EQ(userMessageOf([&] { applyRow(document, 0, 0, {"A", "", "1", "-"}); }), text("name"));
+              shown(TextId::Invalid));
+    EXPECT_EQ(userMessageOf([&] {
+                  applyRow(document, 0, 0, {"A", "", "1", "-"});
+              }),
+              shown(TextId::Name));
     EXPECT_EQ(document.primary.size(), 100u);
     EXPECT_EQ(document.primary[0], (Row{"A", "Brief", "7", "-"}));
 }

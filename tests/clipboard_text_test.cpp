@@ -7,13 +7,13 @@
 #include "app_state_scope.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "thrown_text.h"
 
 namespace {
 
-std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+std::u16string shown(TextId id) { return text(appState.language, id); }
 
 Document sample() { return TsvReader::parse(currentProfile().sampleTsv); }
 
@@ -104,7 +104,7 @@ TEST(PasteRows, TitlesOfAnotherTableOrLaterLinesAreData) {
     Document document;
     // The payments table's titles are refused as invoice rows.
     EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"7\t70\nInvoice ID\tAmount, ₸"); }),
-              u"Clipboard line 2:\nAmount, ₸\n" + text("numbers") + u" 1–999999999.");
+              u"Clipboard line 2:\nAmount, ₸\n" + shown(TextId::Numbers) + u" 1–999999999.");
 }
 
 struct Refusal {
@@ -148,24 +148,24 @@ TEST(PasteRows, RowLimitHoldsAndNamesTheFirstLineBeyondIt) {
     std::u16string lines = u"ID\tTask\tDays\tPredecessors\r\n";
     for (int i = 0; i < 101; ++i) lines += u"T" + formatDecimal(i) + u"\tWork\t1\t-\r\n";
     EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, lines); }),
-              u"Clipboard line 102:\n" + text("limit"));
+              u"Clipboard line 102:\n" + shown(TextId::Limit));
     EXPECT_TRUE(document.primary.empty());
 
     lines.resize(lines.rfind(u"T100"));
     EXPECT_EQ(pasteRows(document, 0, -1, lines), 0);
     EXPECT_EQ(document.primary.size(), 100u);
     EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"X\tMore\t1\t-"); }),
-              u"Clipboard line 1:\n" + text("limit"));
+              u"Clipboard line 1:\n" + shown(TextId::Limit));
 }
 
 TEST(PasteRows, EveryLanguageNamesTheLine) {
     AppStateScope scope(ToolKind::Stock, Language::Russian);
     Document document;
     EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"\n\n\nx"); }),
-              u"Строка 4 в буфере обмена:\n" + text("invalid"));
+              u"Строка 4 в буфере обмена:\n" + shown(TextId::Invalid));
     appState.language = Language::Kazakh;
     EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"x"); }),
-              u"Алмасу буферіндегі 1-жол:\n" + text("invalid"));
+              u"Алмасу буферіндегі 1-жол:\n" + shown(TextId::Invalid));
 }
 
 }  // namespace

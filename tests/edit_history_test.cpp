@@ -8,12 +8,12 @@
 #include "app_state_scope.h"
 #include "document/loading.h"
 #include "document/tsv_reader.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
 
-std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+std::u16string shown(TextId id) { return text(appState.language, id); }
 
 Document withRows(int count) {
     Document document;
@@ -110,7 +110,7 @@ TEST_F(UndoRedo, StepsThroughChangesToTheSavedPointAndBack) {
     EXPECT_EQ(refreshes.back(), 5);
     EXPECT_FALSE(appState.dirty);
     EXPECT_TRUE(appState.sample);
-    EXPECT_EQ(appState.status, text("sample"));
+    EXPECT_EQ(appState.status, shown(TextId::Sample));
 
     selected = 3;
     ASSERT_TRUE(redoChange());
@@ -120,14 +120,14 @@ TEST_F(UndoRedo, StepsThroughChangesToTheSavedPointAndBack) {
     EXPECT_EQ(refreshes.back(), 2);
     EXPECT_TRUE(appState.dirty);
     EXPECT_FALSE(appState.sample);
-    EXPECT_EQ(appState.status, text("changed"));
+    EXPECT_EQ(appState.status, shown(TextId::Changed));
     EXPECT_FALSE(redoChange());
 
     appState.status = u"saved";
     markSavedPoint();
     ASSERT_TRUE(undoChange());
     EXPECT_TRUE(appState.dirty);
-    EXPECT_EQ(appState.status, text("changed"));
+    EXPECT_EQ(appState.status, shown(TextId::Changed));
     ASSERT_TRUE(redoChange());
     EXPECT_FALSE(appState.dirty);
     EXPECT_FALSE(appState.sample);
@@ -144,7 +144,7 @@ TEST_F(UndoRedo, LanguageSwitchSetsTheSavedStatusOrStartsAgain) {
     appState.language = Language::Russian;
     noteLanguageSwitch();
     ASSERT_TRUE(undoChange());
-    EXPECT_EQ(appState.status, text("local"));
+    EXPECT_EQ(appState.status, shown(TextId::Local));
 
     appState.sample = true;
     noteLanguageSwitch();

@@ -11,7 +11,7 @@
 
 #include "document/file_store_rules.h"
 #include "document/text_encoding.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "thrown_text.h"
 
 #ifdef _WIN32
@@ -76,7 +76,7 @@ TEST_F(FileStoreTest, RefusesEmptyOversizeAndMissingFiles) {
     for (const fs::path& path : cases) {
         SCOPED_TRACE(path.string());
         EXPECT_EQ(userMessageOf([&] { FileStore::readAll(path.u16string()); }),
-                  TextCatalogue::lookup("read"));
+                  text(appState.language, TextId::Read));
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(FileStoreTest, SaveCreatesOrReplacesTheTargetAndLeavesNoTemporaryFile) {
 TEST_F(FileStoreTest, SaveIntoAMissingFolderFails) {
     EXPECT_EQ(userMessageOf(
                   [&] { FileStore::saveAtomically((folder / "gone" / "x.tsv").u16string(), "x"); }),
-              TextCatalogue::lookup("write"));
+              text(appState.language, TextId::Write));
     EXPECT_TRUE(namesInFolder().empty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(FileStoreTest, SaveIntoAReadOnlyFolderFailsAndLeavesNothing) {
     }
     EXPECT_EQ(
         userMessageOf([&] { FileStore::saveAtomically((folder / "x.tsv").u16string(), "x"); }),
-        TextCatalogue::lookup("write"));
+        text(appState.language, TextId::Write));
     EXPECT_TRUE(namesInFolder().empty());
 }
 
@@ -239,7 +239,7 @@ TEST_F(FileStoreTest, SaveThroughALinkToAnythingButAFileFails) {
     for (const char* link : {"to-fifo.tsv", "to-folder.tsv", "loop.tsv"}) {
         EXPECT_EQ(
             userMessageOf([&] { FileStore::saveAtomically((folder / link).u16string(), "new"); }),
-            TextCatalogue::lookup("write"))
+            text(appState.language, TextId::Write))
             << link;
     }
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -269,7 +269,7 @@ TEST_F(FileStoreTest, SaveOntoATargetOpenWithoutDeleteSharingFails) {
         ForeignHandle other(target, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_NE(other.handle, INVALID_HANDLE_VALUE);
         EXPECT_EQ(userMessageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
-                  TextCatalogue::lookup("write"));
+                  text(appState.language, TextId::Write));
     }
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
@@ -279,7 +279,7 @@ TEST_F(FileStoreTest, SaveOntoAReadOnlyTargetFailsAndKeepsIt) {
     const fs::path target = put("stock.tsv", "old");
     ASSERT_TRUE(SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(userMessageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
-              TextCatalogue::lookup("write"));
+              text(appState.language, TextId::Write));
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
     SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -290,6 +290,6 @@ TEST_F(FileStoreTest, ReadOfAFileOpenForWritingFails) {
     ForeignHandle other(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_NE(other.handle, INVALID_HANDLE_VALUE);
     EXPECT_EQ(userMessageOf([&] { FileStore::readAll(path.u16string()); }),
-              TextCatalogue::lookup("read"));
+              text(appState.language, TextId::Read));
 }
 #endif

@@ -9,7 +9,7 @@
 #include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -71,7 +71,7 @@ TEST(HtmlWriter, AnEmptyDocumentShowsDashesAndTheHint) {
         const std::string html = HtmlWriter::write(document, buildReport(document), u"a.tsv");
         EXPECT_EQ(occurrences(html, "<div class=\"value\">\u2014</div>"),
                   currentProfile().summaryLabels.size());
-        EXPECT_EQ(occurrences(html, utf16ToUtf8(TextCatalogue::lookup("empty"))), 1U);
+        EXPECT_EQ(occurrences(html, utf16ToUtf8(text(appState.language, TextId::Empty))), 1U);
         EXPECT_EQ(occurrences(html, "<tr><td>"), 0U);
         EXPECT_EQ(occurrences(html, "<text "), 0U);
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app_state_scope.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "thrown_text.h"
 
@@ -15,7 +15,7 @@ namespace {
 std::vector<int> refreshes;
 void recordRefresh(int selectRow) { refreshes.push_back(selectRow); }
 
-std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+std::u16string shown(TextId id) { return text(appState.language, id); }
 
 struct Snapshot {
     Document document;
@@ -49,7 +49,7 @@ TEST_F(Loading, LoadSetsFlagsAndStatus) {
     loadDocument("", u"", false);
     EXPECT_EQ(appState.document, Document{});
     EXPECT_EQ(appState.report.totals, (Row{"0", "0", "0"}));
-    EXPECT_EQ(appState.status, text("local"));
+    EXPECT_EQ(appState.status, shown(TextId::Local));
     EXPECT_FALSE(appState.dirty);
     EXPECT_FALSE(appState.sample);
     EXPECT_EQ(appState.view, 0);
@@ -58,12 +58,12 @@ TEST_F(Loading, LoadSetsFlagsAndStatus) {
     EXPECT_EQ(appState.document.primary.size(), 3u);
     EXPECT_EQ(appState.report.rows.size(), 3u);
     EXPECT_TRUE(appState.sample);
-    EXPECT_EQ(appState.status, text("sample"));
+    EXPECT_EQ(appState.status, shown(TextId::Sample));
 
     loadDocument(currentProfile().sampleTsv, u"C:\\data\\stock.tsv", false);
     EXPECT_FALSE(appState.sample);
     EXPECT_EQ(appState.path, u"C:\\data\\stock.tsv");
-    EXPECT_EQ(appState.status, text("loaded") + u"   \u00B7   stock.tsv");
+    EXPECT_EQ(appState.status, shown(TextId::Loaded) + u"   \u00B7   stock.tsv");
     EXPECT_EQ(refreshes, (std::vector<int>{0, 0, 0}));
 }
 
@@ -77,7 +77,7 @@ TEST_F(Loading, CommitMarksTheDocumentChanged) {
     EXPECT_EQ(appState.report.rows.size(), 2u);
     EXPECT_TRUE(appState.dirty);
     EXPECT_FALSE(appState.sample);
-    EXPECT_EQ(appState.status, text("changed"));
+    EXPECT_EQ(appState.status, shown(TextId::Changed));
     EXPECT_EQ(appState.path, u"C:\\data\\stock.tsv");
     EXPECT_EQ(appState.view, 1);
     EXPECT_EQ(refreshes, (std::vector<int>{0, 1}));
@@ -88,13 +88,14 @@ TEST_F(Loading, FailuresLeaveTheStateAlone) {
     refreshes.clear();
     const Snapshot before = snapshot();
     EXPECT_EQ(userMessageOf([] { loadDocument("400\nPens\t1\t1\t1\t1\t1\n", u"x.tsv", false); }),
-              u"Safety days\n" + text("numbers") + u" 0\u2013365.");
+              u"Safety days\n" + shown(TextId::Numbers) + u" 0\u2013365.");
     EXPECT_EQ(userMessageOf([] { loadDocument(std::string(1, '\0'), u"x.tsv", false); }),
-              text("read"));
-    EXPECT_EQ(userMessageOf([] { loadDocument("3\n", u"x.tsv", false); }), text("invalid"));
+              shown(TextId::Read));
+    EXPECT_EQ(userMessageOf([] { loadDocument("3\n", u"x.tsv", false); }), shown(TextId::Invalid));
     Document duplicate = appState.document;
     duplicate.primary.push_back(duplicate.primary.front());
-    EXPECT_EQ(userMessageOf([&] { commitChange(duplicate, 0); }), text("repeat") + u"\nA4 paper");
+    EXPECT_EQ(userMessageOf([&] { commitChange(duplicate, 0); }),
+              shown(TextId::Repeat) + u"\nA4 paper");
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(refreshes.empty());
 }

@@ -6,13 +6,13 @@
 
 #include "app_state_scope.h"
 #include "document/tsv_reader.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "thrown_text.h"
 
 namespace {
 
-std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+std::u16string shown(TextId id) { return text(appState.language, id); }
 
 std::u16string buildFailure(const Document& document) {
     return userMessageOf([&] { buildReport(document); });
@@ -43,28 +43,30 @@ TEST(ReportBuilder, MapsEngineMessagesToTextAndDetail) {
     for (int i = 0; i < 40; ++i) cyrillic += "\xD0\x96";
     const std::u16string cyrillicCut = u"a" + std::u16string(31, u'\u0416');
     const Case cases[] = {
-        {ToolKind::Stock, stock({product("Pens"), product("Pens")}), text("repeat") + u"\nPens"},
+        {ToolKind::Stock, stock({product("Pens"), product("Pens")}),
+         shown(TextId::Repeat) + u"\nPens"},
         {ToolKind::Stock, stock({product(cyrillic), product(cyrillic)}),
-         text("repeat") + u"\n" + cyrillicCut},
-        {ToolKind::Stock, stock({product("Pe\tns")}), text("name")},
-        {ToolKind::Stock, stock({product("Pens", "12a")}), text("invalid")},
-        {ToolKind::Payments, payments({{"101", "5"}, {"101", "6"}}, {}), text("repeat") + u"\n101"},
+         shown(TextId::Repeat) + u"\n" + cyrillicCut},
+        {ToolKind::Stock, stock({product("Pe\tns")}), shown(TextId::Name)},
+        {ToolKind::Stock, stock({product("Pens", "12a")}), shown(TextId::Invalid)},
+        {ToolKind::Payments, payments({{"101", "5"}, {"101", "6"}}, {}),
+         shown(TextId::Repeat) + u"\n101"},
         {ToolKind::Payments, payments({{"101", "5"}}, {{letters100, "101", "5"}}),
-         text("id") + u"\n" + std::u16string(64, u'x')},
+         shown(TextId::Id) + u"\n" + std::u16string(64, u'x')},
         {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101", "5"}, {"P1", "101", "6"}}),
-         text("conflict") + u"\nP1"},
-        {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101"}}), text("invalid")},
+         shown(TextId::Conflict) + u"\nP1"},
+        {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101"}}), shown(TextId::Invalid)},
         {ToolKind::Plan, plan({{"A", "Brief", "1", "-"}, {"A", "Copy", "1", "-"}}),
-         text("repeat") + u"\nA"},
+         shown(TextId::Repeat) + u"\nA"},
         {ToolKind::Plan, plan({{"A", "Brief", "1", "B,B"}, {"B", "Copy", "1", "-"}}),
-         text("refs") + u"\nB"},
-        {ToolKind::Plan, plan({{"A", "Brief", "1", "Z"}}), text("missing") + u"\nZ"},
+         shown(TextId::Refs) + u"\nB"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "Z"}}), shown(TextId::Missing) + u"\nZ"},
         {ToolKind::Plan,
          plan({{"K0", "Start", "1", "-"}, {"K2", "Brief", "1", "K1"}, {"K1", "Copy", "1", "K2"}}),
-         text("cycle") + u"\nK2"},
-        {ToolKind::Plan, plan({{"A", "Brief", "1", "A, B"}}), text("id") + u"\n B"},
-        {ToolKind::Plan, plan({{"A", "Brief", "0", "-"}}), text("invalid")},
-        {ToolKind::Plan, plan(Table(101, Row{"A", "Brief", "1", "-"})), text("invalid")},
+         shown(TextId::Cycle) + u"\nK2"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "A, B"}}), shown(TextId::Id) + u"\n B"},
+        {ToolKind::Plan, plan({{"A", "Brief", "0", "-"}}), shown(TextId::Invalid)},
+        {ToolKind::Plan, plan(Table(101, Row{"A", "Brief", "1", "-"})), shown(TextId::Invalid)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
@@ -78,12 +80,13 @@ TEST(ReportBuilder, SafetyDaysAndEmptyTables) {
     const Report empty = buildReport(stock({}));
     EXPECT_TRUE(empty.rows.empty());
     EXPECT_EQ(empty.totals, (Row{"0", "0", "0"}));
-    EXPECT_EQ(buildFailure(stock({}, "400")), u"Safety days\n" + text("numbers") + u" 0\u2013365.");
+    EXPECT_EQ(buildFailure(stock({}, "400")),
+              u"Safety days\n" + shown(TextId::Numbers) + u" 0\u2013365.");
     EXPECT_EQ(buildFailure(stock({product("Pens")}, "3\t4")),
-              u"Safety days\n" + text("numbers") + u" 0\u2013365.");
+              u"Safety days\n" + shown(TextId::Numbers) + u" 0\u2013365.");
 
     appState.tool = ToolKind::Payments;
-    EXPECT_EQ(buildFailure(payments({}, {{"P1", "101", "5"}})), text("invoiceFirst"));
+    EXPECT_EQ(buildFailure(payments({}, {{"P1", "101", "5"}})), shown(TextId::InvoiceFirst));
     EXPECT_EQ(buildReport(payments({}, {})).totals, (Row{"0", "0", "0", "0"}));
 
     appState.tool = ToolKind::Plan;

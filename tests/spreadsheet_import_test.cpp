@@ -7,8 +7,7 @@
 
 #include "app_state_scope.h"
 #include "document/tsv_reader.h"
-#include "text/feature_texts.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "thrown_text.h"
 
 namespace {
@@ -112,7 +111,7 @@ TEST(SpreadsheetImport, PaymentsFromTwoSheets) {
     EXPECT_EQ(userMessageOf([&] {
                   importPayments({u"i.csv", "101;5;1\n"}, {u"p.csv", payments}, {});
               }),
-              u"i.csv, row 1, column C\n" + FeatureTexts::lookup("importExtraCell"));
+              u"i.csv, row 1, column C\n" + text(appState.language, TextId::ImportExtraCell));
     EXPECT_EQ(userMessageOf([&] {
                   importPayments({u"i.csv", ";\n"}, {u"p.csv", payments}, {});
               }),
@@ -220,26 +219,6 @@ TEST(SpreadsheetImport, RefusalsSpeakTheUsersLanguage) {
     for (const auto& [language, message] : expected) {
         AppStateScope scope(ToolKind::Stock, language);
         EXPECT_EQ(userMessageOf([&] { importSpreadsheet({u"склад.csv", sheet}, {}); }), message);
-    }
-}
-
-// Every text in every language, one line (but the command line's help), with
-// the same places for values, and no key the catalogue has too.
-TEST(FeatureTexts, EveryTextInEveryLanguage) {
-    for (const auto& [key, texts] : FeatureTexts::table) {
-        EXPECT_THROW(TextCatalogue::lookup(key), std::out_of_range) << key;
-        for (const std::u16string& text : texts) {
-            EXPECT_FALSE(text.empty()) << key;
-            if (key != "usageHelp") {
-                EXPECT_EQ(text.find_first_of(u"\r\n"), std::u16string::npos) << key;
-            }
-            for (const std::u16string_view mark : {u"%1", u"%2"}) {
-                EXPECT_EQ(text.find(mark) == std::u16string::npos,
-                          texts[2].find(mark) == std::u16string::npos)
-                    << key;
-            }
-        }
-        EXPECT_NE(texts[0], texts[2]) << key;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hex_bytes.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "thrown_text.h"
 
 TEST(Utf8ToUtf16, RejectsEveryClassOfIllFormedSequence) {
@@ -31,7 +31,8 @@ TEST(Utf8ToUtf16, RejectsEveryClassOfIllFormedSequence) {
         // Truncated sequences, alone, at the end and followed by other text.
         "\xC3", "\xE2\x82", "\xF0\x9F\x98", "ok\xE2", "\xE2\x82z", "\xF0\x9F\x98z", "\xC3\x28"};
     for (const std::string& bytes : cases) {
-        EXPECT_EQ(userMessageOf([&] { utf8ToUtf16(bytes); }), TextCatalogue::lookup("invalid"))
+        EXPECT_EQ(userMessageOf([&] { utf8ToUtf16(bytes); }),
+                  text(appState.language, TextId::Invalid))
             << hexBytes(bytes);
     }
 }
@@ -86,9 +87,10 @@ TEST(Utf16ToUtf8, RejectsUnpairedSurrogates) {
         {0xDFFF},         {u'a', 0xD800},   {0xD800, u'a'},
         {0xDC00, 0xD800}, {0xD800, 0xD800}, {0xDFFF, u'a', 0xDC00},
     };
-    for (const std::u16string& text : cases) {
-        EXPECT_EQ(userMessageOf([&] { utf16ToUtf8(text); }), TextCatalogue::lookup("invalid"))
-            << "units " << text.size();
+    for (const std::u16string& units : cases) {
+        EXPECT_EQ(userMessageOf([&] { utf16ToUtf8(units); }),
+                  text(appState.language, TextId::Invalid))
+            << "units " << units.size();
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app_state_scope.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "thrown_text.h"
 
@@ -13,10 +13,11 @@ namespace {
 
 constexpr std::string_view mark = "\xEF\xBB\xBF";
 
-std::u16string text(std::string_view key) { return TextCatalogue::lookup(key); }
+std::u16string shown(TextId id) { return text(appState.language, id); }
 
 std::u16string rangeMessage(std::u16string_view header, std::u16string_view range) {
-    return std::u16string(header) + u"\n" + text("numbers") + u" " + std::u16string(range) + u".";
+    return std::u16string(header) + u"\n" + shown(TextId::Numbers) + u" " + std::u16string(range) +
+           u".";
 }
 
 std::u16string parseFailure(std::string_view tsv) {
@@ -34,9 +35,9 @@ TEST(TsvReader, SizeAndNulRules) {
     const std::string sample = currentProfile().sampleTsv;
     const std::string largest = sample + std::string(2097152 - sample.size(), '\n');
     EXPECT_EQ(TsvReader::parse(largest).primary.size(), 3u);
-    EXPECT_EQ(parseFailure(largest + "\n"), text("read"));
-    EXPECT_EQ(parseFailure(""), text("read"));
-    EXPECT_EQ(parseFailure(sample + std::string(1, '\0')), text("read"));
+    EXPECT_EQ(parseFailure(largest + "\n"), shown(TextId::Read));
+    EXPECT_EQ(parseFailure(""), shown(TextId::Read));
+    EXPECT_EQ(parseFailure(sample + std::string(1, '\0')), shown(TextId::Read));
 }
 
 TEST(TsvReader, LineEndsMarksAndEmptyLines) {
@@ -70,7 +71,7 @@ TEST(TsvReader, LineLengthLimit) {
     const std::string row = "A\tBrief\t2\t-";
     const std::string longest = row + std::string(4096 - row.size(), ' ');
     EXPECT_EQ(TsvReader::parse(longest + "\r\n").primary[0][3], "-");
-    EXPECT_EQ(parseFailure(longest + " \r\n"), text("invalid"));
+    EXPECT_EQ(parseFailure(longest + " \r\n"), shown(TextId::Invalid));
 }
 
 TEST(TsvReader, RowLimitComesBeforeTheRowCheck) {
@@ -78,17 +79,17 @@ TEST(TsvReader, RowLimitComesBeforeTheRowCheck) {
     std::string plan;
     for (int i = 0; i < 100; ++i) plan += "T" + std::to_string(i) + "\tTask\t1\t-\n";
     EXPECT_EQ(TsvReader::parse(plan).primary.size(), 100u);
-    EXPECT_EQ(parseFailure(plan + "X\tTask\n"), text("limit"));
+    EXPECT_EQ(parseFailure(plan + "X\tTask\n"), shown(TextId::Limit));
 
     appState.tool = ToolKind::Payments;
     const std::string payments = repeated("I\t101\t5\n", 500) + repeated("P\tP1\t101\t5\n", 500);
     const Document loaded = TsvReader::parse(payments);
     EXPECT_EQ(loaded.primary.size(), 500u);
     EXPECT_EQ(loaded.secondary.size(), 500u);
-    EXPECT_EQ(parseFailure(payments + "I\t1\n"), text("limit"));
-    EXPECT_EQ(parseFailure(payments + "P\tP1\t101\t5\n"), text("limit"));
+    EXPECT_EQ(parseFailure(payments + "I\t1\n"), shown(TextId::Limit));
+    EXPECT_EQ(parseFailure(payments + "P\tP1\t101\t5\n"), shown(TextId::Limit));
     // A tag followed by spaces is no tag, whatever the table holds.
-    EXPECT_EQ(parseFailure(payments + "I   \n"), text("invalid"));
+    EXPECT_EQ(parseFailure(payments + "I   \n"), shown(TextId::Invalid));
 }
 
 TEST(TsvReader, RejectsWhatTheRulesRefuse) {
@@ -100,32 +101,33 @@ TEST(TsvReader, RejectsWhatTheRulesRefuse) {
     AppStateScope scope(ToolKind::Stock, Language::English);
     const std::string nameOf48 = std::string(24, 'a') + repeated("\xF0\x9F\x93\xA6", 12);
     const Case cases[] = {
-        {ToolKind::Stock, "3\n", text("invalid")},
-        {ToolKind::Stock, "3\nPens\t82\t7\t5\t10\t180\t\n", text("invalid")},
-        {ToolKind::Stock, "3\nPens\t82\t7\t5\n", text("invalid")},
+        {ToolKind::Stock, "3\n", shown(TextId::Invalid)},
+        {ToolKind::Stock, "3\nPens\t82\t7\t5\t10\t180\t\n", shown(TextId::Invalid)},
+        {ToolKind::Stock, "3\nPens\t82\t7\t5\n", shown(TextId::Invalid)},
         {ToolKind::Stock, "3\nPens\t82\t7\t5\t0\t180\n",
          rangeMessage(u"Units per pack", u"1\u201399999")},
         {ToolKind::Stock, "3\nPens\t1000000\t7\t5\t10\t180\n",
          rangeMessage(u"On hand", u"0\u2013999999")},
         {ToolKind::Stock, "3\nPens\t82\t7\t5\t10\t-1\n",
          rangeMessage(u"Unit cost, \u20B8", u"0\u20139999999")},
-        {ToolKind::Stock, "3\n \t82\t7\t5\t10\t180\n", text("name")},
-        {ToolKind::Stock, "3\n" + nameOf48 + "a\t82\t7\t5\t10\t180\n", text("name")},
-        {ToolKind::Stock, "3\nPe\x7Fns\t82\t7\t5\t10\t180\n", text("invalid")},
-        {ToolKind::Stock, "3\nPens\xC3\x28\t82\t7\t5\t10\t180\n", text("invalid")},
-        {ToolKind::Stock, "3\nPens\xED\xA0\x80\t82\t7\t5\t10\t180\n", text("invalid")},
-        {ToolKind::Payments, "i\t101\t5\n", text("invalid")},
-        {ToolKind::Payments, " I\t101\t5\n", text("invalid")},
-        {ToolKind::Payments, "I\t101\t5\n" + std::string(mark) + "I\t102\t5\n", text("invalid")},
-        {ToolKind::Payments, "P\tP1\t101\t5\n", text("invoiceFirst")},
+        {ToolKind::Stock, "3\n \t82\t7\t5\t10\t180\n", shown(TextId::Name)},
+        {ToolKind::Stock, "3\n" + nameOf48 + "a\t82\t7\t5\t10\t180\n", shown(TextId::Name)},
+        {ToolKind::Stock, "3\nPe\x7Fns\t82\t7\t5\t10\t180\n", shown(TextId::Invalid)},
+        {ToolKind::Stock, "3\nPens\xC3\x28\t82\t7\t5\t10\t180\n", shown(TextId::Invalid)},
+        {ToolKind::Stock, "3\nPens\xED\xA0\x80\t82\t7\t5\t10\t180\n", shown(TextId::Invalid)},
+        {ToolKind::Payments, "i\t101\t5\n", shown(TextId::Invalid)},
+        {ToolKind::Payments, " I\t101\t5\n", shown(TextId::Invalid)},
+        {ToolKind::Payments, "I\t101\t5\n" + std::string(mark) + "I\t102\t5\n",
+         shown(TextId::Invalid)},
+        {ToolKind::Payments, "P\tP1\t101\t5\n", shown(TextId::InvoiceFirst)},
         {ToolKind::Payments, "I\t101\t0\n", rangeMessage(u"Amount, \u20B8", u"1\u2013999999999")},
-        {ToolKind::Payments, "I\t" + std::string(2049, 'a') + "\t5\n", text("invalid")},
-        {ToolKind::Plan, "A\tBrief\t2\tA,,B\n", text("refs")},
-        {ToolKind::Plan, "A\tBrief\t2\tA,\n", text("refs")},
-        {ToolKind::Plan, "A\tBrief\t2\t-,B\n", text("refs")},
-        {ToolKind::Plan, "A\tBrief\t2\tB\xC3\xA9\n", text("refs")},
+        {ToolKind::Payments, "I\t" + std::string(2049, 'a') + "\t5\n", shown(TextId::Invalid)},
+        {ToolKind::Plan, "A\tBrief\t2\tA,,B\n", shown(TextId::Refs)},
+        {ToolKind::Plan, "A\tBrief\t2\tA,\n", shown(TextId::Refs)},
+        {ToolKind::Plan, "A\tBrief\t2\t-,B\n", shown(TextId::Refs)},
+        {ToolKind::Plan, "A\tBrief\t2\tB\xC3\xA9\n", shown(TextId::Refs)},
         {ToolKind::Plan, "A\tBrief\t0\t-\n", rangeMessage(u"Days", u"1\u2013365")},
-        {ToolKind::Plan, "\n\r\n", text("invalid")},
+        {ToolKind::Plan, "\n\r\n", shown(TextId::Invalid)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tsv);
@@ -176,13 +178,13 @@ TEST(RowChecks, CheckRowNormalizesInPlaceAndRowLimitFollowsTheTool) {
     checkRow(payment, 1);
     EXPECT_EQ(payment, (Row{"P1", "101", "050"}));
     Row invoice{"101", "5", "x"};
-    EXPECT_EQ(userMessageOf([&] { checkRow(invoice, 0); }), text("invalid"));
+    EXPECT_EQ(userMessageOf([&] { checkRow(invoice, 0); }), shown(TextId::Invalid));
     EXPECT_EQ(rowLimit(), 500);
     appState.tool = ToolKind::Plan;
     EXPECT_EQ(rowLimit(), 100);
     EXPECT_EQ(checkBoundedInteger("0365", 0, 365, u"H"), 365);
     EXPECT_EQ(userMessageOf([] { checkBoundedInteger("366", 0, 365, u"H"); }),
-              u"H\n" + text("numbers") + u" 0\u2013365.");
+              u"H\n" + shown(TextId::Numbers) + u" 0\u2013365.");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "hex_bytes.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "thrown_text.h"
 
 namespace {
@@ -123,7 +123,7 @@ std::vector<StressCase> stressCases() {
 
 TEST(Utf8Stress, ConversionAndRowCheckAgreeWithTheStandard) {
     AppStateScope scope(ToolKind::Stock, Language::English);
-    const std::u16string invalid = TextCatalogue::lookup("invalid");
+    const std::u16string invalid = text(appState.language, TextId::Invalid);
     for (const StressCase& stress : stressCases()) {
         SCOPED_TRACE(stress.label + ": " + hexBytes(stress.bytes));
         const std::u16string expected = stress.wellFormed ? u"(no failure)" : invalid;

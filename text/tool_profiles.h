@@ -21,7 +21,6 @@ const ToolProfile& currentProfile();
 std::string_view toolId(ToolKind tool);
 // The language's two-letter code: ru, kk or en.
 std::string_view languageId(Language language);
-// The header hint of the tool in the current language: the text of the key
-// formed by its ID followed by "Hint".
-const std::u16string& toolHint(ToolKind tool);
+// The header hint of the tool.
+const std::u16string& toolHint(ToolKind tool, Language language);
 std::u16string_view windowClassName(ToolKind tool);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "text/feature_texts.h"
+#include "text/text_table.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -14,7 +14,7 @@ void OpenClipboardOrFail() {
         if (OpenClipboard(MainWindow)) return;
         Sleep(10);
     }
-    throw FeatureTexts::lookup("clipboardBusy");
+    throw text(appState.language, TextId::ClipboardBusy);
 }
 
 struct ClipboardScope {
@@ -66,5 +66,5 @@ void PutOnClipboard(const std::u16string& text) {
         throw;
     }
     GlobalFree(memory);
-    throw FeatureTexts::lookup("clipboardBusy");
+    throw ::text(appState.language, TextId::ClipboardBusy);
 }

@@ -11,7 +11,7 @@
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/commands.h"
 #include "ui/edit_commands.h"
@@ -42,8 +42,10 @@ void switchLanguage() {
         appState.document = std::move(sample);
         appState.report = std::move(report);
     }
-    const char* statusKey = appState.sample ? "sample" : appState.dirty ? "changed" : "local";
-    appState.status = TextCatalogue::lookup(statusKey);
+    const TextId status = appState.sample  ? TextId::Sample
+                          : appState.dirty ? TextId::Changed
+                                           : TextId::Local;
+    appState.status = text(appState.language, status);
     noteLanguageSwitch();
     Refresh(SelectedRow());
 }
@@ -123,11 +125,11 @@ bool PromptUnsavedChanges() {
     if (!appState.dirty) return true;
     if (appState.document.primary.empty()) {
         const int answer =
-            MessageBoxW(MainWindow, Wide(TextCatalogue::lookup("clearUnsaved")),
+            MessageBoxW(MainWindow, Wide(text(appState.language, TextId::ClearUnsaved)),
                         Wide(promptCaption()), MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
         return answer == IDOK;
     }
-    const int answer = MessageBoxW(MainWindow, Wide(TextCatalogue::lookup("unsaved")),
+    const int answer = MessageBoxW(MainWindow, Wide(text(appState.language, TextId::Unsaved)),
                                    Wide(promptCaption()), MB_YESNOCANCEL | MB_ICONQUESTION);
     switch (answer) {
         case IDNO:
@@ -152,11 +154,12 @@ void DeleteSelectedRow() {
     if (appState.view == 0 && tables.size() > 1 && tables[1].invoiceColumn) {
         const std::size_t column = *tables[1].invoiceColumn;
         for (const Row& payment : copy.secondary) {
-            if (payment.size() > column && payment[column] == key) failWithKey("linkedInvoice");
+            if (payment.size() > column && payment[column] == key) failWith(TextId::LinkedInvoice);
         }
     }
 
-    const std::u16string question = TextCatalogue::lookup("confirm") + u"\n" + utf8ToUtf16(key);
+    const std::u16string question =
+        text(appState.language, TextId::Confirm) + u"\n" + utf8ToUtf16(key);
     if (MessageBoxW(MainWindow, Wide(question), Wide(promptCaption()),
                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         return;

@@ -2,24 +2,29 @@
 
 #include <windowsx.h>
 
-#include "text/feature_texts.h"
+#include <string>
+#include <string_view>
+
+#include "text/text_table.h"
 #include "ui/edit_commands.h"
 #include "ui/window_helpers.h"
 
 namespace {
 
-void AddItem(HMENU menu, int command, const char* key, bool enabled) {
+// The item's text, then its shortcut after a tab, as Windows menus show it.
+void AddItem(HMENU menu, int command, TextId label, std::u16string_view shortcut, bool enabled) {
+    const std::u16string item = text(appState.language, label) + u"\t" + std::u16string(shortcut);
     AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
-                static_cast<UINT_PTR>(command), Wide(FeatureTexts::lookup(key)));
+                static_cast<UINT_PTR>(command), Wide(item));
 }
 
-void AddEditItem(HMENU menu, int command, const char* key) {
-    AddItem(menu, command, key, EditCommandEnabled(command));
+void AddEditItem(HMENU menu, int command, TextId label, std::u16string_view shortcut) {
+    AddItem(menu, command, label, shortcut, EditCommandEnabled(command));
 }
 
 // Edit and Delete follow their buttons, which carry the same enable rule.
-void AddButtonItem(HMENU menu, int command, const char* key) {
-    AddItem(menu, command, key, IsWindowEnabled(ControlById(command)) != FALSE);
+void AddButtonItem(HMENU menu, int command, TextId label, std::u16string_view shortcut) {
+    AddItem(menu, command, label, shortcut, IsWindowEnabled(ControlById(command)) != FALSE);
 }
 
 POINT KeyboardPosition(HWND list) {
@@ -38,17 +43,17 @@ POINT KeyboardPosition(HWND list) {
 HMENU CreateContextMenu(int listId) {
     HMENU menu = CreatePopupMenu();
     if (listId == ReportList) {
-        AddEditItem(menu, CommandCopyReport, "menuCopy");
+        AddEditItem(menu, CommandCopyReport, TextId::MenuCopy, u"Ctrl+C");
         return menu;
     }
-    AddEditItem(menu, CommandCopyInput, "menuCopy");
-    AddEditItem(menu, CommandPaste, "menuPaste");
+    AddEditItem(menu, CommandCopyInput, TextId::MenuCopy, u"Ctrl+C");
+    AddEditItem(menu, CommandPaste, TextId::MenuPaste, u"Ctrl+V");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AddButtonItem(menu, CommandEditRow, "menuEdit");
-    AddButtonItem(menu, CommandDeleteRow, "menuDelete");
+    AddButtonItem(menu, CommandEditRow, TextId::Edit, u"Enter");
+    AddButtonItem(menu, CommandDeleteRow, TextId::Delete, u"Del");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AddEditItem(menu, CommandUndo, "menuUndo");
-    AddEditItem(menu, CommandRedo, "menuRedo");
+    AddEditItem(menu, CommandUndo, TextId::MenuUndo, u"Ctrl+Z");
+    AddEditItem(menu, CommandRedo, TextId::MenuRedo, u"Ctrl+Y");
     return menu;
 }
 

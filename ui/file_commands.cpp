@@ -17,8 +17,7 @@
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "document/writers.h"
-#include "text/feature_texts.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
 #include "ui/presentation.h"
@@ -53,8 +52,10 @@ void addFileType(std::u16string& filter, const std::u16string& label,
 // The open dialog offers the files a spreadsheet saves after the TSV files.
 std::u16string fileFilter(bool forSave, bool forCsv, const std::u16string& extension) {
     std::u16string filter;
-    addFileType(filter, TextCatalogue::lookup(forCsv ? "csvType" : "dataType"), u"*." + extension);
-    if (!forSave) addFileType(filter, FeatureTexts::lookup("spreadsheetType"), u"*.csv;*.txt");
+    addFileType(filter, text(appState.language, forCsv ? TextId::CsvType : TextId::DataType),
+                u"*." + extension);
+    if (!forSave)
+        addFileType(filter, text(appState.language, TextId::SpreadsheetType), u"*.csv;*.txt");
     filter += u'\0';
     return filter;
 }
@@ -71,7 +72,7 @@ std::u16string chooseFile(bool forSave, bool forCsv) {
     const std::u16string extension = forCsv ? u"csv" : u"tsv";
     const std::u16string filter = fileFilter(forSave, forCsv, extension);
     const std::u16string title =
-        TextCatalogue::lookup(forSave ? (forCsv ? "export" : "save") : "open");
+        text(appState.language, forSave ? (forCsv ? TextId::Export : TextId::Save) : TextId::Open);
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
@@ -85,7 +86,7 @@ std::u16string chooseFile(bool forSave, bool forCsv) {
 
     const BOOL chosen = forSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     if (chosen) return std::u16string(name.data());
-    if (CommDlgExtendedError() != 0) failWithKey(forSave ? "write" : "read");
+    if (CommDlgExtendedError() != 0) failWith(forSave ? TextId::Write : TextId::Read);
     return {};
 }
 
@@ -115,7 +116,7 @@ bool saveOrExport(bool asCsv) {
     if (path.empty()) return false;
     // The dialog appends the extension to a bare name, so this only refuses
     // names typed with another extension.
-    if (!endsWithExtension(path, asCsv ? u".csv" : u".tsv")) failWithKey("write");
+    if (!endsWithExtension(path, asCsv ? u".csv" : u".tsv")) failWith(TextId::Write);
 
     const std::string bytes =
         asCsv ? CsvWriter::write(appState.report) : TsvWriter::write(appState.document);
@@ -126,7 +127,7 @@ bool saveOrExport(bool asCsv) {
         appState.sample = false;
         UpdateTitle();
     }
-    appState.status = TextCatalogue::lookup("saved") + detailSeparator + fileNameOf(path);
+    appState.status = text(appState.language, TextId::Saved) + detailSeparator + fileNameOf(path);
     if (!asCsv) markSavedPoint();
     InvalidateRect(MainWindow, nullptr, FALSE);
     return true;

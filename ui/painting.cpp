@@ -3,7 +3,7 @@
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
 #include "model/tool_rules.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/colors.h"
 #include "ui/presentation.h"
@@ -47,7 +47,7 @@ void PaintHeader(HDC dc, int W) {
     DrawIconEx(dc, Scale(21), Scale(18), Window.largeIcon, Scale(50), Scale(50), 0, nullptr,
                DI_NORMAL);
     DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, Window.titleFont, Colors::white, 0);
-    DrawLabel(dc, toolHint(appState.tool), 85, 44, W - 260, 32, Window.smallFont,
+    DrawLabel(dc, toolHint(appState.tool, appState.language), 85, 44, W - 260, 32, Window.smallFont,
               Colors::headerHint, 0);
     FillBox(dc, 0, 86, W + 2, 56, Colors::white);
     FillBox(dc, 0, 141, W + 2, 1, Colors::rule);
@@ -86,18 +86,20 @@ void PaintCaptions(HDC dc, int W) {
     DrawLabel(dc, profile.reportTitle, 20, Window.reportTop - 40, W / 3, 38, Window.strongFont,
               Colors::ink, 0);
     if (appState.tool == ToolKind::Plan) {
-        DrawLabel(dc, TextCatalogue::lookup("criticalKey"), W / 3 + 23, Window.reportTop - 40,
-                  W - W / 3 - 44, 38, Window.smallFont, Colors::muted, DT_RIGHT);
+        DrawLabel(dc, text(appState.language, TextId::CriticalKey), W / 3 + 23,
+                  Window.reportTop - 40, W - W / 3 - 44, 38, Window.smallFont, Colors::muted,
+                  DT_RIGHT);
     }
 }
 
 void PaintStatus(HDC dc, int W, int H) {
     FillBox(dc, 0, H - 34, W + 2, 34, Colors::darkGreen);
-    const std::u16string& status =
-        appState.document.primary.empty() ? TextCatalogue::lookup("empty") : appState.status;
+    const std::u16string& status = appState.document.primary.empty()
+                                       ? text(appState.language, TextId::Empty)
+                                       : appState.status;
     DrawLabel(dc, status, 20, H - 34, W / 2 + 80, 34, Window.smallFont,
               appState.dirty ? Colors::unsavedStatus : Colors::white, 0);
-    DrawLabel(dc, TextCatalogue::lookup("tableHint"), W / 2 + 100, H - 34, W / 2 - 121, 34,
+    DrawLabel(dc, text(appState.language, TextId::TableHint), W / 2 + 100, H - 34, W / 2 - 121, 34,
               Window.smallFont, Colors::statusHint, DT_RIGHT);
 }
 

@@ -9,7 +9,7 @@
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "model/tool_rules.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/controls.h"
 #include "ui/window_helpers.h"
@@ -28,16 +28,16 @@ void SetCaption(int id, const std::u16string& text) {
 
 void SetButtonCaptions() {
     const ToolProfile& profile = currentProfile();
-    SetCaption(CommandNew, TextCatalogue::lookup("new"));
-    SetCaption(CommandOpen, TextCatalogue::lookup("open"));
-    SetCaption(CommandSave, TextCatalogue::lookup("save"));
-    SetCaption(CommandExample, TextCatalogue::lookup("demo"));
-    SetCaption(CommandExport, TextCatalogue::lookup("export"));
-    SetCaption(CommandEditRow, TextCatalogue::lookup("edit"));
-    SetCaption(CommandDeleteRow, TextCatalogue::lookup("delete"));
-    SetCaption(CommandAddRow, u"+  " + TextCatalogue::lookup("add"));
+    SetCaption(CommandNew, text(appState.language, TextId::New));
+    SetCaption(CommandOpen, text(appState.language, TextId::Open));
+    SetCaption(CommandSave, text(appState.language, TextId::Save));
+    SetCaption(CommandExample, text(appState.language, TextId::Demo));
+    SetCaption(CommandExport, text(appState.language, TextId::Export));
+    SetCaption(CommandEditRow, text(appState.language, TextId::Edit));
+    SetCaption(CommandDeleteRow, text(appState.language, TextId::Delete));
+    SetCaption(CommandAddRow, u"+  " + text(appState.language, TextId::Add));
     if (currentRules().safetyDays) {
-        SetCaption(CommandSafetyDays, TextCatalogue::lookup("safety") + detailSeparator +
+        SetCaption(CommandSafetyDays, text(appState.language, TextId::Safety) + detailSeparator +
                                           utf8ToUtf16(appState.document.safetyDays));
     }
     if (currentRules().tables.size() > 1) {
@@ -105,7 +105,7 @@ void Refresh(int selectRow) {
         const ToolProfile& profile = currentProfile();
         std::vector<std::u16string> reportHeaders = profile.reportColumns;
         if (appState.tool == ToolKind::Plan)
-            reportHeaders.push_back(TextCatalogue::lookup("gantt"));
+            reportHeaders.push_back(text(appState.language, TextId::Gantt));
         FreezeList(input);
         FreezeList(report);
         SetColumns(input, profile.inputColumns[appState.view]);
@@ -167,7 +167,7 @@ void UpdateTitle() {
     if (!appState.path.empty()) {
         title += detailSeparator + fileNameOf(appState.path);
     } else if (appState.sample) {
-        title += detailSeparator + TextCatalogue::lookup("sample");
+        title += detailSeparator + text(appState.language, TextId::Sample);
     }
     if (appState.dirty) title = u"* " + title;
     title += u"   \u2014   Амбрел-1";

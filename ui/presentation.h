@@ -1,7 +1,7 @@
 #pragma once
 // Bringing the window's controls in line with the application state.
 #include "core/table.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "ui/main_window.h"
 
 // Replaces the list's rows; the caller keeps the list from drawing meanwhile.

@@ -13,7 +13,7 @@
 #include "document/text_encoding.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/main_window.h"
 #include "ui/presentation.h"
@@ -55,40 +55,40 @@ Row newRowValues(const Document& document, int view) {
     return row;
 }
 
-// The catalogue keys of the row kind in the editor's title and of its hint.
-struct RowTextKeys {
-    const char* item;
-    const char* hint;
+// The texts of the row kind in the editor's title and of its hint.
+struct RowTexts {
+    TextId item;
+    TextId hint;
 };
 
-RowTextKeys rowTextKeys(int view) {
+RowTexts rowTexts(int view) {
     switch (appState.tool) {
         case ToolKind::Payments:
-            if (view == 0) return {"invoiceLabel", "move"};
-            return {"paymentLabel", "duplicate"};
+            if (view == 0) return {TextId::InvoiceLabel, TextId::Move};
+            return {TextId::PaymentLabel, TextId::Duplicate};
         case ToolKind::Plan:
-            return {"planLabel", "predecessor"};
+            return {TextId::PlanLabel, TextId::Predecessor};
         case ToolKind::Stock:
             break;
     }
-    return {"stockLabel", "editHint"};
+    return {TextId::StockLabel, TextId::EditHint};
 }
 
 EditorRequest prepareRequest(int rowIndex, RowEditor::Mode mode, int view) {
     const Document& document = appState.document;
     EditorRequest request{mode, rowIndex, {}, {}, {}, {}};
     if (mode == RowEditor::Mode::SafetyDays) {
-        request.title = TextCatalogue::lookup("daysLabel");
-        request.labels = {TextCatalogue::lookup("safety")};
+        request.title = text(appState.language, TextId::DaysLabel);
+        request.labels = {text(appState.language, TextId::Safety)};
         request.values = {document.safetyDays};
-        request.hint = TextCatalogue::lookup("days");
+        request.hint = text(appState.language, TextId::Days);
         return request;
     }
-    const RowTextKeys keys = rowTextKeys(view);
+    const RowTexts texts = rowTexts(view);
     request.labels = currentProfile().inputColumns.at(view);
-    request.title = TextCatalogue::lookup(rowIndex < 0 ? "add" : "edit") + detailSeparator +
-                    TextCatalogue::lookup(keys.item);
-    request.hint = TextCatalogue::lookup(keys.hint);
+    request.title = text(appState.language, rowIndex < 0 ? TextId::Add : TextId::Edit) +
+                    detailSeparator + text(appState.language, texts.item);
+    request.hint = text(appState.language, texts.hint);
     request.values = rowIndex < 0 ? newRowValues(document, view) : TableInView()[rowIndex];
     return request;
 }
@@ -141,10 +141,10 @@ void initialise(HWND dialog, EditorRequest& request) {
     MoveScaled(hint, 19, 43 * n + 20, 514, 54);
 
     const HWND apply = CreateChild(dialog, L"BUTTON", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                   Wide(TextCatalogue::lookup("apply")), 0);
+                                   Wide(text(appState.language, TextId::Apply)), 0);
     MoveScaled(apply, 241, 43 * n + 88, 142, 35);
     const HWND cancel = CreateChild(dialog, L"BUTTON", IDCANCEL, WS_TABSTOP,
-                                    Wide(TextCatalogue::lookup("cancel")), 0);
+                                    Wide(text(appState.language, TextId::Cancel)), 0);
     MoveScaled(cancel, 392, 43 * n + 88, 141, 35);
 
     const HWND first = GetDlgItem(dialog, firstEditId);
@@ -180,13 +180,13 @@ void apply(HWND dialog, const EditorRequest& request) {
     EndDialog(dialog, IDOK);
 }
 
-// Whether the message is the text of key, alone or with the offending name
+// Whether the message is the text of id, alone or with the offending name
 // or ID on a second line; the detail is set to that second line.
-bool isMessageOf(const std::u16string& message, const char* key, std::u16string& detail) {
-    const std::u16string& text = TextCatalogue::lookup(key);
-    if (message == text) return true;
-    if (!message.starts_with(text + u"\n")) return false;
-    detail = message.substr(text.size() + 1);
+bool isMessageOf(const std::u16string& message, TextId id, std::u16string& detail) {
+    const std::u16string& shown = text(appState.language, id);
+    if (message == shown) return true;
+    if (!message.starts_with(shown + u"\n")) return false;
+    detail = message.substr(shown.size() + 1);
     return true;
 }
 
@@ -201,16 +201,18 @@ int refusedField(HWND dialog, const EditorRequest& request, const std::u16string
     const InputTableRules& table =
         currentRules().tables.at(static_cast<std::size_t>(appState.view));
     std::u16string detail;
-    if (isMessageOf(message, "name", detail)) return static_cast<int>(table.nameColumn.value_or(0));
-    if (isMessageOf(message, "repeat", detail) || isMessageOf(message, "conflict", detail)) {
+    if (isMessageOf(message, TextId::Name, detail))
+        return static_cast<int>(table.nameColumn.value_or(0));
+    if (isMessageOf(message, TextId::Repeat, detail) ||
+        isMessageOf(message, TextId::Conflict, detail)) {
         return 0;
     }
-    if (table.predecessorColumn &&
-        (isMessageOf(message, "refs", detail) || isMessageOf(message, "missing", detail) ||
-         isMessageOf(message, "cycle", detail))) {
+    if (table.predecessorColumn && (isMessageOf(message, TextId::Refs, detail) ||
+                                    isMessageOf(message, TextId::Missing, detail) ||
+                                    isMessageOf(message, TextId::Cycle, detail))) {
         return static_cast<int>(*table.predecessorColumn);
     }
-    if (isMessageOf(message, "id", detail)) {
+    if (isMessageOf(message, TextId::Id, detail)) {
         // A payment holds two IDs: the field with the refused one.
         for (int i = 0; i < n; ++i) {
             if (!detail.empty() && utf8ToUtf16(readField(dialog, i)) == detail) return i;
@@ -242,7 +244,7 @@ void showingFailures(HWND dialog, Action action) {
         ShowWarning(dialog, message);
         focusRefusedField(dialog, message);
     } catch (...) {
-        ShowWarning(dialog, TextCatalogue::lookup("invalid"));
+        ShowWarning(dialog, text(appState.language, TextId::Invalid));
     }
 }
 
@@ -253,7 +255,7 @@ namespace RowEditor {
 void Open(int rowIndex, Mode mode) {
     const int view = appState.view;
     if (rowIndex >= static_cast<int>(TableInView().size())) return;
-    if (view == 1 && appState.document.primary.empty()) failWithKey("invoiceFirst");
+    if (view == 1 && appState.document.primary.empty()) failWith(TextId::InvoiceFirst);
 
     EditorRequest request = prepareRequest(rowIndex, mode, view);
     EmptyDialogTemplate dialogTemplate{};
@@ -263,7 +265,7 @@ void Open(int rowIndex, Mode mode) {
     const INT_PTR result =
         DialogBoxIndirectParamW(Window.moduleInstance, &dialogTemplate.header, MainWindow,
                                 DialogProc, reinterpret_cast<LPARAM>(&request));
-    if (result == -1) failWithKey("invalid");
+    if (result == -1) failWith(TextId::Invalid);
     SetFocus(ControlById(InputList));
 }
 

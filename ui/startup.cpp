@@ -5,7 +5,7 @@
 #include "app/common.rc.h"
 #include "document/file_store.h"
 #include "document/loading.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/controls.h"
 #include "ui/dpi.h"
@@ -93,7 +93,7 @@ void OpenCommandLineFile(const wchar_t* commandLine) {
             loadDocument(FileStore::readAll(path), path, false);
         } catch (...) {
             // Whatever failed, the user hears one message and keeps the sample.
-            ShowWarning(MainWindow, TextCatalogue::lookup("invalid"));
+            ShowWarning(MainWindow, text(appState.language, TextId::Invalid));
         }
     }
     LocalFree(arguments);

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "ui/commands.h"
 #include "ui/context_menu.h"
 #include "ui/controls.h"
@@ -168,7 +168,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     } catch (const std::u16string& text) {
         ShowWarning(window, text);
     } catch (...) {
-        ShowWarning(window, TextCatalogue::lookup("invalid"));
+        ShowWarning(window, text(appState.language, TextId::Invalid));
     }
     return message == WM_CREATE ? -1 : 0;
 }

@@ -13,7 +13,7 @@
 
 #include "document/file_store.h"
 #include "document/text_encoding.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -98,7 +98,7 @@ TEST_F(SaveFailureTest, TakenTemporaryNameFailsAndKeepsTheOtherFile) {
     ASSERT_LT(tick(), first) << "creating the names took longer than the lead";
     while (tick() < first) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    EXPECT_EQ(saveFailure(target, "new"), TextCatalogue::lookup("write"));
+    EXPECT_EQ(saveFailure(target, "new"), text(appState.language, TextId::Write));
     ASSERT_LT(tick(), first + span) << "the pre-created names ran out before the save";
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(filesIn(folder), before);
@@ -123,7 +123,7 @@ TEST(SaveIntoLockedFolder, FailsWithWriteAndLeavesNothing) {
     const std::set<fs::path> before = filesIn(folder);
     const fs::path target = folder / "stock.tsv";
     const std::string old = contentOf(target);
-    EXPECT_EQ(saveFailure(target, "new"), TextCatalogue::lookup("write"));
+    EXPECT_EQ(saveFailure(target, "new"), text(appState.language, TextId::Write));
     EXPECT_EQ(contentOf(target), old);
     EXPECT_EQ(filesIn(folder), before);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windowsx.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ struct Prompt {
     std::vector<std::u16string> dialogs;  // file dialogs that open (and are cancelled)
     Outcome outcome;
     std::size_t rowsAfter;
-    const char* statusAfter;
+    std::optional<TextId> statusAfter;  // none: the window closed
 };
 
 class UnsavedChanges : public testing::TestWithParam<Prompt> {};
@@ -82,38 +83,48 @@ TEST_P(UnsavedChanges, AreAskedAboutBeforeTheyAreLost) {
     }
     EXPECT_EQ(appState.dirty, prompt.outcome == Outcome::Kept);
     EXPECT_EQ(appState.document.primary.size(), prompt.rowsAfter);
-    EXPECT_EQ(appState.status, Text(prompt.statusAfter));
+    EXPECT_EQ(appState.status, Text(prompt.statusAfter.value()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, UnsavedChanges,
     testing::Values(
-        Prompt{
-            "NewYesSaveCancelled", CommandNew, IDYES, {u"Save TSV"}, Outcome::Kept, 3, "changed"},
-        Prompt{"NewNo", CommandNew, IDNO, {}, Outcome::Replaced, 0, "local"},
-        Prompt{"NewCancel", CommandNew, IDCANCEL, {}, Outcome::Kept, 3, "changed"},
-        Prompt{
-            "OpenYesSaveCancelled", CommandOpen, IDYES, {u"Save TSV"}, Outcome::Kept, 3, "changed"},
+        Prompt{"NewYesSaveCancelled",
+               CommandNew,
+               IDYES,
+               {u"Save TSV"},
+               Outcome::Kept,
+               3,
+               TextId::Changed},
+        Prompt{"NewNo", CommandNew, IDNO, {}, Outcome::Replaced, 0, TextId::Local},
+        Prompt{"NewCancel", CommandNew, IDCANCEL, {}, Outcome::Kept, 3, TextId::Changed},
+        Prompt{"OpenYesSaveCancelled",
+               CommandOpen,
+               IDYES,
+               {u"Save TSV"},
+               Outcome::Kept,
+               3,
+               TextId::Changed},
         Prompt{"OpenNoThenOpenCancelled",
                CommandOpen,
                IDNO,
                {u"Open TSV"},
                Outcome::Kept,
                3,
-               "changed"},
-        Prompt{"OpenCancel", CommandOpen, IDCANCEL, {}, Outcome::Kept, 3, "changed"},
+               TextId::Changed},
+        Prompt{"OpenCancel", CommandOpen, IDCANCEL, {}, Outcome::Kept, 3, TextId::Changed},
         Prompt{"ExampleYesSaveCancelled",
                CommandExample,
                IDYES,
                {u"Save TSV"},
                Outcome::Kept,
                3,
-               "changed"},
-        Prompt{"ExampleNo", CommandExample, IDNO, {}, Outcome::Replaced, 3, "sample"},
-        Prompt{"ExampleCancel", CommandExample, IDCANCEL, {}, Outcome::Kept, 3, "changed"},
-        Prompt{"CloseYesSaveCancelled", 0, IDYES, {u"Save TSV"}, Outcome::Kept, 3, "changed"},
-        Prompt{"CloseNo", 0, IDNO, {}, Outcome::Closed, 0, ""},
-        Prompt{"CloseCancel", 0, IDCANCEL, {}, Outcome::Kept, 3, "changed"}),
+               TextId::Changed},
+        Prompt{"ExampleNo", CommandExample, IDNO, {}, Outcome::Replaced, 3, TextId::Sample},
+        Prompt{"ExampleCancel", CommandExample, IDCANCEL, {}, Outcome::Kept, 3, TextId::Changed},
+        Prompt{"CloseYesSaveCancelled", 0, IDYES, {u"Save TSV"}, Outcome::Kept, 3, TextId::Changed},
+        Prompt{"CloseNo", 0, IDNO, {}, Outcome::Closed, 0, {}},
+        Prompt{"CloseCancel", 0, IDCANCEL, {}, Outcome::Kept, 3, TextId::Changed}),
     [](const testing::TestParamInfo<Prompt>& info) { return info.param.name; });
 
 TEST(Commands, AnEmptiedTableAsksOkOrCancelWithCancelPreselected) {
@@ -129,7 +140,7 @@ TEST(Commands, AnEmptiedTableAsksOkOrCancelWithCancelPreselected) {
         EXPECT_EQ(responder.boxes()[0].buttons, (std::vector<int>{IDOK, IDCANCEL}));
         EXPECT_EQ(responder.boxes()[0].defaultButton, IDCANCEL);
         EXPECT_EQ(appState.dirty, answer == IDCANCEL);
-        EXPECT_EQ(appState.status, Text(answer == IDCANCEL ? "changed" : "local"));
+        EXPECT_EQ(appState.status, Text(answer == IDCANCEL ? TextId::Changed : TextId::Local));
     }
 }
 
@@ -196,7 +207,7 @@ TEST(Commands, DeletingTheLastRowSelectsTheNewLastAndTheOnlyRowNone) {
     }
     EXPECT_EQ(appState.document.primary.size(), 2u);
     EXPECT_EQ(SelectedRow(), 1);
-    EXPECT_EQ(appState.status, Text("changed"));
+    EXPECT_EQ(appState.status, Text(TextId::Changed));
     EXPECT_TRUE(InputListFocusedUnlessInactive());
 
     loadDocument("3\nPaper\t1\t1\t1\t1\t1\n", u"", false);

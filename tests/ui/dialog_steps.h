@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "ui/main_window.h"
 #include "ui/message_loop.h"
 #include "ui/window_helpers.h"
@@ -42,7 +42,7 @@ inline void PressKey(UINT key) {
     RunMessageLoopBriefly();
 }
 
-inline std::u16string Text(const char* key) { return TextCatalogue::lookup(key); }
+inline std::u16string Text(TextId id) { return text(appState.language, id); }
 
 inline std::u16string ItemText(HWND dialog, int id) { return WindowText(GetDlgItem(dialog, id)); }
 

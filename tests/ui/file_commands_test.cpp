@@ -129,7 +129,7 @@ TEST_P(SaveExtension, OnlyTsvNamesAreSaved) {
     EXPECT_TRUE(SaveThroughDialog(CommandSave, u"Save TSV", In(typed.typed)).shown);
     if (typed.saved.empty()) {
         ASSERT_EQ(boxes.boxes().size(), 1u);
-        EXPECT_EQ(boxes.boxes()[0].text, Text("write"));
+        EXPECT_EQ(boxes.boxes()[0].text, Text(TextId::Write));
         EXPECT_FALSE(Exists(In(typed.typed)));
         EXPECT_TRUE(appState.path.empty());
         EXPECT_TRUE(appState.sample);
@@ -211,7 +211,7 @@ TEST_F(FileCommands, YesToTheUnsavedQuestionSavesThenGoesOn) {
     EXPECT_TRUE(appState.document.primary.empty());
     EXPECT_TRUE(appState.path.empty());
     EXPECT_FALSE(appState.dirty);
-    EXPECT_EQ(appState.status, Text("local"));
+    EXPECT_EQ(appState.status, Text(TextId::Local));
 }
 
 TEST_F(FileCommands, CancelledDialogsChangeNothing) {
@@ -312,7 +312,7 @@ TEST_F(FileCommands, ADroppedFileOpensAfterTheUnsavedQuestionTheFirstOfSeveral) 
     MessageBoxCatcher cancel({IDCANCEL});
     Drop({data});
     ASSERT_EQ(cancel.boxes().size(), 1u);
-    EXPECT_EQ(cancel.boxes()[0].text, Text("unsaved"));
+    EXPECT_EQ(cancel.boxes()[0].text, Text(TextId::Unsaved));
     EXPECT_EQ(appState.document, TsvReader::parse("A\tBrief\t2\t-\n"));
 
     // A TSV data file loads as with Open TSV.
@@ -363,7 +363,7 @@ TEST_F(FileCommands, AnEmptyTableIsNeitherSavedNorExported) {
     EXPECT_FALSE(saveOrExport(true));
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(boxes.boxes().empty());
-    EXPECT_EQ(appState.status, Text("local"));
+    EXPECT_EQ(appState.status, Text(TextId::Local));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 #include "dialog_steps.h"
 #include "document/text_encoding.h"
 #include "main_window_fixture.h"
-#include "text/static_texts.h"
+#include "text/text_table.h"
+#include "text/tool_profiles.h"
 #include "ui/window_helpers.h"
 
 using namespace ui_test;
@@ -29,20 +30,25 @@ void AddTexts(std::set<char16_t>& characters, const std::vector<std::u16string>&
     for (const std::u16string& text : texts) AddText(characters, text);
 }
 
-// The catalogue, every profile with its sample data, the language box and
-// the window titles, in every language.
+// Every text, every profile with its sample data, the language box and the
+// window titles, in every language.
 std::set<char16_t> CharactersShown() {
     std::set<char16_t> characters;
-    for (const auto& [key, texts] : catalogueTable) {
-        for (const std::u16string& text : texts) AddText(characters, text);
+    for (Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        for (std::size_t id = 0; id < textCount; ++id) {
+            AddText(characters, text(language, static_cast<TextId>(id)));
+        }
     }
-    for (const ToolProfile& profile : profileTable) {
-        AddTexts(characters, {profile.windowTitle, profile.reportTitle});
-        AddTexts(characters, profile.tableTitles);
-        for (const auto& columns : profile.inputColumns) AddTexts(characters, columns);
-        AddTexts(characters, profile.reportColumns);
-        AddTexts(characters, profile.summaryLabels);
-        AddText(characters, utf8ToUtf16(profile.sampleTsv));
+    for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
+        for (Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+            const ToolProfile& profile = profileFor(tool, language);
+            AddTexts(characters, {profile.windowTitle, profile.reportTitle});
+            AddTexts(characters, profile.tableTitles);
+            for (const auto& columns : profile.inputColumns) AddTexts(characters, columns);
+            AddTexts(characters, profile.reportColumns);
+            AddTexts(characters, profile.summaryLabels);
+            AddText(characters, utf8ToUtf16(profile.sampleTsv));
+        }
     }
     for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
         for (Language language : {Language::Russian, Language::Kazakh, Language::English}) {

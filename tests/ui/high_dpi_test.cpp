@@ -7,7 +7,7 @@
 
 #include "document/loading.h"
 #include "main_window_fixture.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/dpi.h"
 #include "ui/window_helpers.h"
@@ -81,11 +81,12 @@ TEST_P(CommonScreens, ShowEveryListAndHintWhole) {
                 ExpectListFits(InputList);
             }
             const int W = Window.layoutWidth;
-            EXPECT_LE(TextWidth(Window.smallFont, toolHint(tool)), Scale(W - 260));
-            EXPECT_LE(TextWidth(Window.smallFont, TextCatalogue::lookup("tableHint")),
+            EXPECT_LE(TextWidth(Window.smallFont, toolHint(tool, appState.language)),
+                      Scale(W - 260));
+            EXPECT_LE(TextWidth(Window.smallFont, text(appState.language, TextId::TableHint)),
                       Scale(W / 2 - 121));
             if (tool == ToolKind::Plan) {
-                EXPECT_LE(TextWidth(Window.smallFont, TextCatalogue::lookup("criticalKey")),
+                EXPECT_LE(TextWidth(Window.smallFont, text(appState.language, TextId::CriticalKey)),
                           Scale(W - W / 3 - 44));
             }
         }

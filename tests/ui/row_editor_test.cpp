@@ -51,7 +51,7 @@ TEST(RowEditor, DoubleClickEditsAProductAndTheWindowFollows) {
     EXPECT_EQ(ListCell(ReportList, 0, 2), u"10");
     EXPECT_EQ(ListCell(ReportList, 0, 4), u"120,000");
     EXPECT_EQ(appState.report.totals, (Row{"128400", "2", "74"}));
-    EXPECT_EQ(appState.status, Text("changed"));
+    EXPECT_EQ(appState.status, Text(TextId::Changed));
     EXPECT_TRUE(appState.dirty);
     EXPECT_FALSE(appState.sample);
     EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing   \u2014   Амбрел-1");
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RowEditor, RenamingAnInvoiceMovesItsPayments) {
     OpenMainWindow(ToolKind::Payments, Language::English);
     EXPECT_TRUE(WithDialog(CommandEditRow, u"Edit   \u00B7   Invoice", [](HWND dialog) {
-        EXPECT_EQ(ItemText(dialog, 550), Text("move"));
+        EXPECT_EQ(ItemText(dialog, 550), Text(TextId::Move));
         SetItemText(dialog, 300, u"110");
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
     }));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/document.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -96,9 +96,9 @@ int main(int argc, char** argv) {
 
     HWND box = WaitFor(started.dwProcessId, L"#32770");
     if (!box) return Fail("no warning box", started.hProcess);
-    std::u16string text = TextOf(GetDlgItem(box, 0xFFFF));
+    std::u16string warning = TextOf(GetDlgItem(box, 0xFFFF));
     std::u16string caption = TextOf(box);
-    if (text != TextCatalogue::lookup("invalid"))
+    if (warning != text(appState.language, TextId::Invalid))
         return Fail("wrong warning text", started.hProcess);
     if (caption != currentProfile().windowTitle) return Fail("wrong caption", started.hProcess);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     HWND window = WaitFor(started.dwProcessId, reinterpret_cast<const wchar_t*>(className.c_str()));
     if (!window) return Fail("no main window", started.hProcess);
     std::u16string sampleTitle = currentProfile().windowTitle + u"   ·   " +
-                                 TextCatalogue::lookup("sample") + u"   —   Амбрел-1";
+                                 text(appState.language, TextId::Sample) + u"   —   Амбрел-1";
     if (TextOf(window) != sampleTitle) return Fail("the sample is not shown", started.hProcess);
 
     PostMessageW(window, WM_CLOSE, 0, 0);

@@ -6,7 +6,7 @@
 
 #include "document/tsv_reader.h"
 #include "main_window_fixture.h"
-#include "text/text_catalogue.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 using namespace ui_test;

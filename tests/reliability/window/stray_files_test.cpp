@@ -106,7 +106,7 @@ TEST_F(StrayFilesTest, OpenEditSaveAndExportWriteOnlyTheChosenFiles) {
     const std::set<std::string> workingBefore = treeOf(working);
     MessageBoxCatcher boxes;
 
-    ChooseInFileDialog(CommandOpen, Text("open"), input);
+    ChooseInFileDialog(CommandOpen, Text(TextId::Open), input);
     ASSERT_EQ(appState.path, input.u16string());
 
     ModalDriver editor([&] {
@@ -121,8 +121,8 @@ TEST_F(StrayFilesTest, OpenEditSaveAndExportWriteOnlyTheChosenFiles) {
     ASSERT_TRUE(editor.finished());
     ASSERT_EQ(appState.document.primary[0][1], "6");
 
-    ChooseInFileDialog(CommandSave, Text("save"), saved);
-    ChooseInFileDialog(CommandExport, Text("export"), exported);
+    ChooseInFileDialog(CommandSave, Text(TextId::Save), saved);
+    ChooseInFileDialog(CommandExport, Text(TextId::Export), exported);
     EXPECT_TRUE(boxes.boxes().empty()) << fs::path(boxes.boxes().front().text).string();
 
     std::set<fs::path> names;

@@ -1,0 +1,371 @@
+#include "text/text_table.h"
+
+#include <array>
+
+namespace {
+
+struct TextRow {
+    TextId id;
+    // Russian, Kazakh and English, in Language order.
+    std::array<std::u16string_view, 3> texts;
+};
+
+// One row per id, in the order of TextId (a new text: see text/text_table.h).
+// In the features' texts "%1" and "%2" stand for the values the caller puts in.
+constexpr TextRow rows[] = {
+    {TextId::New, {u"Новый", u"Жаңа", u"New"}},
+    {TextId::Demo, {u"Пример", u"Үлгі", u"Example"}},
+    {TextId::Open, {u"Открыть TSV", u"TSV ашу", u"Open TSV"}},
+    {TextId::Save, {u"Сохранить TSV", u"TSV сақтау", u"Save TSV"}},
+    {TextId::Export, {u"Экспорт в CSV", u"CSV шығару", u"Export CSV"}},
+    {TextId::Add, {u"Добавить", u"Қосу", u"Add"}},
+    {TextId::Edit, {u"Изменить", u"Өзгерту", u"Edit"}},
+    {TextId::Delete, {u"Удалить", u"Жою", u"Delete"}},
+    {TextId::Apply, {u"Применить", u"Қолдану", u"Apply"}},
+    {TextId::Cancel, {u"Отмена", u"Бас тарту", u"Cancel"}},
+    {TextId::Safety, {u"Резерв, дней", u"Қор, күн", u"Safety days"}},
+    {TextId::DaysLabel,
+     {u"Запас на случай задержки, дней", u"Жеткізу кешіккендегі қор, күн",
+      u"Safety stock in days"}},
+    {TextId::StockLabel, {u"Товар", u"Тауар", u"Product"}},
+    {TextId::InvoiceLabel, {u"Счёт", u"Шот", u"Invoice"}},
+    {TextId::PaymentLabel, {u"Платёж", u"Төлем", u"Payment"}},
+    {TextId::PlanLabel, {u"Задача", u"Тапсырма", u"Task"}},
+    {TextId::DataType, {u"Таблица TSV", u"TSV кестесі", u"TSV data"}},
+    {TextId::CsvType, {u"Отчёт CSV", u"CSV есебі", u"CSV report"}},
+    {TextId::Gantt, {u"График", u"Кесте", u"Timeline"}},
+    {TextId::StockHint,
+     {u"Расчёт закупки целыми упаковками с учётом срока поставки и резерва.",
+      u"Жеткізу мерзімі мен қорды ескеріп, толық қаптама санын есептеу.",
+      u"Order whole packs based on delivery time and safety stock."}},
+    {TextId::PaymentsHint,
+     {u"Сопоставление платежей со счетами по номеру. Повторы учитываются один раз.",
+      u"Төлемдерді шот нөмірімен салыстыру. Бірдей төлем бір рет есептеледі.",
+      u"Match payments by invoice ID. Repeated transactions are counted once."}},
+    {TextId::PlanHint,
+     {u"Предшественники указываются через запятую. Прочерк означает, что задачу можно начинать "
+      u"сразу.",
+      u"Алдыңғы тапсырмаларды үтірмен бөліңіз. Сызықша бірден бастауға болатынын білдіреді.",
+      u"Separate predecessor IDs with commas. Enter a dash to start a task immediately."}},
+    {TextId::TableHint,
+     {u"Двойной щелчок по строке — редактирование", u"Өзгерту үшін жолды екі рет басыңыз",
+      u"Double-click a row to edit"}},
+    {TextId::CriticalKey,
+     {u"Зелёный — критические задачи. Золотой — задачи с запасом времени.",
+      u"Жасыл — маңызды тапсырмалар. Сары — уақыт қоры бар тапсырмалар.",
+      u"Green marks critical tasks. Gold marks tasks with slack."}},
+    {TextId::Empty,
+     {u"Добавьте первую строку, чтобы получить расчёт.", u"Есептеу үшін бірінші жолды қосыңыз.",
+      u"Add the first row to calculate the report."}},
+    {TextId::EditHint,
+     {u"Нажмите Enter для сохранения или Esc для отмены.",
+      u"Сақтау үшін Enter, бас тарту үшін Esc пернесін басыңыз.",
+      u"Press Enter to save or Esc to cancel."}},
+    {TextId::Move,
+     {u"Код счёта в связанных платежах обновится автоматически.",
+      u"Төлемдердегі шот коды автоматты түрде өзгереді.",
+      u"Linked payments will follow the new invoice ID."}},
+    {TextId::Duplicate,
+     {u"Повторяющиеся платежи с одинаковым кодом и суммой по одному счёту учитываются один раз.",
+      u"Коды, сомасы және шоты бірдей төлем бір рет есептеледі.",
+      u"Identical payments with the same code and invoice count only once."}},
+    {TextId::Predecessor,
+     {u"Коды задач через запятую, например A,B. Если предшественников нет, укажите прочерк.",
+      u"Кодтарды үтірмен бөліңіз, мысалы A,B. Алдыңғы тапсырма болмаса, сызықша қойыңыз.",
+      u"List task IDs separated by commas, such as A,B. Use a dash for none."}},
+    {TextId::Days,
+     {u"Укажите запас от 0 до 365 дней.", u"Қорды 0–365 күн аралығында көрсетіңіз.",
+      u"Enter 0 to 365 days of safety stock."}},
+    {TextId::Local,
+     {u"Данные хранятся на вашем компьютере", u"Деректер компьютеріңізде сақталады",
+      u"Data stays on this computer"}},
+    {TextId::Sample, {u"Учебные данные", u"Үлгі деректер", u"Example data"}},
+    {TextId::Loaded, {u"Данные загружены", u"Деректер жүктелді", u"Data loaded"}},
+    {TextId::Changed,
+     {u"Есть несохранённые изменения", u"Сақталмаған өзгерістер бар", u"Unsaved changes"}},
+    {TextId::Saved, {u"Файл сохранён", u"Файл сақталды", u"File saved"}},
+    {TextId::Unsaved,
+     {u"Сохранить изменения перед продолжением?",
+      u"Жалғастырмас бұрын өзгерістерді сақтау керек пе?",
+      u"Save your changes before continuing?"}},
+    {TextId::ClearUnsaved,
+     {u"Продолжить без сохранения пустой таблицы?", u"Бос кестені сақтамай жалғастыру керек пе?",
+      u"Continue without saving this empty table?"}},
+    {TextId::Confirm,
+     {u"Удалить выбранную строку?", u"Таңдалған жолды жою керек пе?", u"Delete the selected row?"}},
+    {TextId::Invalid,
+     {u"Проверьте формат и значения в файле TSV.", u"TSV файлының пішімі мен мәндерін тексеріңіз.",
+      u"Check the format and values in the TSV file."}},
+    {TextId::Read,
+     {u"Не удалось прочитать файл. Выберите таблицу TSV в кодировке UTF-8 размером до 2 МБ.",
+      u"Файл ашылмады. UTF-8 пішіміндегі 2 МБ-қа дейінгі TSV кестесін таңдаңыз.",
+      u"Cannot read the file. Choose a UTF-8 TSV file up to 2 MB."}},
+    {TextId::Write,
+     {u"Не удалось записать файл. Проверьте доступ к папке и закройте файл в других программах.",
+      u"Файлды сақтау мүмкін болмады. Қалта рұқсаттарын тексеріп, файлды басқа бағдарламаларда "
+      u"жабыңыз.",
+      u"Cannot save. Check folder permissions and close the file in other applications."}},
+    {TextId::Limit,
+     {u"Достигнут предел строк в таблице.", u"Кестедегі жол саны шегіне жетті.",
+      u"The table is full."}},
+    {TextId::InvoiceFirst,
+     {u"Сначала добавьте счёт.", u"Алдымен шотты қосыңыз.", u"Add an invoice first."}},
+    {TextId::LinkedInvoice,
+     {u"У этого счёта есть платежи. Сначала измените или удалите их.",
+      u"Бұл шот бойынша төлемдер бар. Алдымен оларды өзгертіңіз немесе жойыңыз.",
+      u"Reassign or delete payments for this invoice first."}},
+    {TextId::Numbers,
+     {u"Введите целое число в диапазоне", u"Бүтін санды осы аралықта енгізіңіз",
+      u"Enter a whole number in the range"}},
+    {TextId::Name,
+     {u"Укажите название длиной до 48 символов.",
+      u"Ұзындығы 48 таңбадан аспайтын атауды енгізіңіз.", u"Enter a name of up to 48 characters."}},
+    {TextId::Id,
+     {u"Код должен начинаться с латинской буквы или цифры. Допустимы также дефис и знак "
+      u"подчёркивания. Максимум 16 символов.",
+      u"Код латын әрпінен немесе цифрдан басталуы керек. Дефис пен астын сызу белгісін қолдануға "
+      u"болады. Ең көбі 16 таңба.",
+      u"Use up to 16 letters A–Z, numbers, hyphens or underscores. Start with a letter or "
+      u"number."}},
+    {TextId::Repeat,
+     {u"Это название или код уже есть в таблице.", u"Бұл атау немесе код кестеде бар.",
+      u"This name or ID already exists."}},
+    {TextId::Conflict,
+     {u"Платёж с таким кодом уже есть, но сумма или номер счёта отличаются. Проверьте данные.",
+      u"Осы кодпен басқа сомаға немесе шотқа төлем енгізілген. Деректерді тексеріңіз.",
+      u"This payment ID has another amount or invoice. Check both entries."}},
+    {TextId::Refs,
+     {u"Перечислите коды задач через запятую без повторов.",
+      u"Тапсырма кодтарын қайталамай, үтірмен бөліңіз.",
+      u"List unique task IDs separated by commas."}},
+    {TextId::Missing,
+     {u"Указан код задачи, которой нет в таблице.", u"Мұндай тапсырма коды кестеде жоқ.",
+      u"A predecessor ID is missing from the task list."}},
+    {TextId::Cycle,
+     {u"Задачи зависят друг от друга по кругу. Измените выделенную зависимость.",
+      u"Тапсырмалар бір-біріне тәуелді. Белгіленген байланысты өзгертіңіз.",
+      u"Circular dependency. Change the highlighted predecessor list."}},
+    // The features beside the catalogue.
+    // Spreadsheet import: where a refused cell is, and why.
+    {TextId::ImportRow, {u"строка %1", u"%1-жол", u"row %1"}},
+    {TextId::ImportColumn, {u"столбец %1 «%2»", u"%1 «%2» бағаны", u"column %1 “%2”"}},
+    {TextId::ImportExtraColumn, {u"столбец %1", u"%1 бағаны", u"column %1"}},
+    {TextId::ImportTagColumn, {u"Тип строки", u"Жол түрі", u"Row type"}},
+    {TextId::ImportNumber,
+     {u"Введите целое число без знака и дробной части, например 1 234 или 1 234,00.",
+      u"Таңбасы мен бөлшегі жоқ бүтін санды енгізіңіз, мысалы 1 234 немесе 1 234,00.",
+      u"Enter a whole number without a sign or fraction, such as 1 234 or 1 234,00."}},
+    {TextId::ImportTag,
+     {u"Укажите I для счёта или P для платежа.", u"Шот үшін I, төлем үшін P көрсетіңіз.",
+      u"Enter I for an invoice or P for a payment."}},
+    {TextId::ImportExtraCell,
+     {u"Лишняя ячейка справа от последнего столбца таблицы. Удалите её.",
+      u"Кестенің соңғы бағанынан кейін артық ұяшық бар. Оны жойыңыз.",
+      u"An extra cell after the table's last column. Remove it."}},
+    {TextId::ImportCellText,
+     {u"Ячейка длиннее 2048 байт или содержит управляющие символы, например табуляцию.",
+      u"Ұяшық 2048 байттан ұзын немесе басқару таңбалары бар, мысалы табуляция.",
+      u"The cell is longer than 2048 bytes or holds control characters such as a tab."}},
+    {TextId::ImportLineBreak,
+     {u"В ячейке есть перенос строки. Уберите его в таблице и сохраните файл снова.",
+      u"Ұяшықта жол ауыстыру бар. Оны кестеде алып тастап, файлды қайта сақтаңыз.",
+      u"The cell holds a line break. Remove it in the spreadsheet and save the file again."}},
+    {TextId::ImportQuote,
+     {u"Кавычки в ячейке не закрыты или за ними идёт текст.",
+      u"Ұяшықтағы тырнақша жабылмаған немесе одан кейін мәтін бар.",
+      u"A quote in the cell is not closed or is followed by text."}},
+    {TextId::ImportEncoding,
+     {u"Текст файла повреждён или записан не в той кодировке (UTF-8, UTF-16, Windows-1251).",
+      u"Файл мәтіні бүлінген немесе басқа кодтаумен жазылған (UTF-8, UTF-16, Windows-1251).",
+      u"The file's text is damaged or not in its encoding (UTF-8, UTF-16, Windows-1251)."}},
+    {TextId::ImportSeparator,
+     {u"Не удалось разделить строки на столбцы таблицы. Сохраните её как CSV с разделителем "
+      u"«;» или «,» или как текст с табуляцией.",
+      u"Жолдарды кесте бағандарына бөлу мүмкін болмады. Оны «;» немесе «,» бөлгішті CSV "
+      u"немесе табуляциялы мәтін ретінде сақтаңыз.",
+      u"Cannot split the rows into the table's columns. Save the sheet as CSV with \";\" or "
+      u"\",\" or as tab-separated text."}},
+    {TextId::ImportSafetyDays,
+     {u"В файле нет резерва в днях. Добавьте первой строкой одно число или укажите "
+      u"--safety-days.",
+      u"Файлда қор күндері жоқ. Бірінші жолға бір сан қосыңыз немесе --safety-days көрсетіңіз.",
+      u"The file holds no safety days. Add a first row with one number, or give "
+      u"--safety-days."}},
+    {TextId::ImportNoRows,
+     {u"В файле нет строк с данными.", u"Файлда деректер жолдары жоқ.",
+      u"The file holds no data rows."}},
+    // The command line: an output that is its own input, the usage and its
+    // problems (option names and values stay as they are typed).
+    {TextId::SameFile,
+     {u"Файл результата совпадает с исходным файлом. Укажите для результата другое имя.",
+      u"Нәтиже файлы бастапқы файлмен бірдей. Нәтиже үшін басқа атау көрсетіңіз.",
+      u"The output file is the input file. Choose another name for the output."}},
+    {TextId::UsageHeading, {u"Использование:", u"Қолданылуы:", u"Usage:"}},
+    {TextId::UsageHelp,
+     {u"Команды:\n"
+      u"  report     отчёт по FILE: байты CSV, которые записывает «Экспорт в CSV»,\n"
+      u"             с --format table выровненная таблица для терминала, с --format\n"
+      u"             html страница для просмотра и печати с карточками и графиком\n"
+      u"  normalize  FILE, проверенный и записанный так, как его записывает\n"
+      u"             «Сохранить TSV»\n"
+      u"  import     лист, сохранённый электронной таблицей как CSV или текст (строка\n"
+      u"             заголовков, ячейки в кавычках, числа как на экране, UTF-8, UTF-16\n"
+      u"             или Windows-1251), записанный так, как его записывает\n"
+      u"             «Сохранить TSV»\n"
+      u"Параметры:\n"
+      u"  --tool     инструмент, данные которого содержит FILE\n"
+      u"  --lang     язык заголовков и сообщений (по умолчанию язык пользователя)\n"
+      u"  -o OUT     сохранить в OUT (.csv или .html для report, .tsv для normalize и\n"
+      u"             import), а не выводить на стандартный вывод\n"
+      u"  --safety-days  импорт склада: резерв в днях, иначе первая строка с одним числом\n"
+      u"  --encoding, --separator, --header  импорт: вместо того, что видно из файла\n"
+      u"  --invoices, --payments  импорт платежей из двух листов: код счёта и сумма;\n"
+      u"             код платежа, код счёта и сумма (иначе один лист, строки которого\n"
+      u"             начинаются с I или P)\n"
+      u"Код выхода: 0 готово, 1 FILE или OUT отклонён (сообщение в стандартном\n"
+      u"потоке ошибок), 2 командную строку нельзя выполнить.\n",
+      u"Командалар:\n"
+      u"  report     FILE есебі: «CSV шығару» жазатын CSV байттары, --format table\n"
+      u"             арқылы терминалға арналған тураланған кесте, --format html\n"
+      u"             арқылы карточкалары мен кестесі бар қарауға және басып шығаруға\n"
+      u"             арналған бет\n"
+      u"  normalize  «TSV сақтау» жазатындай тексеріліп жазылған FILE\n"
+      u"  import     электрондық кесте CSV немесе мәтін ретінде сақтаған парақ (тақырып\n"
+      u"             жолы, тырнақшадағы ұяшықтар, экрандағыдай сандар, UTF-8, UTF-16\n"
+      u"             немесе Windows-1251), «TSV сақтау» жазатындай жазылған\n"
+      u"Параметрлер:\n"
+      u"  --tool     FILE деректері қай құралға тиесілі\n"
+      u"  --lang     тақырыптар мен хабарлар тілі (әдепкі: пайдаланушы тілі)\n"
+      u"  -o OUT     стандартты шығысқа емес, OUT файлына сақтау (report үшін .csv\n"
+      u"             немесе .html, normalize және import үшін .tsv)\n"
+      u"  --safety-days  қойма импорты: қор күндері, әйтпесе бір саны бар бірінші жол\n"
+      u"  --encoding, --separator, --header  импорт: файлдан көрінетіннің орнына\n"
+      u"  --invoices, --payments  төлемдерді екі парақтан импорттау: шот коды мен сома;\n"
+      u"             төлем коды, шот коды мен сома (әйтпесе жолдары I немесе P деп\n"
+      u"             басталатын бір парақ)\n"
+      u"Шығу коды: 0 орындалды, 1 FILE немесе OUT қабылданбады (хабар стандартты\n"
+      u"қате ағынында), 2 пәрмен жолын орындау мүмкін емес.\n",
+      u"Commands:\n"
+      u"  report     the report of FILE: the CSV bytes that Export CSV writes, with\n"
+      u"             --format table an aligned table for the terminal, with --format\n"
+      u"             html one page to view or print, with the cards and the timeline\n"
+      u"  normalize  FILE checked and written as Save TSV writes it\n"
+      u"  import     a sheet saved by a spreadsheet as CSV or text (header row, quoted\n"
+      u"             cells, numbers as shown, UTF-8, UTF-16 or Windows-1251) written\n"
+      u"             as Save TSV writes it\n"
+      u"Options:\n"
+      u"  --tool     the tool whose data FILE holds\n"
+      u"  --lang     language of titles and messages (default: the user's language)\n"
+      u"  -o OUT     save to OUT (.csv or .html for report, .tsv for normalize and import),\n"
+      u"             not to standard output\n"
+      u"  --safety-days  stock import: the safety days, else a first row with one number\n"
+      u"  --encoding, --separator, --header  import: instead of what the file shows\n"
+      u"  --invoices, --payments  payments import from two sheets: invoice ID and amount;\n"
+      u"             payment ID, invoice ID and amount (else one sheet whose rows start\n"
+      u"             with I or P)\n"
+      u"Exit status: 0 done, 1 FILE or OUT refused (the message is on standard error),\n"
+      u"2 a command line that cannot be run.\n"}},
+    {TextId::UsageNoCommand,
+     {u"не указана команда", u"команда көрсетілмеген", u"no command given"}},
+    {TextId::UsageUnknownCommand,
+     {u"неизвестная команда '%1'", u"белгісіз команда '%1'", u"unknown command '%1'"}},
+    {TextId::UsageUnknownTool,
+     {u"неизвестный инструмент '%1'", u"белгісіз құрал '%1'", u"unknown tool '%1'"}},
+    {TextId::UsageUnknownLanguage,
+     {u"неизвестный язык '%1'", u"белгісіз тіл '%1'", u"unknown language '%1'"}},
+    {TextId::UsageUnknownFormat,
+     {u"неизвестный формат '%1'", u"белгісіз пішім '%1'", u"unknown format '%1'"}},
+    {TextId::UsageUnknownEncoding,
+     {u"неизвестная кодировка '%1'", u"белгісіз кодтау '%1'", u"unknown encoding '%1'"}},
+    {TextId::UsageUnknownSeparator,
+     {u"неизвестный разделитель '%1'", u"белгісіз бөлгіш '%1'", u"unknown separator '%1'"}},
+    {TextId::UsageUnknownHeader,
+     {u"неизвестный выбор строки заголовков '%1'", u"тақырып жолы үшін белгісіз таңдау '%1'",
+      u"unknown header choice '%1'"}},
+    {TextId::UsageTwoSheetsTool,
+     {u"--invoices и --payments используются только с --tool payments",
+      u"--invoices пен --payments тек --tool payments үшін",
+      u"--invoices and --payments are for --tool payments"}},
+    {TextId::UsageTwoSheetsAndFile,
+     {u"укажите FILE или --invoices и --payments, но не всё вместе",
+      u"FILE немесе --invoices пен --payments көрсетіңіз, бәрін бірге емес",
+      u"give FILE or --invoices and --payments, not both"}},
+    {TextId::UsageTwoSheetsTogether,
+     {u"--invoices и --payments указываются вместе", u"--invoices пен --payments бірге беріледі",
+      u"--invoices and --payments go together"}},
+    {TextId::UsageSafetyDaysTool,
+     {u"--safety-days используется только с --tool stock", u"--safety-days тек --tool stock үшін",
+      u"--safety-days is for --tool stock"}},
+    {TextId::UsageUnknownOption,
+     {u"неизвестный параметр '%1'", u"белгісіз параметр '%1'", u"unknown option '%1'"}},
+    {TextId::UsageNoArguments,
+     {u"%1 не принимает аргументов", u"%1 аргумент қабылдамайды", u"%1 takes no arguments"}},
+    {TextId::UsageOptionTwice,
+     {u"параметр %1 указан дважды", u"%1 параметрі екі рет берілген", u"option %1 given twice"}},
+    {TextId::UsageNeedsValue,
+     {u"параметру %1 нужно значение", u"%1 параметріне мән қажет", u"option %1 needs a value"}},
+    {TextId::UsageNoTool,
+     {u"параметр --tool обязателен", u"--tool параметрі міндетті", u"option --tool is required"}},
+    {TextId::UsageNoInput,
+     {u"не указан входной файл", u"кіріс файлы көрсетілмеген", u"no input file given"}},
+    {TextId::UsageExtraInput,
+     {u"указано больше одного входного файла", u"бірнеше кіріс файлы берілген",
+      u"more than one input file"}},
+    {TextId::UsageTableToFile,
+     {u"формат table предназначен для терминала; с -o используйте --format csv или html",
+      u"table пішімі терминалға арналған; -o бар кезде --format csv не html қолданыңыз",
+      u"the table format is for the terminal; use --format csv or html with -o"}},
+    {TextId::UsageOutputExtension,
+     {u"для -o нужно имя файла, оканчивающееся на %1",
+      u"-o үшін %1 деп аяқталатын файл атауы қажет", u"option -o needs a file name ending in %1"}},
+    // The window: the spreadsheet files of the open dialog, the status after an import.
+    {TextId::SpreadsheetType,
+     {u"Таблицы CSV и текст", u"CSV кестелері және мәтін", u"Spreadsheet CSV and text"}},
+    {TextId::Imported, {u"Данные импортированы", u"Деректер импортталды", u"Data imported"}},
+    // Copy, paste, undo and redo in the lists' menu (the shortcut is added by the menu).
+    {TextId::MenuCopy, {u"Копировать", u"Көшіру", u"Copy"}},
+    {TextId::MenuPaste, {u"Вставить", u"Қою", u"Paste"}},
+    {TextId::MenuUndo, {u"Отменить", u"Болдырмау", u"Undo"}},
+    {TextId::MenuRedo, {u"Повторить", u"Қайталау", u"Redo"}},
+    // The line of the pasted text a refusal names; the reason follows on the next line.
+    {TextId::PasteLine,
+     {u"Строка %1 в буфере обмена:", u"Алмасу буферіндегі %1-жол:", u"Clipboard line %1:"}},
+    {TextId::ClipboardBusy,
+     {u"Буфер обмена занят другой программой. Попробуйте ещё раз.",
+      u"Алмасу буферін басқа бағдарлама пайдаланып тұр. Қайталап көріңіз.",
+      u"Another program is using the clipboard. Try again."}},
+};
+
+constexpr bool rowsFollowTheIds() {
+    if (std::size(rows) != textCount) return false;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (static_cast<std::size_t>(rows[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(rowsFollowTheIds(), "one row per TextId, in its order, up to textCount");
+
+using OwnedTexts = std::array<std::array<std::u16string, 3>, textCount>;
+
+OwnedTexts ownedTexts() {
+    OwnedTexts texts;
+    for (std::size_t i = 0; i < textCount; ++i) {
+        for (std::size_t language = 0; language < 3; ++language) {
+            texts[i][language] = rows[i].texts[language];
+        }
+    }
+    return texts;
+}
+
+const OwnedTexts table = ownedTexts();
+
+}  // namespace
+
+const std::u16string& text(Language language, TextId id) {
+    return table[static_cast<std::size_t>(id)][static_cast<std::size_t>(language)];
+}
+
+std::u16string format(Language language, TextId id,
+                      std::initializer_list<std::u16string_view> values) {
+    return putValues<char16_t>(text(language, id), values);
+}

@@ -1,0 +1,157 @@
+#pragma once
+// Every fixed text the user sees, in Russian, Kazakh and English, by id.
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "model/document.h"
+
+// The separator between a caption and its detail in every language: three
+// spaces, U+00B7, three spaces.
+inline constexpr char16_t detailSeparator[] = u"   \u00B7   ";
+
+// A new text gets its id here, in the group it belongs to (the catalogue's
+// 52 stay first and unchanged), and its row at the same place in
+// text/text_table.cpp, in all three languages.
+enum class TextId : unsigned char {
+    // The catalogue: buttons, titles and labels, hints, status texts and
+    // questions, error messages.
+    New,
+    Demo,
+    Open,
+    Save,
+    Export,
+    Add,
+    Edit,
+    Delete,
+    Apply,
+    Cancel,
+    Safety,
+    DaysLabel,
+    StockLabel,
+    InvoiceLabel,
+    PaymentLabel,
+    PlanLabel,
+    DataType,
+    CsvType,
+    Gantt,
+    StockHint,
+    PaymentsHint,
+    PlanHint,
+    TableHint,
+    CriticalKey,
+    Empty,
+    EditHint,
+    Move,
+    Duplicate,
+    Predecessor,
+    Days,
+    Local,
+    Sample,
+    Loaded,
+    Changed,
+    Saved,
+    Unsaved,
+    ClearUnsaved,
+    Confirm,
+    Invalid,
+    Read,
+    Write,
+    Limit,
+    InvoiceFirst,
+    LinkedInvoice,
+    Numbers,
+    Name,
+    Id,
+    Repeat,
+    Conflict,
+    Refs,
+    Missing,
+    Cycle,
+    // The features beside the catalogue.
+    // Spreadsheet import: where a refused cell is, and why.
+    ImportRow,
+    ImportColumn,
+    ImportExtraColumn,
+    ImportTagColumn,
+    ImportNumber,
+    ImportTag,
+    ImportExtraCell,
+    ImportCellText,
+    ImportLineBreak,
+    ImportQuote,
+    ImportEncoding,
+    ImportSeparator,
+    ImportSafetyDays,
+    ImportNoRows,
+    // The command line: an output that is its own input, the usage and its
+    // problems (option names and values stay as they are typed).
+    SameFile,
+    UsageHeading,
+    UsageHelp,
+    UsageNoCommand,
+    UsageUnknownCommand,
+    UsageUnknownTool,
+    UsageUnknownLanguage,
+    UsageUnknownFormat,
+    UsageUnknownEncoding,
+    UsageUnknownSeparator,
+    UsageUnknownHeader,
+    UsageTwoSheetsTool,
+    UsageTwoSheetsAndFile,
+    UsageTwoSheetsTogether,
+    UsageSafetyDaysTool,
+    UsageUnknownOption,
+    UsageNoArguments,
+    UsageOptionTwice,
+    UsageNeedsValue,
+    UsageNoTool,
+    UsageNoInput,
+    UsageExtraInput,
+    UsageTableToFile,
+    UsageOutputExtension,
+    // The window: the spreadsheet files of the open dialog, the status after an import.
+    SpreadsheetType,
+    Imported,
+    // Copy, paste, undo and redo in the lists' menu (the shortcut is added by the menu).
+    MenuCopy,
+    MenuPaste,
+    MenuUndo,
+    MenuRedo,
+    // The line of the pasted text a refusal names; the reason follows on the next line.
+    PasteLine,
+    ClipboardBusy,
+};
+
+// The catalogue's texts are the first ids; textCount is one past the last id.
+inline constexpr std::size_t catalogueTextCount = 52;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::ClipboardBusy) + 1;
+
+// The text of id in language.
+const std::u16string& text(Language language, TextId id);
+
+// pattern with the values put in for its marks, "%1" for the first, "%2" for
+// the second; a value goes in as it is, marks inside it included. For UTF-16
+// texts and for UTF-8 ones that hold a command line's bytes.
+template <class Char>
+std::basic_string<Char> putValues(std::basic_string_view<Char> pattern,
+                                  std::initializer_list<std::basic_string_view<Char>> values) {
+    std::basic_string<Char> result;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const Char next = i + 1 < pattern.size() ? pattern[i + 1] : Char{};
+        const std::size_t number =
+            next >= Char('1') && next <= Char('9') ? static_cast<std::size_t>(next - Char('0')) : 0;
+        if (pattern[i] == Char('%') && number >= 1 && number <= values.size()) {
+            result.append(values.begin()[number - 1]);
+            ++i;
+        } else {
+            result.push_back(pattern[i]);
+        }
+    }
+    return result;
+}
+
+// The text of id in language with the values put in.
+std::u16string format(Language language, TextId id,
+                      std::initializer_list<std::u16string_view> values);
