@@ -76,6 +76,8 @@ void failRule(std::string_view message, std::string_view detail) {
     throw std::runtime_error(std::string(message).append(detail));
 }
 
+bool passesIdRule(std::string_view cell) { return isValidId(cell); }
+
 void checkId(std::string_view cell) { require(isValidId(cell), "Invalid ID: ", cell); }
 
 std::int64_t parseBoundedInt(std::string_view cell, std::int64_t minimum, std::int64_t maximum) {

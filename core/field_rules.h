@@ -40,6 +40,8 @@ Cell trimField(std::string_view text);
 inline void require(bool condition, std::string_view message, std::string_view detail = {}) {
     if (!condition) failRule(message, detail);
 }
+// Whether the cell passes the ID rule that checkId enforces.
+bool passesIdRule(std::string_view cell);
 void checkId(std::string_view cell);
 std::int64_t parseBoundedInt(std::string_view cell, std::int64_t minimum, std::int64_t maximum);
 inline std::int64_t parseBoundedInt(std::string_view cell, Range range) {

@@ -334,6 +334,97 @@ constexpr TextRow rows[] = {
      {u"Буфер обмена занят другой программой. Попробуйте ещё раз.",
       u"Алмасу буферін басқа бағдарлама пайдаланып тұр. Қайталап көріңіз.",
       u"Another program is using the clipboard. Try again."}},
+    // Bank statements: where a refused document stands, and why.
+    {TextId::StatementLine, {u"строка %1", u"%1-жол", u"line %1"}},
+    {TextId::StatementDocument,
+     {u"документ № %1 от %2", u"%2 күнгі № %1 құжат", u"document No. %1 of %2"}},
+    {TextId::StatementNotStatement,
+     {u"Это не банковская выписка: первая строка файла не 1CClientBankExchange.",
+      u"Бұл банк үзіндісі емес: файлдың бірінші жолы 1CClientBankExchange емес.",
+      u"This is not a bank statement: the file's first line is not 1CClientBankExchange."}},
+    {TextId::StatementNoEncoding,
+     {u"В выписке не указана кодировка (Кодировка=Windows, DOS или UTF-8).",
+      u"Үзіндіде кодтау көрсетілмеген (Кодировка=Windows, DOS немесе UTF-8).",
+      u"The statement does not give its encoding (Кодировка=Windows, DOS or UTF-8)."}},
+    {TextId::StatementUnknownEncoding,
+     {u"Кодировка выписки «%1» неизвестна: возможны Windows, DOS и UTF-8.",
+      u"Үзіндінің «%1» кодтауы белгісіз: Windows, DOS және UTF-8 болуы мүмкін.",
+      u"The statement's encoding “%1” is not known: it may be Windows, DOS or UTF-8."}},
+    {TextId::StatementBadText,
+     {u"Текст повреждён или записан не в той кодировке, которую указывает выписка.",
+      u"Мәтін бүлінген немесе үзінді көрсеткен кодтаумен жазылмаған.",
+      u"The text is damaged or not in the encoding the statement gives."}},
+    {TextId::StatementCutShort,
+     {u"Выписка оборвана: раздел не закрыт или нет строки КонецФайла. Выгрузите её из банка "
+      u"ещё раз.",
+      u"Үзінді толық емес: бөлім жабылмаған немесе КонецФайла жолы жоқ. Оны банктен қайта "
+      u"жүктеп алыңыз.",
+      u"The statement is cut short: a section is not closed or the КонецФайла line is "
+      u"missing. Export it from the bank again."}},
+    {TextId::StatementBadAmount,
+     {u"Сумма «%1» записана неверно: нужны цифры, точка или запятая и не больше двух знаков "
+      u"после неё.",
+      u"«%1» сомасы қате жазылған: цифрлар, нүкте немесе үтір және одан кейін екі таңбадан "
+      u"аспауы керек.",
+      u"The amount “%1” is not written as an amount: digits, a point or comma and at most "
+      u"two decimals."}},
+    {TextId::StatementNoDirection,
+     {u"У документа должна быть больше нуля ровно одна сумма: СуммаПриход или СуммаРасход.",
+      u"Құжатта нөлден үлкен дәл бір сома болуы керек: СуммаПриход немесе СуммаРасход.",
+      u"The document must have exactly one amount above zero: СуммаПриход or СуммаРасход."}},
+    {TextId::StatementNoAmount,
+     {u"В документе нет суммы (Сумма).", u"Құжатта сома жоқ (Сумма).",
+      u"The document has no amount (Сумма)."}},
+    {TextId::StatementCurrency,
+     {u"Документ в валюте %1, а платежи ведутся в тенге (KZT).",
+      u"Құжат %1 валютасында, ал төлемдер теңгемен (KZT) жүргізіледі.",
+      u"The document is in currency %1, while payments are in tenge (KZT)."}},
+    {TextId::StatementNoNumber,
+     {u"В номере документа нет ни букв, ни цифр.", u"Құжат нөмірінде әріп те, цифр да жоқ.",
+      u"The document's number holds no letter or digit."}},
+    {TextId::StatementBadDate,
+     {u"Дата «%1» не является датой ДД.ММ.ГГГГ.", u"«%1» күні КК.АА.ЖЖЖЖ күні емес.",
+      u"The date “%1” is not a date DD.MM.YYYY."}},
+    {TextId::StatementDuplicateId,
+     {u"Код платежа %1 совпадает с кодом документа выше (%2).",
+      u"%1 төлем коды жоғарыдағы құжаттың кодымен бірдей (%2).",
+      u"The payment ID %1 is also that of a document above (%2)."}},
+    {TextId::StatementTiyn,
+     {u"В сумме %1 есть тиыны, а платежи ведутся в целых тенге. Чтобы округлить их, укажите "
+      u"--round-tiyn.",
+      u"%1 сомасында тиын бар, ал төлемдер бүтін теңгемен жүргізіледі. Оларды дөңгелектеу "
+      u"үшін --round-tiyn көрсетіңіз.",
+      u"The amount %1 has tiyn, while payments are in whole tenge. To round them, give "
+      u"--round-tiyn."}},
+    {TextId::StatementRoundsToZero,
+     {u"Сумма %1 при округлении даёт 0 тенге.", u"%1 сомасы дөңгелектегенде 0 теңге болады.",
+      u"The amount %1 rounds to 0 tenge."}},
+    {TextId::StatementAmountRange,
+     {u"Сумма %1 вне пределов от 1 до 999 999 999 тенге.",
+      u"%1 сомасы 1 мен 999 999 999 теңге аралығынан тыс.",
+      u"The amount %1 is not between 1 and 999,999,999 tenge."}},
+    {TextId::StatementTotal,
+     {u"Входящие документы счёта %1 не дают в сумме ВсегоПоступило: выписка неполная. "
+      u"Выгрузите её из банка ещё раз.",
+      u"%1 шотының кіріс құжаттарының сомасы ВсегоПоступило мәніне тең емес: үзінді толық "
+      u"емес. Оны банктен қайта жүктеп алыңыз.",
+      u"The incoming documents of account %1 do not add up to its ВсегоПоступило: the "
+      u"statement is incomplete. Export it from the bank again."}},
+    {TextId::StatementTotalOfAll,
+     {u"Входящие документы не дают в сумме ВсегоПоступило: выписка неполная. Выгрузите её из "
+      u"банка ещё раз.",
+      u"Кіріс құжаттарының сомасы ВсегоПоступило мәніне тең емес: үзінді толық емес. Оны "
+      u"банктен қайта жүктеп алыңыз.",
+      u"The incoming documents do not add up to ВсегоПоступило: the statement is incomplete. "
+      u"Export it from the bank again."}},
+    {TextId::StatementNoInvoices,
+     {u"Сначала откройте или импортируйте счета: платежи выписки сопоставляются с ними.",
+      u"Алдымен шоттарды ашыңыз немесе импорттаңыз: үзінді төлемдері солармен салыстырылады.",
+      u"Open or import the invoices first: the statement's payments are matched to them."}},
+    {TextId::StatementTooManyPayments,
+     {u"С платежами выписки в документе было бы больше 500 платежей.",
+      u"Үзінді төлемдерімен құжатта 500-ден көп төлем болар еді.",
+      u"With the statement's payments the document would hold more than 500 payments."}},
 };
 
 constexpr bool rowsFollowTheIds() {

@@ -122,11 +122,34 @@ enum class TextId : unsigned char {
     // The line of the pasted text a refusal names; the reason follows on the next line.
     PasteLine,
     ClipboardBusy,
+    // Bank statements: where a refused document stands, and why.
+    StatementLine,
+    StatementDocument,
+    StatementNotStatement,
+    StatementNoEncoding,
+    StatementUnknownEncoding,
+    StatementBadText,
+    StatementCutShort,
+    StatementBadAmount,
+    StatementNoDirection,
+    StatementNoAmount,
+    StatementCurrency,
+    StatementNoNumber,
+    StatementBadDate,
+    StatementDuplicateId,
+    StatementTiyn,
+    StatementRoundsToZero,
+    StatementAmountRange,
+    StatementTotal,
+    StatementTotalOfAll,
+    StatementNoInvoices,
+    StatementTooManyPayments,
 };
 
 // The catalogue's texts are the first ids; textCount is one past the last id.
 inline constexpr std::size_t catalogueTextCount = 52;
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::ClipboardBusy) + 1;
+inline constexpr std::size_t textCount =
+    static_cast<std::size_t>(TextId::StatementTooManyPayments) + 1;
 
 // The text of id in language.
 const std::u16string& text(Language language, TextId id);

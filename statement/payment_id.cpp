@@ -1,0 +1,75 @@
+#include "statement/payment_id.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::size_t numberCharacters = 5;
+constexpr std::string_view base36 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+constexpr bool isAsciiLetterOrDigit(char16_t unit) {
+    return (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z') ||
+           (unit >= u'a' && unit <= u'z');
+}
+
+constexpr bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+constexpr std::array<std::uint32_t, 256> crcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t value = 0; value < 256; ++value) {
+        std::uint32_t crc = value;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320u ^ crc >> 1 : crc >> 1;
+        table[value] = crc;
+    }
+    return table;
+}();
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysIn(int month, int year) {
+    constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : days[static_cast<std::size_t>(month - 1)];
+}
+
+}  // namespace
+
+std::uint32_t crc32Of(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc = crcTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ crc >> 8;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::optional<std::string> compactDate(std::u16string_view date) {
+    if (date.size() != 10 || date[2] != u'.' || date[5] != u'.') return std::nullopt;
+    for (const std::size_t index : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!isDigit(date[index])) return std::nullopt;
+    }
+    const auto number = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (date[i] - u'0');
+        return value;
+    };
+    const int day = number(0, 2);
+    const int month = number(3, 2);
+    const int year = number(6, 4);
+    if (month < 1 || month > 12 || day < 1 || day > daysIn(month, year)) return std::nullopt;
+    return std::string{static_cast<char>(date[8]), static_cast<char>(date[9]),
+                       static_cast<char>(date[3]), static_cast<char>(date[4]),
+                       static_cast<char>(date[0]), static_cast<char>(date[1])};
+}
+
+std::optional<std::string> paymentIdOf(std::u16string_view number, std::string_view day,
+                                       std::string_view payerAccount) {
+    std::string kept;
+    for (const char16_t unit : number) {
+        if (isAsciiLetterOrDigit(unit)) kept.push_back(static_cast<char>(unit));
+    }
+    if (kept.empty()) return std::nullopt;
+    if (kept.size() > numberCharacters) kept.erase(0, kept.size() - numberCharacters);
+    std::uint32_t checksum = crc32Of(payerAccount) % (36 * 36 * 36);
+    std::string digits(3, '0');
+    for (std::size_t i = 3; i-- > 0; checksum /= 36) digits[i] = base36[checksum % 36];
+    return kept + '-' + std::string(day) + '-' + digits;
+}

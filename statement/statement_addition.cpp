@@ -1,0 +1,70 @@
+#include "statement/statement_addition.h"
+
+#include <set>
+#include <string>
+
+#include "core/tool_limits.h"
+#include "document/text_encoding.h"
+#include "statement/statement_refusal.h"
+
+namespace {
+
+constexpr Tiyn tiynPerTenge = 100;
+
+Tiyn roundedHalfUp(Tiyn amount) { return (amount + tiynPerTenge / 2) / tiynPerTenge; }
+
+// The amount as the statement writes it, for the messages.
+std::u16string writtenAmount(Tiyn amount) {
+    const auto tenge = static_cast<std::uint64_t>(amount / tiynPerTenge);
+    const auto tiyn = static_cast<std::uint64_t>(amount % tiynPerTenge);
+    return formatDecimal(tenge) + (tiyn < 10 ? u".0" : u".") + formatDecimal(tiyn);
+}
+
+Cell wholeTenge(const IncomingPayment& payment, bool roundTiyn) {
+    const auto refuse = [&](StatementRule rule) {
+        throw StatementRefusal{rule, payment.place.line, payment.place,
+                               writtenAmount(payment.amount)};
+    };
+    if (payment.amount % tiynPerTenge != 0 && !roundTiyn) refuse(StatementRule::Tiyn);
+    const Tiyn tenge = roundedHalfUp(payment.amount);
+    if (tenge == 0 && payment.amount > 0) refuse(StatementRule::RoundsToZero);
+    if (tenge < PaymentLimits::amount.min || tenge > PaymentLimits::amount.max) {
+        refuse(StatementRule::AmountOutOfRange);
+    }
+    return std::to_string(tenge);
+}
+
+}  // namespace
+
+TiynRounding tiynRoundingOf(const StatementPayments& payments) {
+    TiynRounding rounding;
+    for (const IncomingPayment& payment : payments.payments) {
+        if (payment.amount % tiynPerTenge == 0) continue;
+        ++rounding.payments;
+        rounding.difference += roundedHalfUp(payment.amount) * tiynPerTenge - payment.amount;
+    }
+    return rounding;
+}
+
+StatementAddition addStatementPayments(Document document, const StatementPayments& payments,
+                                       bool roundTiyn) {
+    if (document.primary.empty()) throw StatementRefusal{StatementRule::NoInvoices};
+    std::set<std::string, std::less<>> present;
+    for (const Row& row : document.secondary) {
+        if (!row.empty()) present.insert(row[0]);
+    }
+    StatementAddition addition;
+    for (const IncomingPayment& payment : payments.payments) {
+        if (present.contains(payment.id)) {
+            ++addition.alreadyThere;
+            continue;
+        }
+        document.secondary.push_back({payment.id, payment.invoice, wholeTenge(payment, roundTiyn)});
+        ++addition.added;
+    }
+    if (document.secondary.size() > PaymentLimits::payments) {
+        throw StatementRefusal{StatementRule::TooManyPayments};
+    }
+    addition.document = std::move(document);
+    return addition;
+}

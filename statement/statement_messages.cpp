@@ -1,0 +1,73 @@
+#include "statement/statement_messages.h"
+
+#include "document/text_encoding.h"
+#include "text/text_table.h"
+
+namespace {
+
+std::u16string documentText(const DocumentPlace& place, Language language) {
+    return format(language, TextId::StatementDocument, {place.number, place.date});
+}
+
+std::u16string lineText(std::size_t line, Language language) {
+    return format(language, TextId::StatementLine,
+                  {formatDecimal(static_cast<std::uint64_t>(line))});
+}
+
+std::u16string reasonOf(const StatementRefusal& refusal, Language language) {
+    const auto with = [&](TextId id) { return format(language, id, {refusal.detail}); };
+    switch (refusal.rule) {
+        case StatementRule::NotAStatement:
+            return text(language, TextId::StatementNotStatement);
+        case StatementRule::UnknownEncoding:
+            return refusal.detail.empty() ? text(language, TextId::StatementNoEncoding)
+                                          : with(TextId::StatementUnknownEncoding);
+        case StatementRule::BadText:
+            return text(language, TextId::StatementBadText);
+        case StatementRule::CutShort:
+            return text(language, TextId::StatementCutShort);
+        case StatementRule::BadAmount:
+            return with(TextId::StatementBadAmount);
+        case StatementRule::NoDirection:
+            return text(language, TextId::StatementNoDirection);
+        case StatementRule::NoAmount:
+            return text(language, TextId::StatementNoAmount);
+        case StatementRule::ForeignCurrency:
+            return with(TextId::StatementCurrency);
+        case StatementRule::NoNumber:
+            return text(language, TextId::StatementNoNumber);
+        case StatementRule::BadDate:
+            return with(TextId::StatementBadDate);
+        case StatementRule::DuplicateId: {
+            const std::u16string other = refusal.other
+                                             ? lineText(refusal.other->line, language) + u", " +
+                                                   documentText(*refusal.other, language)
+                                             : std::u16string();
+            return format(language, TextId::StatementDuplicateId, {refusal.detail, other});
+        }
+        case StatementRule::Tiyn:
+            return with(TextId::StatementTiyn);
+        case StatementRule::RoundsToZero:
+            return with(TextId::StatementRoundsToZero);
+        case StatementRule::AmountOutOfRange:
+            return with(TextId::StatementAmountRange);
+        case StatementRule::TotalDiffers:
+            return refusal.detail.empty() ? text(language, TextId::StatementTotalOfAll)
+                                          : with(TextId::StatementTotal);
+        case StatementRule::NoInvoices:
+            return text(language, TextId::StatementNoInvoices);
+        case StatementRule::TooManyPayments:
+            return text(language, TextId::StatementTooManyPayments);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::u16string statementRefusalText(const StatementRefusal& refusal, std::u16string_view file,
+                                    Language language) {
+    std::u16string place(file);
+    if (refusal.line > 0) place += u", " + lineText(refusal.line, language);
+    if (refusal.document) place += u", " + documentText(*refusal.document, language);
+    return place + u"\n" + reasonOf(refusal, language);
+}

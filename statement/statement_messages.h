@@ -1,0 +1,11 @@
+#pragma once
+// A refused statement in the user's words: the file, the line and the
+// document (its number and date), then the reason on a line of its own.
+#include <string>
+#include <string_view>
+
+#include "model/document.h"
+#include "statement/statement_refusal.h"
+
+std::u16string statementRefusalText(const StatementRefusal& refusal, std::u16string_view file,
+                                    Language language);

@@ -1,0 +1,37 @@
+#include "statement/statement_messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StatementMessages, NameTheFileTheLineAndTheDocument) {
+    const StatementRefusal twice{StatementRule::DuplicateId, 15,
+                                 DocumentPlace{15, u"B00245", u"03.02.2026"}, u"00245-260203-S50",
+                                 DocumentPlace{6, u"A00245", u"03.02.2026"}};
+    const StatementRefusal tiyn{StatementRule::Tiyn, 6, DocumentPlace{6, u"5521", u"11.02.2026"},
+                                u"7745.70"};
+    const StatementRefusal cut{StatementRule::CutShort, 40};
+    struct Case {
+        Language language;
+        const StatementRefusal& refusal;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {Language::English, twice,
+         u"выписка.txt, line 15, document No. B00245 of 03.02.2026\n"
+         u"The payment ID 00245-260203-S50 is also that of a document above (line 6, document "
+         u"No. A00245 of 03.02.2026)."},
+        {Language::Russian, tiyn,
+         u"выписка.txt, строка 6, документ № 5521 от 11.02.2026\n"
+         u"В сумме 7745.70 есть тиыны, а платежи ведутся в целых тенге. Чтобы округлить их, "
+         u"укажите --round-tiyn."},
+        {Language::Kazakh, cut,
+         u"выписка.txt, 40-жол\nҮзінді толық емес: бөлім жабылмаған немесе КонецФайла жолы жоқ. "
+         u"Оны банктен қайта жүктеп алыңыз."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(statementRefusalText(c.refusal, u"выписка.txt", c.language), c.text);
+    }
+}
+
+}  // namespace
