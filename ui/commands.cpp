@@ -13,6 +13,7 @@
 #include "model/tool_rules.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
+#include "ui/command_enabled.h"
 #include "ui/commands.h"
 #include "ui/edit_commands.h"
 #include "ui/file_commands.h"
@@ -59,17 +60,12 @@ void showView(int view) {
 
 void OnCommand(int id, int notification) {
     if (Window.refreshing) return;
-    if (IsEditCommand(id)) {
-        RunEditCommand(id);
+    if (id == LanguageBox) {
+        if (notification == CBN_SELCHANGE) switchLanguage();
         return;
     }
-    if (id >= CommandNew && id <= CommandSafetyDays) {
-        // Shortcuts and double clicks obey the same enable rules as the buttons.
-        const HWND control = ControlById(id);
-        if (control == nullptr || !IsWindowEnabled(control)) return;
-    } else if (id != LanguageBox) {
-        return;
-    }
+    // Keys, menu items and double clicks obey the same rule as the buttons.
+    if (!CommandEnabled(id)) return;
 
     switch (id) {
         case CommandNew:
@@ -97,16 +93,22 @@ void OnCommand(int id, int notification) {
             DeleteSelectedRow();
             break;
         case CommandShowPrimary:
+            showView(0);
+            break;
         case CommandShowSecondary:
-            showView(id - CommandShowPrimary);
+            showView(1);
             break;
         case CommandSafetyDays:
             if (currentRules().safetyDays) {
                 RowEditor::Open(SelectedRow(), RowEditor::Mode::SafetyDays);
             }
             break;
-        case LanguageBox:
-            if (notification == CBN_SELCHANGE) switchLanguage();
+        case CommandCopyInput:
+        case CommandCopyReport:
+        case CommandPaste:
+        case CommandUndo:
+        case CommandRedo:
+            RunEditCommand(id);
             break;
         default:
             break;
@@ -116,9 +118,7 @@ void OnCommand(int id, int notification) {
 void OpenDroppedFile(const std::u16string& path) {
     // The same guards as the Open command; a modal box or dialog disables the window.
     if (Window.refreshing || !IsWindowEnabled(MainWindow)) return;
-    const HWND open = ControlById(CommandOpen);
-    if (open == nullptr || !IsWindowEnabled(open)) return;
-    if (PromptUnsavedChanges()) openFile(path);
+    if (CommandEnabled(CommandOpen) && PromptUnsavedChanges()) openFile(path);
 }
 
 bool PromptUnsavedChanges() {

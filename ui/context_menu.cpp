@@ -3,28 +3,21 @@
 #include <windowsx.h>
 
 #include <string>
-#include <string_view>
 
 #include "text/text_table.h"
-#include "ui/edit_commands.h"
+#include "ui/command_enabled.h"
+#include "ui/key_table.h"
 #include "ui/window_helpers.h"
 
 namespace {
 
-// The item's text, then its shortcut after a tab, as Windows menus show it.
-void AddItem(HMENU menu, int command, TextId label, std::u16string_view shortcut, bool enabled) {
-    const std::u16string item = text(appState.language, label) + u"\t" + std::u16string(shortcut);
-    AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
+// The item's text, then the name of its key after a tab, as Windows menus
+// show it; greyed out exactly when the command would do nothing.
+void AddItem(HMENU menu, int command, TextId label) {
+    std::u16string item = text(appState.language, label);
+    if (const std::u16string key = ShortcutName(command); !key.empty()) item += u"\t" + key;
+    AppendMenuW(menu, MF_STRING | (CommandEnabled(command) ? MF_ENABLED : MF_GRAYED),
                 static_cast<UINT_PTR>(command), Wide(item));
-}
-
-void AddEditItem(HMENU menu, int command, TextId label, std::u16string_view shortcut) {
-    AddItem(menu, command, label, shortcut, EditCommandEnabled(command));
-}
-
-// Edit and Delete follow their buttons, which carry the same enable rule.
-void AddButtonItem(HMENU menu, int command, TextId label, std::u16string_view shortcut) {
-    AddItem(menu, command, label, shortcut, IsWindowEnabled(ControlById(command)) != FALSE);
 }
 
 POINT KeyboardPosition(HWND list) {
@@ -43,17 +36,17 @@ POINT KeyboardPosition(HWND list) {
 HMENU CreateContextMenu(int listId) {
     HMENU menu = CreatePopupMenu();
     if (listId == ReportList) {
-        AddEditItem(menu, CommandCopyReport, TextId::MenuCopy, u"Ctrl+C");
+        AddItem(menu, CommandCopyReport, TextId::MenuCopy);
         return menu;
     }
-    AddEditItem(menu, CommandCopyInput, TextId::MenuCopy, u"Ctrl+C");
-    AddEditItem(menu, CommandPaste, TextId::MenuPaste, u"Ctrl+V");
+    AddItem(menu, CommandCopyInput, TextId::MenuCopy);
+    AddItem(menu, CommandPaste, TextId::MenuPaste);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AddButtonItem(menu, CommandEditRow, TextId::Edit, u"Enter");
-    AddButtonItem(menu, CommandDeleteRow, TextId::Delete, u"Del");
+    AddItem(menu, CommandEditRow, TextId::Edit);
+    AddItem(menu, CommandDeleteRow, TextId::Delete);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AddEditItem(menu, CommandUndo, TextId::MenuUndo, u"Ctrl+Z");
-    AddEditItem(menu, CommandRedo, TextId::MenuRedo, u"Ctrl+Y");
+    AddItem(menu, CommandUndo, TextId::MenuUndo);
+    AddItem(menu, CommandRedo, TextId::MenuRedo);
     return menu;
 }
 

@@ -40,9 +40,7 @@ void CreateLanguageBox() {
 
 void CreateCommandButtons() {
     // Creation order is the Tab order.
-    for (int id : {CommandNew, CommandOpen, CommandSave, CommandExample, CommandExport,
-                   CommandShowPrimary, CommandShowSecondary, CommandSafetyDays, CommandAddRow,
-                   CommandEditRow, CommandDeleteRow}) {
+    for (int id : commandButtons) {
         bool viewButton = id == CommandShowPrimary || id == CommandShowSecondary;
         if (viewButton && currentRules().tables.size() < 2) continue;
         if (id == CommandSafetyDays && !currentRules().safetyDays) continue;

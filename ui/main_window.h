@@ -27,7 +27,15 @@ enum CommandId : int {
     CommandPaste = 122,
     CommandUndo = 123,
     CommandRedo = 124,
+    // Opens the focused list's context menu: a key's command, never sent as WM_COMMAND.
+    CommandContextMenu = 125,
 };
+
+// The command buttons in Tab order; a tool creates those its rules give it.
+inline constexpr int commandButtons[] = {
+    CommandNew,    CommandOpen,        CommandSave,          CommandExample,
+    CommandExport, CommandShowPrimary, CommandShowSecondary, CommandSafetyDays,
+    CommandAddRow, CommandEditRow,     CommandDeleteRow};
 
 // What the window code shares for the life of the process, beside the
 // window's handle.

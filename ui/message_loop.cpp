@@ -1,47 +1,44 @@
 #include "ui/message_loop.h"
 
-#include "ui/edit_commands.h"
+#include "ui/key_table.h"
 #include "ui/main_window.h"
-#include "ui/startup.h"
-#include "ui/window_helpers.h"
 
-int ShortcutCommand(unsigned virtualKey, bool controlHeld, bool inInputList) {
-    struct Shortcut {
-        unsigned key;
-        int command;
-    };
-    // Virtual-key codes, so the letters work under any keyboard layout.
-    static constexpr Shortcut controlKeys[] = {
-        {'N', CommandNew}, {'O', CommandOpen}, {'S', CommandSave}, {'E', CommandExport}};
-    static constexpr Shortcut listKeys[] = {
-        {VK_INSERT, CommandAddRow}, {VK_DELETE, CommandDeleteRow}, {VK_RETURN, CommandEditRow}};
-    if (controlHeld) {
-        for (const Shortcut& shortcut : controlKeys) {
-            if (shortcut.key == virtualKey) return shortcut.command;
-        }
-        return 0;
-    }
-    if (inInputList) {
-        for (const Shortcut& shortcut : listKeys) {
-            if (shortcut.key == virtualKey) return shortcut.command;
-        }
-    }
-    return 0;
+namespace {
+
+// The id of a control of the main window, else 0.
+int ControlId(HWND window) {
+    return window != nullptr && GetParent(window) == MainWindow ? GetDlgCtrlID(window) : 0;
 }
+
+// Runs the command of a key pressed at the control with the focus; false
+// when the message is no key of the table, which then goes its usual way.
+bool RunKey(const MSG& message) {
+    const UINT kind = message.message;
+    const bool pressed = kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN;
+    if (!pressed && kind != WM_KEYUP && kind != WM_SYSKEYUP) return false;
+    const int command =
+        KeyCommand(static_cast<unsigned>(message.wParam), GetKeyState(VK_CONTROL) < 0,
+                   GetKeyState(VK_SHIFT) < 0, ControlId(message.hwnd));
+    // Shift+F10 comes as a system key, and the list would open its menu on
+    // the release: the menu keys' releases are kept from it too, so the menu
+    // opens once.
+    if (command == CommandContextMenu) {
+        if (pressed) {
+            SendMessageW(MainWindow, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(message.hwnd), -1);
+        }
+        return true;
+    }
+    if (kind != WM_KEYDOWN || command == 0) return false;
+    SendMessageW(MainWindow, WM_COMMAND, command, 0);
+    return true;
+}
+
+}  // namespace
 
 int RunMessageLoop() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (HandleEditKey(message)) continue;
-        if (message.message == WM_KEYDOWN) {
-            bool control = GetKeyState(VK_CONTROL) < 0;
-            bool inInputList = message.hwnd == ControlById(InputList);
-            if (int command =
-                    ShortcutCommand(static_cast<unsigned>(message.wParam), control, inInputList)) {
-                SendMessageW(MainWindow, WM_COMMAND, command, 0);
-                continue;
-            }
-        }
+        if (RunKey(message)) continue;
         if (!IsDialogMessageW(MainWindow, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);

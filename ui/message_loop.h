@@ -1,9 +1,5 @@
 #pragma once
-// The keys the message loop turns into commands.
-
-// The command of a key press, or 0 when the key is no shortcut. Ctrl
-// shortcuts work with any focus; the plain keys only in the input list.
-int ShortcutCommand(unsigned virtualKey, bool controlHeld, bool inInputList);
+// The message loop, which turns the keys of the key table into commands.
 
 // Runs until WM_QUIT; returns its code.
 int RunMessageLoop();

@@ -7,10 +7,10 @@
 
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
-#include "document/tsv_reader.h"
 #include "model/tool_rules.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
+#include "ui/command_enabled.h"
 #include "ui/controls.h"
 #include "ui/window_helpers.h"
 
@@ -148,15 +148,9 @@ void FillList(HWND list, const Table& table, bool numeric) {
 int SelectedRow() { return ListView_GetNextItem(ControlById(InputList), -1, LVNI_SELECTED); }
 
 void UpdateCommandStates() {
-    bool selected = SelectedRow() >= 0;
-    bool hasPrimary = !appState.document.primary.empty();
-    int count = static_cast<int>(TableInView().size());
-    EnableWindow(ControlById(CommandEditRow), selected);
-    EnableWindow(ControlById(CommandDeleteRow), selected);
-    EnableWindow(ControlById(CommandAddRow),
-                 count < rowLimit() && (appState.view == 0 || hasPrimary));
-    EnableWindow(ControlById(CommandSave), hasPrimary);
-    EnableWindow(ControlById(CommandExport), hasPrimary);
+    for (const int id : commandButtons) {
+        if (HWND button = ControlById(id)) EnableWindow(button, CommandEnabled(id));
+    }
     // Disabling the focused button leaves no control with the focus, and then
     // no key works until a click: the input list takes it instead.
     if (!GetFocus() && GetActiveWindow() == MainWindow) SetFocus(ControlById(InputList));

@@ -8,7 +8,6 @@
 #include "clipboard_fixture.h"
 #include "dialog_steps.h"
 #include "ui/clipboard.h"
-#include "ui/edit_commands.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
 

@@ -12,6 +12,7 @@
 #include "document/text_encoding.h"
 #include "text/tool_profiles.h"
 #include "ui/clipboard.h"
+#include "ui/command_enabled.h"
 #include "ui/message_loop.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
@@ -156,7 +157,7 @@ TEST_F(ClipboardTest, RefusedPasteNamesTheLineAndChangesNothing) {
     EXPECT_EQ(appState.document, before);
     EXPECT_EQ(Title(), title);
     EXPECT_EQ(appState.status, status);
-    EXPECT_FALSE(EditCommandEnabled(CommandUndo));
+    EXPECT_FALSE(CommandEnabled(CommandUndo));
 }
 
 TEST_F(ClipboardTest, PasteAtTheRowLimitIsRefused) {
@@ -206,7 +207,7 @@ TEST_F(ClipboardTest, NoTextOnTheClipboardDoesNothing) {
     SendCommand(CommandPaste);
     EXPECT_TRUE(boxes.boxes().empty());
     EXPECT_FALSE(appState.dirty);
-    EXPECT_FALSE(EditCommandEnabled(CommandPaste));
+    EXPECT_FALSE(CommandEnabled(CommandPaste));
 }
 
 // ---- Undo and redo ---------------------------------------------------------
@@ -294,7 +295,7 @@ TEST_F(UndoRedo, StepThroughEveryKindOfChangeAndTheSavedPoint) {
         EXPECT_EQ(Title(), u"* Inventory and purchasing   ·   " + name + Suffix) << i;
         EXPECT_EQ(appState.status, u"Unsaved changes") << i;
     }
-    EXPECT_FALSE(EditCommandEnabled(CommandUndo));
+    EXPECT_FALSE(CommandEnabled(CommandUndo));
     SendCommand(CommandUndo);
     EXPECT_EQ(appState.document, states[0].document);
 
@@ -302,7 +303,7 @@ TEST_F(UndoRedo, StepThroughEveryKindOfChangeAndTheSavedPoint) {
     for (std::size_t i = 1; i < states.size(); ++i) SendCommand(CommandRedo);
     EXPECT_EQ(Now(), saved);
     EXPECT_FALSE(appState.dirty);
-    EXPECT_FALSE(EditCommandEnabled(CommandRedo));
+    EXPECT_FALSE(CommandEnabled(CommandRedo));
     SendCommand(CommandUndo);
     EXPECT_EQ(Title(), u"* Inventory and purchasing   ·   " + name + Suffix);
     SendCommand(CommandRedo);
@@ -312,7 +313,7 @@ TEST_F(UndoRedo, StepThroughEveryKindOfChangeAndTheSavedPoint) {
         EXPECT_TRUE(boxes.boxes().empty());
     }
     // New starts a new history.
-    EXPECT_FALSE(EditCommandEnabled(CommandUndo));
+    EXPECT_FALSE(CommandEnabled(CommandUndo));
 }
 
 TEST_F(UndoRedo, UndoRestoresTheViewAndTheSelection) {
@@ -357,7 +358,7 @@ TEST_F(UndoRedo, KeysDoNothingWhileRefreshingOrUnderAMessageBox) {
     PumpMessages();
     EXPECT_EQ(underTheBox.primary.size(), 3u);
     EXPECT_EQ(appState.document.primary.size(), 3u);
-    EXPECT_TRUE(EditCommandEnabled(CommandRedo));
+    EXPECT_TRUE(CommandEnabled(CommandRedo));
 }
 
 TEST_F(UndoRedo, LanguageSwitchOfTheSampleStartsANewHistory) {
@@ -365,13 +366,13 @@ TEST_F(UndoRedo, LanguageSwitchOfTheSampleStartsANewHistory) {
     PutOnClipboard(u"Rice\t0\t1\t2\t4\t700\r\n");
     SendCommand(CommandPaste);
     SendCommand(CommandUndo);
-    ASSERT_TRUE(EditCommandEnabled(CommandRedo));
+    ASSERT_TRUE(CommandEnabled(CommandRedo));
     HWND box = ControlById(LanguageBox);
     SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(Language::Kazakh), 0);
     SendMessageW(MainWindow, WM_COMMAND, MAKEWPARAM(LanguageBox, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box));
-    EXPECT_FALSE(EditCommandEnabled(CommandRedo));
-    EXPECT_FALSE(EditCommandEnabled(CommandUndo));
+    EXPECT_FALSE(CommandEnabled(CommandRedo));
+    EXPECT_FALSE(CommandEnabled(CommandUndo));
 }
 
 // ---- Keys ----------------------------------------------------------------

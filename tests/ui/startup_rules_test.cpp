@@ -1,9 +1,14 @@
 // The pure start-up rules: interface scale, window placement, tool string,
-// start language and the shortcut keys.
+// start language and the keys of the key table.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "ui/dpi.h"
-#include "ui/message_loop.h"
+#include "ui/key_table.h"
+#include "ui/main_window.h"
 #include "ui/startup.h"
 
 namespace {
@@ -85,9 +90,54 @@ TEST(Shortcuts, ControlLettersAnywhereListKeysOnlyInTheInputList) {
         {VK_RETURN, true, true, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShortcutCommand(c.key, c.control, c.inList), c.command)
+        EXPECT_EQ(KeyCommand(c.key, c.control, false, c.inList ? InputList : 0), c.command)
             << "key " << c.key << (c.control ? " with Ctrl" : "") << (c.inList ? " in list" : "");
     }
+}
+
+// Shift matters only where a key has a row with it; the edit keys and the
+// menu keys apply where they act.
+TEST(Shortcuts, EditAndMenuKeysByFocusAndShift) {
+    struct Case {
+        unsigned key;
+        bool control, shift;
+        int focus;
+        int command;
+    };
+    const Case cases[] = {
+        {'Z', true, false, 0, CommandUndo},
+        {'Z', true, true, InputList, CommandRedo},
+        {'Y', true, true, LanguageBox, CommandRedo},
+        {'Z', false, false, InputList, 0},
+        {'C', true, false, InputList, CommandCopyInput},
+        {'C', true, true, ReportList, CommandCopyReport},
+        {'C', true, false, LanguageBox, 0},
+        {'V', true, false, InputList, CommandPaste},
+        {'V', true, false, ReportList, 0},
+        {'N', true, true, 0, CommandNew},
+        {VK_DELETE, false, true, InputList, CommandDeleteRow},
+        {VK_APPS, false, false, ReportList, CommandContextMenu},
+        {VK_APPS, true, false, InputList, CommandContextMenu},
+        {VK_APPS, false, false, LanguageBox, 0},
+        {VK_F10, false, true, InputList, CommandContextMenu},
+        {VK_F10, false, false, InputList, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyCommand(c.key, c.control, c.shift, c.focus), c.command)
+            << "key " << c.key << (c.control ? " with Ctrl" : "") << (c.shift ? " with Shift" : "")
+            << " at " << c.focus;
+    }
+}
+
+// The names the menus show, from the first row of each command.
+TEST(Shortcuts, NamesAsMenusShowThem) {
+    const std::pair<int, std::u16string_view> names[] = {
+        {CommandOpen, u"Ctrl+O"},  {CommandCopyInput, u"Ctrl+C"}, {CommandCopyReport, u"Ctrl+C"},
+        {CommandPaste, u"Ctrl+V"}, {CommandEditRow, u"Enter"},    {CommandDeleteRow, u"Del"},
+        {CommandAddRow, u"Ins"},   {CommandUndo, u"Ctrl+Z"},      {CommandRedo, u"Ctrl+Y"},
+        {CommandSafetyDays, u""},
+    };
+    for (const auto& [command, name] : names) EXPECT_EQ(ShortcutName(command), name) << command;
 }
 
 }  // namespace
