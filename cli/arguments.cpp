@@ -19,6 +19,8 @@ constexpr std::string_view synopsis =
     "                               koi8-r|cp866]\n"
     "                   [--separator tab|semicolon|comma] [--header auto|yes|no]\n"
     "                   [-o OUT.tsv] (FILE | --invoices FILE --payments FILE)\n"
+    "  ambrel import    --tool payments [--lang ru|kk|en] --invoices INVOICES\n"
+    "                   --statement FILE [--statement FILE...] [--round-tiyn] [-o OUT.tsv]\n"
     "  ambrel --help | --version\n";
 
 std::string utf8Text(TextId id) { return utf16ToUtf8(text(appState.language, id)); }
@@ -77,9 +79,23 @@ HeaderChoice headerNamed(std::string_view name) {
     refuse(TextId::UsageUnknownHeader, std::string(name));
 }
 
-// Import reads one sheet, or for payments two.
+// Bank statements follow the invoices of one file, alone.
+void checkStatementInputs(const Invocation& invocation, bool haveInput, bool haveInvoices,
+                          bool havePayments) {
+    if (rulesFor(invocation.tool).tables.size() < 2) refuse(TextId::UsageStatementTool);
+    if (haveInput || havePayments) refuse(TextId::UsageStatementAlone);
+    if (!haveInvoices) refuse(TextId::UsageStatementInvoices);
+    if (invocation.import.safetyDays) refuse(TextId::UsageSafetyDaysTool);
+}
+
+// Import reads one sheet, or for payments two, or invoices and statements.
 void checkImportInputs(const Invocation& invocation, bool haveInput, bool haveInvoices,
                        bool havePayments) {
+    if (!invocation.statementPaths.empty()) {
+        checkStatementInputs(invocation, haveInput, haveInvoices, havePayments);
+        return;
+    }
+    if (invocation.roundTiyn) refuse(TextId::UsageRoundTiyn);
     const bool twoSheets = haveInvoices || havePayments;
     const ToolRules& rules = rulesFor(invocation.tool);
     if (twoSheets && rules.tables.size() < 2) refuse(TextId::UsageTwoSheetsTool);
@@ -191,6 +207,12 @@ Invocation parseArguments(const std::vector<std::string>& args) {
             invocation.invoicesPath = takeValue(haveInvoices);
         } else if (argument == "--payments" && importing) {
             invocation.paymentsPath = takeValue(havePayments);
+        } else if (argument == "--statement" && importing) {
+            bool another = false;  // each statement is one more file
+            invocation.statementPaths.push_back(takeValue(another));
+        } else if (argument == "--round-tiyn" && importing && !joined) {
+            if (invocation.roundTiyn) refuse(TextId::UsageOptionTwice, argument);
+            invocation.roundTiyn = true;
         } else {
             refuse(TextId::UsageUnknownOption, argument);
         }

@@ -22,6 +22,9 @@ struct Invocation {
     ImportOptions import;
     std::string invoicesPath;
     std::string paymentsPath;
+    // import: bank statements whose incoming payments follow the invoices
+    std::vector<std::string> statementPaths;
+    bool roundTiyn = false;
 };
 
 // A command line the program cannot run: the text of the problem and the

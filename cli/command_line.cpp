@@ -15,6 +15,9 @@
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "document/writers.h"
+#include "statement/statement_addition.h"
+#include "statement/statement_messages.h"
+#include "statement/statement_refusal.h"
 #include "text/text_table.h"
 
 namespace {
@@ -28,10 +31,14 @@ std::u16string_view outputExtension(const Invocation& invocation) {
     return invocation.format == ReportFormat::Html ? u".html" : u".csv";
 }
 
-// The files the command reads: one, or an import's two payments sheets.
+// The files the command reads: one, or an import's two payments sheets, or
+// its invoices and statements.
 std::vector<std::string> inputsOf(const Invocation& invocation) {
     if (invocation.invoicesPath.empty()) return {invocation.inputPath};
-    return {invocation.invoicesPath, invocation.paymentsPath};
+    std::vector<std::string> inputs{invocation.invoicesPath};
+    if (!invocation.paymentsPath.empty()) inputs.push_back(invocation.paymentsPath);
+    inputs.insert(inputs.end(), invocation.statementPaths.begin(), invocation.statementPaths.end());
+    return inputs;
 }
 
 // A sheet's bytes and the name its messages show.
@@ -47,7 +54,40 @@ SheetFile readSheet(const std::string& path) {
     return file;
 }
 
-Document importedDocument(const Invocation& invocation) {
+// The invoices the statements' payments follow: the tools' own file keeps its
+// payments too; any other file is a sheet of invoices.
+Document statementInvoices(const Invocation& invocation) {
+    const SheetFile invoices = readSheet(invocation.invoicesPath);
+    if (endsWithExtension(invoices.path, u".tsv")) return TsvReader::parse(invoices.bytes);
+    return importInvoices(invoices.sheet(), invocation.import);
+}
+
+// Each statement's incoming payments after those before them; notes gets a
+// line per statement of what it brought.
+Document withStatements(const Invocation& invocation, std::string& notes) {
+    Document document = statementInvoices(invocation);
+    for (const std::string& path : invocation.statementPaths) {
+        const SheetFile statement = readSheet(path);
+        const std::u16string name = fileNameOf(statement.path);
+        try {
+            const StatementPayments payments = statementPaymentsFor(document, statement.bytes);
+            StatementAddition addition =
+                addStatementPayments(std::move(document), payments, invocation.roundTiyn);
+            document = std::move(addition.document);
+            std::u16string line = name;
+            for (const std::u16string& part : statementSummary(addition, appState.language)) {
+                line += (line == name ? u": " : u"; ") + part;
+            }
+            notes += utf16ToUtf8(line) + "\n";
+        } catch (const StatementRefusal& refusal) {
+            throw statementRefusalText(refusal, name, appState.language);
+        }
+    }
+    return document;
+}
+
+Document importedDocument(const Invocation& invocation, std::string& notes) {
+    if (!invocation.statementPaths.empty()) return withStatements(invocation, notes);
     if (invocation.invoicesPath.empty()) {
         return importSpreadsheet(readSheet(invocation.inputPath).sheet(), invocation.import);
     }
@@ -56,10 +96,10 @@ Document importedDocument(const Invocation& invocation) {
     return importPayments(invoices.sheet(), payments.sheet(), invocation.import);
 }
 
-std::string produce(const Invocation& invocation) {
+std::string produce(const Invocation& invocation, std::string& notes) {
     const std::u16string inputPath = pathArgument(invocation.inputPath, TextId::Read);
     Document document = invocation.command == Command::Import
-                            ? importedDocument(invocation)
+                            ? importedDocument(invocation, notes)
                             : TsvReader::parse(FileStore::readAll(inputPath));
     Report report = buildReport(document);
     if (invocation.command != Command::Report) return TsvWriter::write(document);
@@ -82,12 +122,14 @@ CommandResult run(const Invocation& invocation) {
             target = checkedOutputPath(invocation.outputPath, outputExtension(invocation),
                                        inputsOf(invocation));
         }
-        std::string bytes = produce(invocation);
+        std::string notes;
+        std::string bytes = produce(invocation, notes);
         if (target.empty()) {
             result.out = std::move(bytes);
         } else {
             FileStore::saveAtomically(target, bytes);
         }
+        result.err = std::move(notes);
     } catch (const UsageError& error) {
         result.status = 2;
         result.err = usageErrorText(error);

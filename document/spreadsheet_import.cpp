@@ -282,6 +282,13 @@ Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& opt
     return document;
 }
 
+Document importInvoices(const SpreadsheetFile& invoices, const ImportOptions& options) {
+    Document document;
+    SheetReader(invoices, {0}, options, document).read(false);
+    requireRows(document, invoices.name);
+    return document;
+}
+
 Document importPayments(const SpreadsheetFile& invoices, const SpreadsheetFile& payments,
                         const ImportOptions& options) {
     Document document;

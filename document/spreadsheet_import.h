@@ -33,6 +33,9 @@ struct ImportOptions {
 // One sheet of the current tool; payments rows start with their tag, I or P.
 Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options);
 
+// The invoices (ID, amount) of a payments document, from one sheet.
+Document importInvoices(const SpreadsheetFile& invoices, const ImportOptions& options);
+
 // Payments from two sheets: invoices (ID, amount) and payments (ID, invoice ID, amount).
 Document importPayments(const SpreadsheetFile& invoices, const SpreadsheetFile& payments,
                         const ImportOptions& options);

@@ -5,6 +5,7 @@
 
 #include "core/tool_limits.h"
 #include "document/text_encoding.h"
+#include "statement/statement_reader.h"
 #include "statement/statement_refusal.h"
 
 namespace {
@@ -36,6 +37,11 @@ Cell wholeTenge(const IncomingPayment& payment, bool roundTiyn) {
 
 }  // namespace
 
+StatementPayments statementPaymentsFor(const Document& document, std::string_view bytes) {
+    if (document.primary.empty()) throw StatementRefusal{StatementRule::NoInvoices};
+    return incomingPayments(readBankStatement(bytes), indexInvoices(document.primary));
+}
+
 TiynRounding tiynRoundingOf(const StatementPayments& payments) {
     TiynRounding rounding;
     for (const IncomingPayment& payment : payments.payments) {
@@ -54,6 +60,7 @@ StatementAddition addStatementPayments(Document document, const StatementPayment
         if (!row.empty()) present.insert(row[0]);
     }
     StatementAddition addition;
+    addition.passedOver = payments.passedOver;
     for (const IncomingPayment& payment : payments.payments) {
         if (present.contains(payment.id)) {
             ++addition.alreadyThere;

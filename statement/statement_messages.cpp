@@ -71,3 +71,20 @@ std::u16string statementRefusalText(const StatementRefusal& refusal, std::u16str
     if (refusal.document) place += u", " + documentText(*refusal.document, language);
     return place + u"\n" + reasonOf(refusal, language);
 }
+
+std::vector<std::u16string> statementSummary(const StatementAddition& addition, Language language) {
+    const auto count = [](std::size_t n) { return formatDecimal(static_cast<std::uint64_t>(n)); };
+    std::vector<std::u16string> parts{
+        format(language, TextId::StatementAdded, {count(addition.added)})};
+    if (addition.alreadyThere == 1) {
+        parts.push_back(text(language, TextId::StatementAlreadyThereOne));
+    } else if (addition.alreadyThere > 1) {
+        parts.push_back(
+            format(language, TextId::StatementAlreadyThere, {count(addition.alreadyThere)}));
+    }
+    if (addition.passedOver > 0) {
+        parts.push_back(
+            format(language, TextId::StatementPassedOver, {count(addition.passedOver)}));
+    }
+    return parts;
+}

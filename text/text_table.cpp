@@ -222,6 +222,10 @@ constexpr TextRow rows[] = {
       u"  --invoices, --payments  импорт платежей из двух листов: код счёта и сумма;\n"
       u"             код платежа, код счёта и сумма (иначе один лист, строки которого\n"
       u"             начинаются с I или P)\n"
+      u"  --statement FILE  импорт платежей: входящие платежи банковской выписки\n"
+      u"             (1CClientBankExchange) после счетов --invoices (лист или TSV платежей,\n"
+      u"             его платежи сохраняются); можно указать несколько выписок\n"
+      u"  --round-tiyn  округлить суммы выписки с тиынами до целых тенге\n"
       u"Код выхода: 0 готово, 1 FILE или OUT отклонён (сообщение в стандартном\n"
       u"потоке ошибок), 2 командную строку нельзя выполнить.\n",
       u"Командалар:\n"
@@ -243,6 +247,10 @@ constexpr TextRow rows[] = {
       u"  --invoices, --payments  төлемдерді екі парақтан импорттау: шот коды мен сома;\n"
       u"             төлем коды, шот коды мен сома (әйтпесе жолдары I немесе P деп\n"
       u"             басталатын бір парақ)\n"
+      u"  --statement FILE  төлемдер импорты: банк үзіндісінің (1CClientBankExchange)\n"
+      u"             кіріс төлемдері --invoices шоттарынан кейін (парақ немесе төлемдер\n"
+      u"             TSV файлы, оның төлемдері сақталады); бірнеше үзінді беруге болады\n"
+      u"  --round-tiyn  үзіндінің тиыны бар сомаларын бүтін теңгеге дөңгелектеу\n"
       u"Шығу коды: 0 орындалды, 1 FILE немесе OUT қабылданбады (хабар стандартты\n"
       u"қате ағынында), 2 пәрмен жолын орындау мүмкін емес.\n",
       u"Commands:\n"
@@ -263,6 +271,10 @@ constexpr TextRow rows[] = {
       u"  --invoices, --payments  payments import from two sheets: invoice ID and amount;\n"
       u"             payment ID, invoice ID and amount (else one sheet whose rows start\n"
       u"             with I or P)\n"
+      u"  --statement FILE  payments import: the incoming payments of a bank statement\n"
+      u"             (1CClientBankExchange) after the invoices of --invoices (a sheet, or a\n"
+      u"             payments TSV whose payments are kept); may be given more than once\n"
+      u"  --round-tiyn  round the statement's amounts with tiyn to whole tenge\n"
       u"Exit status: 0 done, 1 FILE or OUT refused (the message is on standard error),\n"
       u"2 a command line that cannot be run.\n"}},
     {TextId::UsageNoCommand,
@@ -293,6 +305,20 @@ constexpr TextRow rows[] = {
     {TextId::UsageTwoSheetsTogether,
      {u"--invoices и --payments указываются вместе", u"--invoices пен --payments бірге беріледі",
       u"--invoices and --payments go together"}},
+    {TextId::UsageStatementTool,
+     {u"--statement используется только с --tool payments", u"--statement тек --tool payments үшін",
+      u"--statement is for --tool payments"}},
+    {TextId::UsageStatementInvoices,
+     {u"для --statement нужны счета: --invoices FILE",
+      u"--statement үшін шоттар қажет: --invoices FILE",
+      u"--statement needs the invoices: --invoices FILE"}},
+    {TextId::UsageStatementAlone,
+     {u"--statement указывается без FILE и --payments",
+      u"--statement FILE мен --payments жоқ беріледі",
+      u"--statement goes without FILE and --payments"}},
+    {TextId::UsageRoundTiyn,
+     {u"--round-tiyn используется только с --statement", u"--round-tiyn тек --statement үшін",
+      u"--round-tiyn is for --statement"}},
     {TextId::UsageSafetyDaysTool,
      {u"--safety-days используется только с --tool stock", u"--safety-days тек --tool stock үшін",
       u"--safety-days is for --tool stock"}},
@@ -425,6 +451,19 @@ constexpr TextRow rows[] = {
      {u"С платежами выписки в документе было бы больше 500 платежей.",
       u"Үзінді төлемдерімен құжатта 500-ден көп төлем болар еді.",
       u"With the statement's payments the document would hold more than 500 payments."}},
+    {TextId::StatementAdded,
+     {u"Добавлено платежей из выписки: %1", u"Үзіндіден қосылған төлемдер: %1",
+      u"Payments added from the statement: %1"}},
+    {TextId::StatementAlreadyThere,
+     {u"Уже были в документе: %1", u"Құжатта бұрыннан болған: %1",
+      u"%1 payments were already in the document"}},
+    {TextId::StatementAlreadyThereOne,
+     {u"Уже были в документе: 1", u"Құжатта бұрыннан болған: 1",
+      u"1 payment was already in the document"}},
+    {TextId::StatementPassedOver,
+     {u"Пропущено документов (исходящие, переводы между своими счетами): %1",
+      u"Өткізілген құжаттар (шығыс, өз шоттар арасындағы аударымдар): %1",
+      u"Documents passed over (outgoing, transfers between own accounts): %1"}},
 };
 
 constexpr bool rowsFollowTheIds() {

@@ -101,6 +101,10 @@ enum class TextId : unsigned char {
     UsageTwoSheetsTool,
     UsageTwoSheetsAndFile,
     UsageTwoSheetsTogether,
+    UsageStatementTool,
+    UsageStatementInvoices,
+    UsageStatementAlone,
+    UsageRoundTiyn,
     UsageSafetyDaysTool,
     UsageUnknownOption,
     UsageNoArguments,
@@ -144,12 +148,16 @@ enum class TextId : unsigned char {
     StatementTotalOfAll,
     StatementNoInvoices,
     StatementTooManyPayments,
+    // Bank statements: what an added statement brought.
+    StatementAdded,
+    StatementAlreadyThere,
+    StatementAlreadyThereOne,
+    StatementPassedOver,
 };
 
 // The catalogue's texts are the first ids; textCount is one past the last id.
 inline constexpr std::size_t catalogueTextCount = 52;
-inline constexpr std::size_t textCount =
-    static_cast<std::size_t>(TextId::StatementTooManyPayments) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::StatementPassedOver) + 1;
 
 // The text of id in language.
 const std::u16string& text(Language language, TextId id);
