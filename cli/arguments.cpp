@@ -18,6 +18,7 @@ constexpr std::string_view synopsis =
     "                   [--encoding utf-8|utf-16le|utf-16be|windows-1251|\n"
     "                               koi8-r|cp866]\n"
     "                   [--separator tab|semicolon|comma] [--header auto|yes|no]\n"
+    "                   [--decimal-mark comma|period]\n"
     "                   [-o OUT.tsv] (FILE | --invoices FILE --payments FILE)\n"
     "  ambrel import    --tool payments [--lang ru|kk|en] --invoices INVOICES\n"
     "                   --statement FILE [--statement FILE...] [--round-tiyn] [-o OUT.tsv]\n"
@@ -70,6 +71,12 @@ char separatorNamed(std::string_view name) {
     if (name == "semicolon") return ';';
     if (name == "comma") return ',';
     refuse(TextId::UsageUnknownSeparator, std::string(name));
+}
+
+DecimalMark decimalMarkNamed(std::string_view name) {
+    if (name == "comma") return DecimalMark::Comma;
+    if (name == "period") return DecimalMark::Period;
+    refuse(TextId::UsageUnknownDecimalMark, std::string(name));
 }
 
 HeaderChoice headerNamed(std::string_view name) {
@@ -149,7 +156,7 @@ Invocation parseArguments(const std::vector<std::string>& args) {
     bool haveTool = false, haveLanguage = false, haveFormat = false, haveOutput = false;
     bool haveInput = false, optionsEnded = false;
     bool haveSafetyDays = false, haveEncoding = false, haveSeparator = false, haveHeader = false;
-    bool haveInvoices = false, havePayments = false;
+    bool haveInvoices = false, havePayments = false, haveDecimalMark = false;
     const bool importing = invocation.command == Command::Import;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string argument = args[i];
@@ -203,6 +210,8 @@ Invocation parseArguments(const std::vector<std::string>& args) {
             invocation.import.separator = separatorNamed(takeValue(haveSeparator));
         } else if (argument == "--header" && importing) {
             invocation.import.header = headerNamed(takeValue(haveHeader));
+        } else if (argument == "--decimal-mark" && importing) {
+            invocation.import.decimalMark = decimalMarkNamed(takeValue(haveDecimalMark));
         } else if (argument == "--invoices" && importing) {
             invocation.invoicesPath = takeValue(haveInvoices);
         } else if (argument == "--payments" && importing) {

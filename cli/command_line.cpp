@@ -7,6 +7,7 @@
 #include "cli/output_file.h"
 #include "cli/report_table.h"
 #include "cli/user_language.h"
+#include "document/decimal_mark.h"
 #include "document/file_store.h"
 #include "document/html_writer.h"
 #include "document/report_builder.h"
@@ -133,6 +134,9 @@ CommandResult run(const Invocation& invocation) {
     } catch (const UsageError& error) {
         result.status = 2;
         result.err = usageErrorText(error);
+    } catch (const UnsettledDecimalMark& unsettled) {
+        result.status = 1;
+        result.err = utf16ToUtf8(unsettled.message) + "\n";
     } catch (const std::u16string& message) {
         result.status = 1;
         result.err = utf16ToUtf8(message) + "\n";

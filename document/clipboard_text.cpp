@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/field_rules.h"
-#include "document/spreadsheet_number.h"
+#include "document/decimal_mark.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
@@ -37,12 +37,26 @@ bool isTitleLine(const Row& cells, int tableIndex) {
     return false;
 }
 
+// The line of the pasted text a refusal names.
+std::u16string linePlace(std::size_t line) {
+    return format(appState.language, TextId::PasteLine,
+                  {formatDecimal(static_cast<std::uint64_t>(line))});
+}
+
 // Numbers as the spreadsheet showed them ("1 234", "150,00") become their
-// digits; any other text is left for the row rules to refuse.
-void readNumbersAsShown(Row& cells, int tableIndex) {
+// digits, read with the paste's decimal mark; any other text is left for the
+// row rules to refuse.
+void readNumbersAsShown(Row& cells, int tableIndex, std::size_t line,
+                        std::optional<DecimalMark> mark) {
     for (const std::size_t column : numberColumns(tableIndex)) {
         if (column >= cells.size()) continue;
-        if (std::optional<Cell> digits = spreadsheetNumberCell(cells[column])) {
+        const NumberReadings readings = readingsOf(cells[column]);
+        if (!mark && readings.ambiguous()) {
+            throw UnsettledDecimalMark{linePlace(line),
+                                       linePlace(line) + u"\n" + ambiguousNumberReason(readings),
+                                       std::string(trimmedView(cells[column])), readings};
+        }
+        if (std::optional<Cell> digits = readings.wholeNumber(mark)) {
             cells[column] = std::move(*digits);
         }
     }
@@ -55,9 +69,52 @@ bool allCellsEmpty(const Row& cells) {
 
 // The reason a line was refused, under the line's number.
 [[noreturn]] void failOnLine(std::size_t line, const std::u16string& reason) {
-    throw format(appState.language, TextId::PasteLine,
-                 {formatDecimal(static_cast<std::uint64_t>(line))}) +
-        u"\n" + reason;
+    throw linePlace(line) + u"\n" + reason;
+}
+
+// A pasted line with something in it, and its number.
+struct PastedLine {
+    std::size_t number;
+    Row cells;
+};
+
+// The lines of the text that hold cells, past a title line of the table.
+std::vector<PastedLine> pastedLines(std::u16string_view text, int tableIndex) {
+    std::vector<PastedLine> lines;
+    bool first = true;
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(u'\n', start);
+        if (end == std::u16string_view::npos) end = text.size();
+        std::u16string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.ends_with(u'\r')) line.remove_suffix(1);
+        if (line.empty()) continue;
+        try {
+            Row cells = splitFields(utf16ToUtf8(line), '\t');
+            const bool titles = first && isTitleLine(cells, tableIndex);
+            first = false;
+            if (titles || allCellsEmpty(cells)) continue;
+            lines.push_back({lineNumber, std::move(cells)});
+        } catch (const std::u16string& reason) {
+            failOnLine(lineNumber, reason);
+        }
+    }
+    return lines;
+}
+
+// The decimal mark the pasted numbers settle, or the given one.
+std::optional<DecimalMark> settledMark(const std::vector<PastedLine>& lines, int tableIndex,
+                                       std::optional<DecimalMark> given) {
+    DecimalMarkSettling settling(given);
+    for (const PastedLine& line : lines) {
+        for (const std::size_t column : numberColumns(tableIndex)) {
+            if (column >= line.cells.size() || settling.agrees(line.cells[column])) continue;
+            failOnLine(line.number, markDisagreementReason(*settling.mark()));
+        }
+    }
+    return settling.mark();
 }
 
 }  // namespace
@@ -74,31 +131,21 @@ std::u16string clipboardText(const std::vector<std::u16string>& titles, const Ta
     return text;
 }
 
-int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_view text) {
+int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_view text,
+              std::optional<DecimalMark> decimalMark) {
     Table& table = tableAt(document, tableIndex);
     const std::size_t limit = static_cast<std::size_t>(rowLimit());
+    std::vector<PastedLine> lines = pastedLines(text, tableIndex);
+    const std::optional<DecimalMark> mark = settledMark(lines, tableIndex, decimalMark);
     Table pasted;
-    bool first = true;
-    std::size_t lineNumber = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find(u'\n', start);
-        if (end == std::u16string_view::npos) end = text.size();
-        std::u16string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (line.ends_with(u'\r')) line.remove_suffix(1);
-        if (line.empty()) continue;
+    for (PastedLine& line : lines) {
         try {
-            Row cells = splitFields(utf16ToUtf8(line), '\t');
-            const bool titles = first && isTitleLine(cells, tableIndex);
-            first = false;
-            if (titles || allCellsEmpty(cells)) continue;
             if (table.size() + pasted.size() >= limit) failWith(TextId::Limit);
-            readNumbersAsShown(cells, tableIndex);
-            checkRow(cells, tableIndex);
-            pasted.push_back(std::move(cells));
+            readNumbersAsShown(line.cells, tableIndex, line.number, mark);
+            checkRow(line.cells, tableIndex);
+            pasted.push_back(std::move(line.cells));
         } catch (const std::u16string& reason) {
-            failOnLine(lineNumber, reason);
+            failOnLine(line.number, reason);
         }
     }
     if (pasted.empty()) return -1;

@@ -1,10 +1,12 @@
 #pragma once
 // Tables as the tab-separated text that spreadsheets put on the clipboard and
 // read from it.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "document/spreadsheet_number.h"
 #include "model/document.h"
 
 // A title line, then one line per row; cells as stored, separated by tabs,
@@ -13,7 +15,10 @@ std::u16string clipboardText(const std::vector<std::u16string>& titles, const Ta
 
 // Puts the rows of pasted text into table tableIndex of document after row
 // afterRow (at the end when negative), each checked as the row editor checks
-// it, its number cells read as the spreadsheet showed them ("1 234,00"). Returns the index of the
-// first pasted row, or -1 when the text holds no row. A refusal names the line of the text and
-// leaves document unchanged.
-int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_view text);
+// it, its number cells read as the spreadsheet showed them ("1 234,00") with
+// the given decimal mark, else the one the pasted numbers settle. Returns the
+// index of the first pasted row, or -1 when the text holds no row. A refusal
+// names the line of the text and leaves document unchanged; an ambiguous
+// number without a mark is refused with UnsettledDecimalMark.
+int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_view text,
+              std::optional<DecimalMark> decimalMark = std::nullopt);

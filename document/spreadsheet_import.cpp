@@ -5,6 +5,7 @@
 
 #include "core/field_rules.h"
 #include "document/csv_rows.h"
+#include "document/decimal_mark.h"
 #include "document/header_row.h"
 #include "document/separator_detection.h"
 #include "document/spreadsheet_number.h"
@@ -139,6 +140,45 @@ std::size_t badCellBytes(const Row& row) {
     return 0;
 }
 
+// A row of the sheet past its safety days and header: its line number and
+// cells, kept until the numbers of every row have settled the decimal mark.
+struct SheetRow {
+    std::size_t number;
+    std::vector<std::string> cells;
+    CsvCells views() const { return {cells.begin(), cells.end()}; }
+};
+
+// Whether a cell holds a letter, as a column title does: an ASCII letter or
+// any character beyond ASCII but the spaces and the sign of a number.
+bool holdsLetter(std::string_view cell) {
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cell[i]);
+        if ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z') return true;
+        if (byte >= 0xC0) {
+            const std::string_view rest = cell.substr(i);
+            if (!rest.starts_with("\u00A0") && !rest.starts_with("\u202F") &&
+                !rest.starts_with("\u20B8")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The digits of a whole number as the sheet shows it, read with the sheet's
+// decimal mark.
+Cell readNumber(std::string_view shown, const std::u16string& place,
+                std::optional<DecimalMark> mark) {
+    const NumberReadings readings = readingsOf(shown);
+    if (!mark && readings.ambiguous()) {
+        throw UnsettledDecimalMark{place, place + u"\n" + ambiguousNumberReason(readings),
+                                   std::string(trimmedView(shown)), readings};
+    }
+    std::optional<Cell> digits = readings.wholeNumber(mark);
+    if (!digits) refuse(place, TextId::ImportNumber);
+    return std::move(*digits);
+}
+
 class SheetReader {
   public:
     SheetReader(const SpreadsheetFile& file, SheetLayout layout, const ImportOptions& options,
@@ -152,7 +192,10 @@ class SheetReader {
   private:
     std::string_view decodedText(std::string& converted) const;
     char separator(std::string_view text) const;
-    void append(std::size_t rowNumber, const CsvCells& cells);
+    std::optional<DecimalMark> settledMark(const std::vector<SheetRow>& rows) const;
+    std::optional<int> tableOf(const CsvCells& cells) const;
+    void refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& cells, int table) const;
+    void append(std::size_t rowNumber, const CsvCells& cells, std::optional<DecimalMark> mark);
     std::u16string cellPlace(std::size_t row, const CsvCells& cells, std::size_t index) const {
         return placeOf(file_.name, row, index, titleOf(layout_, cells, index));
     }
@@ -161,6 +204,8 @@ class SheetReader {
     SheetLayout layout_;
     const ImportOptions& options_;
     Document& document_;
+    // The row that came first and was taken for data, not for a header.
+    std::optional<std::size_t> firstDataRow_;
 };
 
 std::string_view SheetReader::decodedText(std::string& converted) const {
@@ -182,43 +227,104 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     std::string converted;
     const std::string_view text = decodedText(converted);
     CsvRows rows(text, separator(text));
-    std::optional<Cell> safetyDays;
-    bool firstRow = true;
+    std::optional<SheetRow> safetyRow;
+    // A report's title line ("Stock 2024") above the table is passed over;
+    // alone in the file it is read as the first row.
+    std::optional<SheetRow> titleRow;
+    std::vector<SheetRow> dataRows;
+    bool beforeFirstRow = true;  // the header or the first data row
+    const auto takeFirstRow = [&](SheetRow row) {
+        beforeFirstRow = false;
+        const bool header = options_.header == HeaderChoice::Auto
+                                ? isHeader(layout_, row.views())
+                                : options_.header == HeaderChoice::Yes;
+        if (header) return;
+        firstDataRow_ = row.number;
+        dataRows.push_back(std::move(row));
+    };
     CsvCells cells;
     try {
         while (rows.next(cells)) {
             const std::size_t width = filledWidth(cells);
             if (width == 0) continue;
             cells.resize(width);
-            if (lookForSafetyDays) {
-                lookForSafetyDays = false;
-                if (width == 1 && (safetyDays = spreadsheetNumberCell(cells[0]))) continue;
+            SheetRow row{rows.row(), {cells.begin(), cells.end()}};
+            if (!beforeFirstRow) {
+                dataRows.push_back(std::move(row));
+                continue;
             }
-            if (firstRow) {
-                firstRow = false;
-                const bool header = options_.header == HeaderChoice::Auto
-                                        ? isHeader(layout_, cells)
-                                        : options_.header == HeaderChoice::Yes;
-                if (header) continue;
+            if (width == 1) {
+                const NumberReadings readings = readingsOf(cells[0]);
+                if (!readings.comma && !readings.period) {
+                    if (!titleRow) titleRow = std::move(row);
+                    continue;
+                }
+                if (lookForSafetyDays && !safetyRow) {
+                    safetyRow = std::move(row);
+                    continue;
+                }
             }
-            append(rows.row(), cells);
+            takeFirstRow(std::move(row));
         }
     } catch (const CsvFault& fault) {
         refuse(cellPlace(fault.row, cells, fault.column - 1),
                fault.kind == CsvFault::Kind::Quote ? TextId::ImportQuote : TextId::ImportLineBreak);
     }
-    return safetyDays;
+    if (beforeFirstRow && titleRow) takeFirstRow(std::move(*titleRow));
+    const std::optional<DecimalMark> mark = settledMark(dataRows);
+    for (const SheetRow& row : dataRows) append(row.number, row.views(), mark);
+    if (!safetyRow) return std::nullopt;
+    return readNumber(safetyRow->cells[0], placeOf(file_.name, safetyRow->number, 0, {}), mark);
 }
 
-void SheetReader::append(std::size_t rowNumber, const CsvCells& cells) {
-    int table = layout_.table;
-    std::size_t first = 0;
-    if (table == taggedTables) {
-        const std::optional<int> tagged = tableOfTag(cells[0]);
-        if (!tagged) refuse(cellPlace(rowNumber, cells, 0), TextId::ImportTag);
-        table = *tagged;
-        first = 1;
+// The table of a data row; nothing for a tagged row without its tag.
+std::optional<int> SheetReader::tableOf(const CsvCells& cells) const {
+    if (layout_.table != taggedTables) return layout_.table;
+    return tableOfTag(cells[0]);
+}
+
+std::optional<DecimalMark> SheetReader::settledMark(const std::vector<SheetRow>& rows) const {
+    DecimalMarkSettling settling(options_.decimalMark);
+    for (const SheetRow& row : rows) {
+        const std::optional<int> table = tableOf(row.views());
+        if (!table) continue;
+        const std::size_t first = layout_.table == taggedTables ? 1 : 0;
+        for (const std::size_t column : numberColumns(*table)) {
+            const std::size_t index = first + column;
+            if (index >= row.cells.size() || settling.agrees(row.cells[index])) continue;
+            refuse(cellPlace(row.number, row.views(), index),
+                   markDisagreementReason(*settling.mark()));
+        }
     }
+    return settling.mark();
+}
+
+// A first row of titles with a digit in a number column ("Price for 1 pc")
+// reads as data: its refusal names that cell and says how to make the row a
+// header.
+void SheetReader::refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& cells,
+                                         int table) const {
+    const std::size_t first = layout_.table == taggedTables ? 1 : 0;
+    const std::vector<std::size_t> columns = numberColumns(table);
+    const bool titles = std::ranges::all_of(columns, [&](std::size_t column) {
+        return first + column < cells.size() && holdsLetter(cells[first + column]);
+    });
+    if (!titles) return;
+    for (const std::size_t column : columns) {
+        const std::string_view cell = cells[first + column];
+        if (std::ranges::none_of(cell, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        refuse(cellPlace(rowNumber, cells, first + column),
+               text(appState.language, TextId::ImportNumber) + u"\n" +
+                   text(appState.language, TextId::ImportHeaderDigits));
+    }
+}
+
+void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
+                         std::optional<DecimalMark> mark) {
+    const std::optional<int> tagged = tableOf(cells);
+    if (!tagged) refuse(cellPlace(rowNumber, cells, 0), TextId::ImportTag);
+    const int table = *tagged;
+    const std::size_t first = layout_.table == taggedTables ? 1 : 0;
     const std::vector<std::u16string>& titles = columnTitles(table);
     const std::size_t end = first + titles.size();
     for (std::size_t i = end; i < cells.size(); ++i) {
@@ -230,10 +336,11 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells) {
     for (std::size_t i = 0; i < row.size() && first + i < cells.size(); ++i) {
         row[i] = trimmedView(cells[first + i]);
     }
+    if (options_.header == HeaderChoice::Auto && firstDataRow_ == rowNumber) {
+        refuseTitlesWithDigits(rowNumber, cells, table);
+    }
     for (const std::size_t column : numberColumns(table)) {
-        std::optional<Cell> digits = spreadsheetNumberCell(row[column]);
-        if (!digits) refuse(cellPlace(rowNumber, cells, first + column), TextId::ImportNumber);
-        row[column] = std::move(*digits);
+        row[column] = readNumber(row[column], cellPlace(rowNumber, cells, first + column), mark);
     }
     if (const auto column =
             currentRules().tables.at(static_cast<std::size_t>(table)).predecessorColumn) {

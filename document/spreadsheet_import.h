@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "document/spreadsheet_encoding.h"
+#include "document/spreadsheet_number.h"
 #include "model/document.h"
 
 struct SpreadsheetFile {
@@ -24,6 +25,9 @@ struct ImportOptions {
     std::optional<TextEncoding> encoding = {};
     std::optional<char> separator = {};  // '\t', ';' or ','
     HeaderChoice header = HeaderChoice::Auto;
+    // Else the numbers of the sheet settle it, or an ambiguous number is
+    // refused with UnsettledDecimalMark.
+    std::optional<DecimalMark> decimalMark = {};
     // Stock: given safety days win over a first row holding one number; the
     // fallback serves a file without such a row, which is refused without one.
     std::optional<Cell> safetyDays = {};

@@ -12,7 +12,7 @@ constexpr std::string_view tengeSign = "\u20B8";
 // The three spaces a spreadsheet groups digits with; they count as one kind.
 constexpr std::string_view groupingSpaces[] = {" ", "\u00A0", "\u202F"};
 
-enum class Mark { Space, Comma, Point };
+enum class Mark { Space, Comma, Period };
 
 struct Parts {
     std::vector<std::string_view> groups;  // runs of digits
@@ -48,7 +48,7 @@ std::optional<Parts> splitIntoGroups(std::string_view text) {
         parts.groups.push_back(text.substr(start, i - start));
         if (i == text.size()) return parts;
         if (text[i] == ',' || text[i] == '.') {
-            parts.marks.push_back(text[i] == ',' ? Mark::Comma : Mark::Point);
+            parts.marks.push_back(text[i] == ',' ? Mark::Comma : Mark::Period);
             ++i;
         } else if (const std::size_t space = spaceLength(text.substr(i)); space > 0) {
             parts.marks.push_back(Mark::Space);
@@ -59,49 +59,77 @@ std::optional<Parts> splitIntoGroups(std::string_view text) {
     }
 }
 
-// One to three digits, then groups of exactly three apart by one kind of mark.
-bool isGroupedInteger(const std::vector<std::string_view>& groups, const std::vector<Mark>& marks) {
+// One to three digits not starting with 0, then groups of exactly three
+// apart by one kind of mark, which is not the decimal mark.
+bool isGroupedInteger(std::span<const std::string_view> groups, std::span<const Mark> marks,
+                      Mark decimal) {
     if (marks.empty()) return true;
-    if (groups.front().size() > 3) return false;
+    if (groups.front().size() > 3 || groups.front().starts_with('0')) return false;
     if (std::any_of(groups.begin() + 1, groups.end(), [](auto g) { return g.size() != 3; })) {
         return false;
     }
-    return std::all_of(marks.begin(), marks.end(), [&](Mark m) { return m == marks.front(); });
+    return marks.front() != decimal &&
+           std::all_of(marks.begin(), marks.end(), [&](Mark m) { return m == marks.front(); });
 }
 
-Cell joined(const std::vector<std::string_view>& groups) {
+Cell joined(std::span<const std::string_view> groups) {
     Cell digits;
     for (const std::string_view group : groups) digits.append(group);
     return digits;
 }
 
+std::optional<NumberReading> readingWith(const Parts& parts, Mark decimal) {
+    const std::span<const std::string_view> groups(parts.groups);
+    const std::span<const Mark> marks(parts.marks);
+    if (!marks.empty() && marks.back() == decimal) {
+        const std::size_t whole = groups.size() - 1;
+        if (!isGroupedInteger(groups.first(whole), marks.first(whole - 1), decimal)) {
+            return std::nullopt;
+        }
+        return NumberReading{joined(groups.first(whole)), std::string(groups.back())};
+    }
+    if (!isGroupedInteger(groups, marks, decimal)) return std::nullopt;
+    return NumberReading{joined(groups), {}};
+}
+
 }  // namespace
 
-std::optional<Cell> spreadsheetNumberCell(std::string_view shown) {
+std::optional<DecimalMark> NumberReadings::settledMark() const {
+    if (comma && !period) return DecimalMark::Comma;
+    if (period && !comma) return DecimalMark::Period;
+    return std::nullopt;
+}
+
+NumberReadings readingsOf(std::string_view shown) {
     std::string_view text = trimmedView(shown);
     if (text.ends_with(tengeSign)) {
         text.remove_suffix(tengeSign.size());
         removeTrailingSpace(text);
     }
     // Most cells are plain digits.
-    if (!text.empty() && std::all_of(text.begin(), text.end(), isDigit)) return Cell(text);
-    std::optional<Parts> parts = splitIntoGroups(text);
-    if (!parts) return std::nullopt;
-    if (isGroupedInteger(parts->groups, parts->marks)) return joined(parts->groups);
-
-    // Otherwise the last mark may start a fraction of zeros, written with
-    // another mark than the grouping ("1.234,00", not "1,234,00").
-    const Mark fractionMark = parts->marks.back();
-    const std::string_view fraction = parts->groups.back();
-    parts->groups.pop_back();
-    parts->marks.pop_back();
-    const bool zeros = fraction.find_first_not_of('0') == std::string_view::npos;
-    const bool sameAsGrouping = !parts->marks.empty() && parts->marks.back() == fractionMark;
-    if (fractionMark == Mark::Space || !zeros || sameAsGrouping ||
-        !isGroupedInteger(parts->groups, parts->marks)) {
-        return std::nullopt;
+    if (!text.empty() && std::all_of(text.begin(), text.end(), isDigit)) {
+        const NumberReading plain{Cell(text), {}};
+        return {plain, plain};
     }
-    return joined(parts->groups);
+    const std::optional<Parts> parts = splitIntoGroups(text);
+    if (!parts) return {};
+    return {readingWith(*parts, Mark::Comma), readingWith(*parts, Mark::Period)};
+}
+
+std::optional<Cell> NumberReadings::wholeNumber(std::optional<DecimalMark> mark) const {
+    if (!mark) mark = settledMark();
+    std::optional<NumberReading> reading;
+    if (mark) {
+        reading = with(*mark);
+    } else if (!ambiguous()) {
+        reading = comma;
+    }
+    if (!reading || !reading->isWhole()) return std::nullopt;
+    return std::move(reading->whole);
+}
+
+std::optional<Cell> spreadsheetNumberCell(std::string_view shown, std::optional<DecimalMark> mark) {
+    return readingsOf(shown).wholeNumber(mark);
 }
 
 std::vector<std::size_t> numberColumns(int table) {

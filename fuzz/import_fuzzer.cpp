@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/decimal_mark.h"
 #include "document/report_builder.h"
 #include "document/spreadsheet_import.h"
 #include "document/tsv_reader.h"
@@ -54,6 +55,13 @@ bool isImportReason(std::u16string_view reason) {
           TextId::ImportSeparator, TextId::ImportSafetyDays, TextId::ImportNoRows}) {
         if (reason == text(appState.language, id)) return true;
     }
+    if (reason == text(appState.language, TextId::ImportNumber) + u"\n" +
+                      text(appState.language, TextId::ImportHeaderDigits)) {
+        return true;
+    }
+    for (const TextId id : {TextId::ImportAmbiguousNumber, TextId::ImportMarkDisagrees}) {
+        if (reason.starts_with(aroundValue(id).first)) return true;
+    }
     return fuzz::isSystemMessage(reason);
 }
 
@@ -84,6 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             document = importSpreadsheet({std::u16string(fileName), bytes}, options);
         } catch (const std::u16string& message) {
             fuzz::check(isImportMessage(message), "an import refusal that is no system message");
+            return;
+        } catch (const UnsettledDecimalMark& unsettled) {
+            fuzz::check(isImportMessage(unsettled.message),
+                        "an import refusal that is no system message");
             return;
         } catch (...) {
             fuzz::finding("an import failure other than a user message");

@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   2,
                   {{"1", "10"}, {"2", "20"}, {"7", "70"}}},
+        PasteCase{"mark_settled_by_another_line",
+                  u"7\t2,000\n8\t150,00\n",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "2"}, {"8", "150"}}},
         PasteCase{"nothing_but_titles", u"Invoice ID\tAmount, ₸\r\n", -1, -1, kept},
         PasteCase{"no_text", u"", 0, -1, kept}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
@@ -131,6 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{"fraction", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\nSalt\t1,5\t2\t3\t4\t5",
                 u"Clipboard line 2:\nOn hand\nEnter a whole number in the range 0–999999."},
+        Refusal{"fraction_not_thousands", ToolKind::Stock, u"Oil\t1\t0,500\t3\t4\t5",
+                u"Clipboard line 1:\nDaily use\nEnter a whole number in the range 0–9999."},
+        Refusal{"ambiguous", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\nSalt\t1,500\t2\t3\t4\t5",
+                u"Clipboard line 2:\nThe number can be read two ways. Write 1500 or 1 500, or "
+                u"give the decimal mark: --decimal-mark comma or period."},
+        Refusal{"marks_disagree", ToolKind::Stock,
+                u"Oil\t1\t2\t3\t4\t1 234.50\nSalt\t1\t2\t3\t4\t150,00",
+                u"Clipboard line 2:\nThe decimal mark here is “.”, but this number has “,”. "
+                u"Write all numbers with the same decimal mark."},
         Refusal{"cell_count", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\r\nOil\t1\r\n",
                 u"Clipboard line 2:\nCheck the format and values in the TSV file."},
         Refusal{"name", ToolKind::Plan, u"X\t\t2\t-",
@@ -141,6 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                 std::u16string(u"Oil\t1\t2\t3\t4\t5\n") + char16_t(0xD800) + u"\t1\t2\t3\t4\t5",
                 u"Clipboard line 2:\nCheck the format and values in the TSV file."}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(PasteRows, AGivenDecimalMarkReadsAmbiguousNumbers) {
+    AppStateScope scope(ToolKind::Payments, Language::English);
+    Document document;
+    EXPECT_EQ(pasteRows(document, 0, -1, u"7\t2,000", DecimalMark::Period), 0);
+    EXPECT_EQ(pasteRows(document, 0, -1, u"8\t2,000", DecimalMark::Comma), 1);
+    EXPECT_EQ(document.primary, (Table{{"7", "2000"}, {"8", "2"}}));
+}
 
 TEST(PasteRows, RowLimitHoldsAndNamesTheFirstLineBeyondIt) {
     AppStateScope scope(ToolKind::Plan, Language::English);

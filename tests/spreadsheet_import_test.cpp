@@ -36,11 +36,13 @@ TEST(SpreadsheetImport, DetectsEncodingSeparatorHeaderQuotingAndNumbers) {
          "A4 paper;26;8;4;5;2\xC2\xA0"
          "400,00\n\"Pens; blue\";1 082;7;5;10;180 \xE2\x82\xB8\n",
          "3\nA4 paper\t26\t8\t4\t5\t2400\nPens; blue\t1082\t7\t5\t10\t180\n"},
-        {"commas with quoted grouped numbers and a byte-order mark", ToolKind::Stock,
+        {"commas with quoted grouped numbers and a byte-order mark",
+         ToolKind::Stock,
          "\xEF\xBB\xBF"
          "5\r\nProduct,On hand,Daily use,Lead days,Units per pack,Unit cost\r\n"
          "\"Pens \"\"Blue\"\"\",26,8,4,5,\"12,000\"\r\n",
-         "5\nPens \"Blue\"\t26\t8\t4\t5\t12000\n"},
+         "5\nPens \"Blue\"\t26\t8\t4\t5\t12000\n",
+         {.decimalMark = DecimalMark::Period}},
         {"tabs without header or safety row, given safety days",
          ToolKind::Stock,
          "A4 paper\t26\t8\t4\t5\t2400\n",
@@ -87,17 +89,35 @@ TEST(SpreadsheetImport, DetectsEncodingSeparatorHeaderQuotingAndNumbers) {
          "A\tBrief\t2\t-\nB\tDesign\t4\tA\nC\tCopy\t3\tA,B\nD\tDev\t5\tA,B\nE\tLaunch\t1\tC,D\n"},
         {"plan without predecessors in any row", ToolKind::Plan, "A;Brief;2\nB;Design;4;-",
          "A\tBrief\t2\t-\nB\tDesign\t4\t-\n"},
-        {"tagged payments with a header", ToolKind::Payments,
+        {"tagged payments with a header",
+         ToolKind::Payments,
          "Type;ID;Invoice;Amount\nI;101;85 000;\nP;P1;101;50 "
          "000\nI;102;48000;\nP;P2;102;\"1,000\"\n",
-         "I\t101\t85000\nI\t102\t48000\nP\tP1\t101\t50000\nP\tP2\t102\t1000\n"},
+         "I\t101\t85000\nI\t102\t48000\nP\tP1\t101\t50000\nP\tP2\t102\t1000\n",
+         {.decimalMark = DecimalMark::Period}},
+        {"the comma settled as decimal mark by a later cell", ToolKind::Stock,
+         "3\nPens;2,000;1;3;12;1\nInk;12\u00A0000;2;3;12;1\u00A0500,00\n",
+         "3\nPens\t2\t1\t3\t12\t1\nInk\t12000\t2\t3\t12\t1500\n"},
+        {"the comma settled as grouping mark", ToolKind::Stock,
+         "3\nPens,\"2,000\",\"1,500\",3,12,\"1,500.00\"\nInk,\"123,456\",2,3,12,150\n",
+         "3\nPens\t2000\t1500\t3\t12\t1500\nInk\t123456\t2\t3\t12\t150\n"},
+        {"a title line above the safety row and the header", ToolKind::Stock,
+         "Stock 2024;;;;;\n3;;;;;\nProduct;On hand;Daily use;Lead days;Units per pack;Unit cost\n"
+         "Pens;1 234;1;3;12;150,00\n",
+         "3\nPens\t1234\t1\t3\t12\t150\n"},
+        {"a header whose number columns hold text without digits", ToolKind::Payments,
+         "Тип;Счёт;Сумма, ₸\nI;INV1;1 000\n", "I\tINV1\t1000\n"},
         {"tagged payments in commas without header", ToolKind::Payments,
          "I,101,\"85,000.00\",\nP,P1,101,50000\n", "I\t101\t85000\nP\tP1\t101\t50000\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AppStateScope scope(c.tool, Language::English);
-        const Document imported = importSpreadsheet({u"sheet.csv", c.sheet}, c.options);
+        Document imported;
+        EXPECT_EQ(userMessageOf([&] {
+                      imported = importSpreadsheet({u"sheet.csv", c.sheet}, c.options);
+                  }),
+                  u"(no failure)");
         EXPECT_EQ(imported, TsvReader::parse(c.expectedTsv));
     }
 }
@@ -106,14 +126,16 @@ TEST(SpreadsheetImport, PaymentsFromTwoSheets) {
     AppStateScope scope(ToolKind::Payments, Language::English);
     const std::string invoices = "Invoice ID;Amount\n101;85 000\n102;48 000\n";
     const std::string payments = "\"Payment ID\",\"Invoice ID\",\"Amount\"\nP1,101,\"50,000\"\n";
-    EXPECT_EQ(importPayments({u"i.csv", invoices}, {u"p.csv", payments}, {}),
+    EXPECT_EQ(importPayments({u"i.csv", invoices}, {u"p.csv", payments},
+                             {.decimalMark = DecimalMark::Period}),
               TsvReader::parse("I\t101\t85000\nI\t102\t48000\nP\tP1\t101\t50000\n"));
     EXPECT_EQ(userMessageOf([&] {
                   importPayments({u"i.csv", "101;5;1\n"}, {u"p.csv", payments}, {});
               }),
               u"i.csv, row 1, column C\n" + text(appState.language, TextId::ImportExtraCell));
     EXPECT_EQ(userMessageOf([&] {
-                  importPayments({u"i.csv", ";\n"}, {u"p.csv", payments}, {});
+                  importPayments({u"i.csv", "\n"}, {u"p.csv", payments},
+                                 {.decimalMark = DecimalMark::Period});
               }),
               u"i.csv\nAdd an invoice first.");
 }
@@ -128,6 +150,9 @@ struct Refusal {
 TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
     const std::u16string number =
         u"\nEnter a whole number without a sign or fraction, such as 1 234 or 1 234,00.";
+    const std::u16string titleDigits =
+        u"\nIf this is a title row, it must hold no digits in number columns; or give --header "
+        u"yes.";
     const std::string products = "Product;On hand;Daily use;Lead days;Units per pack;Unit cost\n";
     const std::string hundredAndOneTasks = [] {
         std::string plan;
@@ -194,6 +219,46 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
         {ToolKind::Plan, "A;Brief;2;\nB;Design;1;A,$\n",
          u"s.csv, row 2, column D “Predecessors”\nList unique task IDs separated by commas."},
         {ToolKind::Plan, hundredAndOneTasks, u"s.csv, row 101\nThe table is full."},
+        // A fraction is never read as thousands; a mark before three digits
+        // is read only where the file settles it.
+        {ToolKind::Stock, "3\n" + products + "Pens;1\u00A0234;0,500;3;12;1\u00A0500,00\n",
+         u"s.csv, row 3, column C “Daily use”" + number},
+        {ToolKind::Stock, "3\nPens;1;0.500;3;12;1\n",
+         u"s.csv, row 2, column C “Daily use”" + number},
+        {ToolKind::Stock, "3\nPens;1;0.001;3;12;1\n",
+         u"s.csv, row 2, column C “Daily use”" + number},
+        {ToolKind::Stock, "3\nPens;1;0 500;3;12;1\n",
+         u"s.csv, row 2, column C “Daily use”" + number},
+        {ToolKind::Stock, "3\nPens;012,345;1;3;12;1\n",
+         u"s.csv, row 2, column B “On hand”" + number},
+        {ToolKind::Stock, "3\nPens;\"0 000 000 001\";1;3;12;1\n",
+         u"s.csv, row 2, column B “On hand”" + number},
+        {ToolKind::Stock, "3\nPens;1;1;3;12;\"1 234,00\"\nInk;1;\"1,500\";3;12;1\n",
+         u"s.csv, row 3, column C “Daily use”" + number},
+        {ToolKind::Stock, "3\nPens;12,000;1;3;12;1\n",
+         u"s.csv, row 2, column B “On hand”\nThe number can be read two ways. Write 12000 or "
+         u"12 000, or give the decimal mark: --decimal-mark comma or period."},
+        {ToolKind::Stock, "3\nPens;1;1,500;3;12;1\n",
+         u"s.csv, row 2, column C “Daily use”\nThe number can be read two ways. Write 1500 or "
+         u"1 500, or give the decimal mark: --decimal-mark comma or period."},
+        {ToolKind::Stock, "3\nPens;1;1;3;12;150,00\nInk;1;1;3;12;150.00\n",
+         u"s.csv, row 3, column F “Unit cost, ₸”\nThe decimal mark here is “,”, but this number "
+         u"has “.”. Write all numbers with the same decimal mark."},
+        {ToolKind::Stock,
+         "3\nPens,1,1,3,12,\"1,234,500\"\n",
+         u"s.csv, row 2, column F “Unit cost, ₸”\nThe decimal mark here is “,”, but this number "
+         u"has “.”. Write all numbers with the same decimal mark.",
+         {.decimalMark = DecimalMark::Comma}},
+        // A first row is data unless it holds titles.
+        {ToolKind::Payments, "I;INV1;\"1 000,50\"\nI;INV2;500\n",
+         u"s.csv, row 1, column C “Amount, ₸”" + number},
+        {ToolKind::Plan, "K1;Design;;\nK2;Build;3;K1\n", u"s.csv, row 1, column C “Days”" + number},
+        {ToolKind::Plan, "K1;Design;2,5;-\nK2;Build;3;K1\n",
+         u"s.csv, row 1, column C “Days”" + number},
+        {ToolKind::Plan, "K1;Design;3 дня;-\nK2;Build;3;K1\n",
+         u"s.csv, row 1, column C “Days”" + number + titleDigits},
+        {ToolKind::Stock, "3\nТовар;Остаток;Расход;Срок;Упаковка;Цена за 1 шт.\nPens;1;1;3;12;1\n",
+         u"s.csv, row 2, column F “Unit cost, ₸”" + number + titleDigits},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.sheet);

@@ -5,12 +5,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "document/decimal_mark.h"
+
 // The thrown user message, or "(no failure)" when the call succeeded.
 inline std::u16string userMessageOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const std::u16string& message) {
         return message;
+    } catch (const UnsettledDecimalMark& unsettled) {
+        return unsettled.message;
     }
     return u"(no failure)";
 }

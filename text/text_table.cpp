@@ -155,6 +155,27 @@ constexpr TextRow rows[] = {
      {u"Введите целое число без знака и дробной части, например 1 234 или 1 234,00.",
       u"Таңбасы мен бөлшегі жоқ бүтін санды енгізіңіз, мысалы 1 234 немесе 1 234,00.",
       u"Enter a whole number without a sign or fraction, such as 1 234 or 1 234,00."}},
+    {TextId::ImportAmbiguousNumber,
+     {u"Число можно прочитать двумя способами. Напишите %1 или %2 либо укажите десятичный знак: "
+      u"--decimal-mark comma или period.",
+      u"Санды екі түрлі оқуға болады. %1 немесе %2 деп жазыңыз не ондық белгіні көрсетіңіз: "
+      u"--decimal-mark comma немесе period.",
+      u"The number can be read two ways. Write %1 or %2, or give the decimal mark: "
+      u"--decimal-mark comma or period."}},
+    {TextId::ImportMarkDisagrees,
+     {u"Десятичный знак здесь «%1», а у этого числа — «%2». Запишите все числа с одним "
+      u"десятичным знаком.",
+      u"Мұнда ондық белгі «%1», ал бұл санда — «%2». Барлық сандарды бір ондық белгімен "
+      u"жазыңыз.",
+      u"The decimal mark here is “%1”, but this number has “%2”. Write all numbers with the "
+      u"same decimal mark."}},
+    {TextId::ImportHeaderDigits,
+     {u"Если это строка заголовков, в столбцах чисел в ней не должно быть цифр; или укажите "
+      u"--header yes.",
+      u"Егер бұл тақырып жолы болса, сан бағандарында цифр болмауы керек; немесе --header yes "
+      u"көрсетіңіз.",
+      u"If this is a title row, it must hold no digits in number columns; or give --header "
+      u"yes."}},
     {TextId::ImportTag,
      {u"Укажите I для счёта или P для платежа.", u"Шот үшін I, төлем үшін P көрсетіңіз.",
       u"Enter I for an invoice or P for a payment."}},
@@ -219,6 +240,8 @@ constexpr TextRow rows[] = {
       u"             import), а не выводить на стандартный вывод\n"
       u"  --safety-days  импорт склада: резерв в днях, иначе первая строка с одним числом\n"
       u"  --encoding, --separator, --header  импорт: вместо того, что видно из файла\n"
+      u"  --decimal-mark  импорт: десятичный знак чисел вроде 1,500, которые иначе можно\n"
+      u"             прочитать двумя способами\n"
       u"  --invoices, --payments  импорт платежей из двух листов: код счёта и сумма;\n"
       u"             код платежа, код счёта и сумма (иначе один лист, строки которого\n"
       u"             начинаются с I или P)\n"
@@ -244,6 +267,8 @@ constexpr TextRow rows[] = {
       u"             немесе .html, normalize және import үшін .tsv)\n"
       u"  --safety-days  қойма импорты: қор күндері, әйтпесе бір саны бар бірінші жол\n"
       u"  --encoding, --separator, --header  импорт: файлдан көрінетіннің орнына\n"
+      u"  --decimal-mark  импорт: әйтпесе екі түрлі оқылатын 1,500 сияқты сандардың\n"
+      u"             ондық белгісі\n"
       u"  --invoices, --payments  төлемдерді екі парақтан импорттау: шот коды мен сома;\n"
       u"             төлем коды, шот коды мен сома (әйтпесе жолдары I немесе P деп\n"
       u"             басталатын бір парақ)\n"
@@ -268,6 +293,8 @@ constexpr TextRow rows[] = {
       u"             not to standard output\n"
       u"  --safety-days  stock import: the safety days, else a first row with one number\n"
       u"  --encoding, --separator, --header  import: instead of what the file shows\n"
+      u"  --decimal-mark  import: the decimal mark of numbers such as 1,500 that read\n"
+      u"             two ways otherwise\n"
       u"  --invoices, --payments  payments import from two sheets: invoice ID and amount;\n"
       u"             payment ID, invoice ID and amount (else one sheet whose rows start\n"
       u"             with I or P)\n"
@@ -291,6 +318,9 @@ constexpr TextRow rows[] = {
      {u"неизвестная кодировка '%1'", u"белгісіз кодтау '%1'", u"unknown encoding '%1'"}},
     {TextId::UsageUnknownSeparator,
      {u"неизвестный разделитель '%1'", u"белгісіз бөлгіш '%1'", u"unknown separator '%1'"}},
+    {TextId::UsageUnknownDecimalMark,
+     {u"неизвестный десятичный знак '%1'", u"белгісіз ондық белгі '%1'",
+      u"unknown decimal mark '%1'"}},
     {TextId::UsageUnknownHeader,
      {u"неизвестный выбор строки заголовков '%1'", u"тақырып жолы үшін белгісіз таңдау '%1'",
       u"unknown header choice '%1'"}},
@@ -361,6 +391,13 @@ constexpr TextRow rows[] = {
       u"Алмасу буферін басқа бағдарлама пайдаланып тұр. Қайталап көріңіз.",
       u"Another program is using the clipboard. Try again."}},
     // Bank statements: where a refused document stands, and why.
+    {TextId::DecimalMarkQuestion,
+     {u"Число «%1» можно прочитать двумя способами. Как его читать? Так же будут прочитаны "
+      u"все такие числа.",
+      u"«%1» санын екі түрлі оқуға болады. Оны қалай оқу керек? Осындай сандардың бәрі солай "
+      u"оқылады.",
+      u"The number “%1” can be read two ways. How is it meant? Every such number is read the "
+      u"same way."}},
     {TextId::StatementLine, {u"строка %1", u"%1-жол", u"line %1"}},
     {TextId::StatementDocument,
      {u"документ № %1 от %2", u"%2 күнгі № %1 құжат", u"document No. %1 of %2"}},

@@ -76,6 +76,9 @@ enum class TextId : unsigned char {
     ImportExtraColumn,
     ImportTagColumn,
     ImportNumber,
+    ImportAmbiguousNumber,
+    ImportMarkDisagrees,
+    ImportHeaderDigits,
     ImportTag,
     ImportExtraCell,
     ImportCellText,
@@ -97,6 +100,7 @@ enum class TextId : unsigned char {
     UsageUnknownFormat,
     UsageUnknownEncoding,
     UsageUnknownSeparator,
+    UsageUnknownDecimalMark,
     UsageUnknownHeader,
     UsageTwoSheetsTool,
     UsageTwoSheetsAndFile,
@@ -126,6 +130,9 @@ enum class TextId : unsigned char {
     // The line of the pasted text a refusal names; the reason follows on the next line.
     PasteLine,
     ClipboardBusy,
+    // The one question of an import or paste whose numbers leave the decimal
+    // mark open; its buttons are the cell's two readings and Cancel.
+    DecimalMarkQuestion,
     // Bank statements: where a refused document stands, and why.
     StatementLine,
     StatementDocument,

@@ -6,6 +6,7 @@
 #include "document/loading.h"
 #include "text/tool_profiles.h"
 #include "ui/clipboard.h"
+#include "ui/decimal_mark_question.h"
 #include "ui/presentation.h"
 
 namespace {
@@ -25,10 +26,13 @@ void CopyReport() {
 void PasteRows() {
     const std::u16string text = ClipboardText();
     if (text.empty()) return;
+    // A refused paste leaves the copy untouched, so it can be asked again.
     Document copy = appState.document;
-    const int first = pasteRows(copy, appState.view, SelectedRow(), text);
-    if (first < 0) return;
-    commitChange(std::move(copy), first);
+    const std::optional<int> first = ReadAskingDecimalMark([&](std::optional<DecimalMark> mark) {
+        return pasteRows(copy, appState.view, SelectedRow(), text, mark);
+    });
+    if (!first || *first < 0) return;
+    commitChange(std::move(copy), *first);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "document/writers.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
+#include "ui/decimal_mark_question.h"
 #include "ui/main_window.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
@@ -104,7 +105,12 @@ void openFile(const std::u16string& path) {
         ImportOptions options;
         options.fallbackSafetyDays = appState.document.safetyDays;
         const std::u16string name = fileNameOf(path);
-        loadImportedDocument(importSpreadsheet({name, bytes}, options), name);
+        const std::optional<Document> imported =
+            ReadAskingDecimalMark([&](std::optional<DecimalMark> mark) {
+                options.decimalMark = mark;
+                return importSpreadsheet({name, bytes}, options);
+            });
+        if (imported) loadImportedDocument(*imported, name);
         return;
     }
     loadDocument(bytes, path, false);

@@ -160,6 +160,27 @@ TEST_F(ClipboardTest, RefusedPasteNamesTheLineAndChangesNothing) {
     EXPECT_FALSE(CommandEnabled(CommandUndo));
 }
 
+TEST_F(ClipboardTest, AnAmbiguousPastedNumberIsAskedOnce) {
+    OpenMainWindow(ToolKind::Payments, Language::English);
+    PutOnClipboard(u"7\t2,000\r\n8\t12,500\r\n");
+    const std::size_t rows = appState.document.primary.size();
+    MessageBoxCatcher boxes({IDNO, IDOK});
+    SendCommand(CommandPaste);
+    // Read with the comma as decimal mark, 12,500 is a fraction: refused, nothing changes.
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              u"Clipboard line 1:\nThe number “2,000” can be read two ways. How is it meant? "
+              u"Every such number is read the same way.");
+    EXPECT_EQ(boxes.boxes()[0].labels, (std::vector<std::u16string>{u"Cancel", u"2 000", u"2"}));
+    EXPECT_EQ(boxes.boxes()[1].text.substr(0, 18), u"Clipboard line 2:\n");
+    EXPECT_EQ(appState.document.primary.size(), rows);
+
+    MessageBoxCatcher grouping({IDYES});
+    SendCommand(CommandPaste);
+    ASSERT_EQ(grouping.boxes().size(), 1u);
+    EXPECT_EQ(appState.document.primary.size(), rows + 2);
+}
+
 TEST_F(ClipboardTest, PasteAtTheRowLimitIsRefused) {
     OpenMainWindow(ToolKind::Plan, Language::English);
     std::string tasks;

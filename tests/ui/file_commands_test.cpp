@@ -341,6 +341,51 @@ TEST_F(FileCommands, ASheetThatNeitherReadsShowsTheImportMessageAndChangesNothin
     EXPECT_TRUE(appState.sample);
 }
 
+struct MarkQuestion {
+    Language language;
+    std::u16string text;
+    std::vector<std::u16string> labels;  // of Yes and No; Cancel is the system's own
+};
+
+// A sheet whose numbers leave the decimal mark open: the one question names
+// the cell, its buttons its two readings; Cancel changes nothing.
+TEST_F(FileCommands, AnAmbiguousNumberIsAskedOnceByItsTwoReadings) {
+    const MarkQuestion questions[] = {
+        {Language::Russian,
+         u"склад.csv, строка 2, столбец B «Остаток, шт.»\nЧисло «2,000» можно прочитать двумя "
+         u"способами. Как его читать? Так же будут прочитаны все такие числа.",
+         {u"2 000", u"2"}},
+        {Language::Kazakh,
+         u"склад.csv, 2-жол, B «Қалдық, дана» бағаны\n«2,000» санын екі түрлі оқуға болады. Оны "
+         u"қалай оқу керек? Осындай сандардың бәрі солай оқылады.",
+         {u"2 000", u"2"}},
+        {Language::English,
+         u"склад.csv, row 2, column B “On hand”\nThe number “2,000” can be read two ways. How "
+         u"is it meant? Every such number is read the same way.",
+         {u"2 000", u"2"}},
+    };
+    const std::u16string sheet = In(u"склад.csv");
+    FileStore::saveAtomically(sheet, "3\nPens;2,000;1,500;3;12;1\n");
+    for (const MarkQuestion& question : questions) {
+        OpenMainWindow(ToolKind::Stock, question.language);
+        const Document before = appState.document;
+        MessageBoxCatcher cancel({IDCANCEL});
+        Drop({sheet});
+        ASSERT_EQ(cancel.boxes().size(), 1u);
+        EXPECT_EQ(cancel.boxes()[0].text, question.text);
+        EXPECT_EQ(cancel.boxes()[0].buttons, (std::vector<int>{IDCANCEL, IDYES, IDNO}));
+        EXPECT_EQ(std::vector(cancel.boxes()[0].labels.begin() + 1, cancel.boxes()[0].labels.end()),
+                  question.labels);
+        EXPECT_EQ(cancel.boxes()[0].defaultButton, IDCANCEL);
+        EXPECT_EQ(appState.document, before);
+    }
+    // Both cells are read with the chosen mark.
+    MessageBoxCatcher grouping({IDYES});
+    Drop({sheet});
+    EXPECT_EQ(appState.document, TsvReader::parse("3\nPens\t2000\t1500\t3\t12\t1\n"));
+    EXPECT_EQ(grouping.boxes().size(), 1u);
+}
+
 TEST_F(FileCommands, AnEmptyTableIsNeitherSavedNorExported) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     SendCommand(CommandNew);

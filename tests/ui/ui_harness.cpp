@@ -412,6 +412,7 @@ LRESULT CALLBACK CatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
             HWND button = GetDlgItem(box, id);
             if (button && (GetWindowLongW(button, GWL_STYLE) & WS_VISIBLE)) {
                 caught.buttons.push_back(id);
+                caught.labels.push_back(WindowText(button));
             }
         }
         caught.answer = catcher.nextAnswer < catcher.answers.size()

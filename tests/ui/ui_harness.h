@@ -68,9 +68,10 @@ struct CaughtBox {
     HWND window = nullptr;  // gone once the box is closed
     std::u16string caption;
     std::u16string text;
-    std::vector<int> buttons;  // visible ones among IDOK .. IDNO
-    int defaultButton = 0;     // the button focused when the box opened
-    int answer = 0;            // the button pressed for it
+    std::vector<int> buttons;            // visible ones among IDOK .. IDNO
+    std::vector<std::u16string> labels;  // of those buttons
+    int defaultButton = 0;               // the button focused when the box opened
+    int answer = 0;                      // the button pressed for it
 };
 
 // Catches every message box this thread shows while it exists and answers

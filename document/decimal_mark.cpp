@@ -1,0 +1,55 @@
+#include "document/decimal_mark.h"
+
+#include "document/text_encoding.h"
+#include "text/text_table.h"
+
+namespace {
+
+char16_t markCharacter(DecimalMark mark) { return mark == DecimalMark::Comma ? u',' : u'.'; }
+
+std::u16string spacedDigits(const Cell& digits) {
+    std::u16string spaced;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) spaced.push_back(u' ');
+        spaced.push_back(static_cast<char16_t>(digits[i]));
+    }
+    return spaced;
+}
+
+}  // namespace
+
+bool DecimalMarkSettling::agrees(std::string_view cell) {
+    const std::optional<DecimalMark> settled = readingsOf(cell).settledMark();
+    if (!settled) return true;
+    if (!mark_) mark_ = settled;
+    return *mark_ == *settled;
+}
+
+std::u16string ambiguousNumberReason(const NumberReadings& readings) {
+    // The hint shows the reading with the mark as grouping written beyond
+    // doubt; the reading as a fraction is refused in a whole-number column
+    // anyway, or is the number written without its zeros.
+    const Cell& grouped =
+        readings.comma->fraction.empty() ? readings.comma->whole : readings.period->whole;
+    return format(appState.language, TextId::ImportAmbiguousNumber,
+                  {utf8ToUtf16(grouped), spacedDigits(grouped)});
+}
+
+std::u16string markDisagreementReason(DecimalMark settled) {
+    const DecimalMark other =
+        settled == DecimalMark::Comma ? DecimalMark::Period : DecimalMark::Comma;
+    return format(
+        appState.language, TextId::ImportMarkDisagrees,
+        {std::u16string(1, markCharacter(settled)), std::u16string(1, markCharacter(other))});
+}
+
+std::u16string shownReading(const NumberReadings& readings, DecimalMark mark) {
+    const NumberReading& reading = *readings.with(mark);
+    std::u16string shown = spacedDigits(reading.whole);
+    const std::size_t end = reading.fraction.find_last_not_of('0');
+    if (end != std::string::npos) {
+        shown.push_back(markCharacter(mark));
+        shown.append(utf8ToUtf16(std::string_view(reading.fraction).substr(0, end + 1)));
+    }
+    return shown;
+}
