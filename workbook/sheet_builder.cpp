@@ -1,0 +1,25 @@
+#include "workbook/sheet_builder.h"
+
+#include "workbook/workbook_limits.h"
+
+void requireInsideSheet(std::size_t row, std::size_t column) {
+    if (row == 0 || row > WorkbookLimits::rows || column >= WorkbookLimits::columns) {
+        throw WorkbookRefusal{WorkbookProblem::BadCellReference, {}, {}, row, column};
+    }
+}
+
+void SheetBuilder::add(std::size_t row, WorkbookCell cell) {
+    requireInsideSheet(row, cell.column);
+    bytes_ += sizeof(WorkbookCell) + cell.text.size();
+    if (bytes_ > WorkbookLimits::sheetBytes) {
+        throw WorkbookRefusal{WorkbookProblem::SheetTooLarge, {}, {}, row, cell.column};
+    }
+    std::vector<WorkbookRow>& rows = sheet_.rows;
+    if (rows.empty() || rows.back().number < row) {
+        rows.push_back({row, {}});
+    } else if (rows.back().number > row ||
+               (!rows.back().cells.empty() && rows.back().cells.back().column >= cell.column)) {
+        throw WorkbookRefusal{WorkbookProblem::BadCellReference, {}, {}, row, cell.column};
+    }
+    rows.back().cells.push_back(std::move(cell));
+}

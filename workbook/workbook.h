@@ -1,0 +1,79 @@
+#pragma once
+// Workbooks as Excel and LibreOffice save them, Office Open XML (.xlsx) and
+// OpenDocument (.ods), told apart by what the archive holds: the list of
+// sheets, then the typed cells of a sheet, each with its row and column.
+// Whatever the book cannot give is refused as a value with its place.
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "workbook/inflate_entry.h"
+#include "workbook/number_format.h"
+#include "workbook/workbook_refusal.h"
+#include "workbook/zip_archive.h"
+
+enum class CellKind {
+    Number,               // number: the stored value
+    Text,                 // text: UTF-8
+    Boolean,              // number: 0 or 1
+    Error,                // text: as the sheet shows it, "#N/A"
+    Date,                 // a date or time; text: as stored in an OpenDocument book
+    FormulaWithoutValue,  // a formula saved without the value it gives
+};
+
+struct WorkbookCell {
+    std::size_t column = 0;  // from 0
+    CellKind kind = CellKind::Text;
+    double number = 0;
+    std::string text = {};
+    std::size_t zeroPadding = 0;  // digits a 000… format pads a whole number to
+    bool operator==(const WorkbookCell&) const = default;
+};
+
+// A row holding something; cells that hold nothing are left out.
+struct WorkbookRow {
+    std::size_t number = 0;  // from 1, as the sheet shows it
+    std::vector<WorkbookCell> cells;
+    bool operator==(const WorkbookRow&) const = default;
+};
+
+struct Sheet {
+    std::string name;
+    std::vector<WorkbookRow> rows;
+};
+
+struct SheetEntry {
+    std::string name;
+    bool hidden = false;
+    std::string part;  // xlsx: the sheet's part; ods: empty, all sheets are in content.xml
+};
+
+enum class WorkbookFormat { Xlsx, Ods };
+
+// An opened book: the archive (over the caller's bytes, which must outlive
+// it), its sheets in the book's order and what the cells of any sheet refer
+// to. Reading a sheet spends from the book's inflate budget.
+struct Workbook {
+    WorkbookFormat format = WorkbookFormat::Xlsx;
+    ZipArchive archive;
+    InflateBudget budget;
+    std::vector<SheetEntry> sheets;
+    std::vector<std::string> sharedStrings;                 // xlsx
+    std::vector<NumberFormat> cellFormats;                  // xlsx: by style index
+    std::string content;                                    // ods: content.xml
+    std::map<std::string, std::size_t> paddedNumberStyles;  // ods: 0… formats of styles.xml
+};
+
+template <typename T>
+using WorkbookRead = std::variant<T, WorkbookRefusal>;
+
+// True when the bytes are a ZIP archive, as every workbook is; anything else
+// is left to the text readers.
+bool looksLikeWorkbook(std::string_view bytes);
+
+WorkbookRead<Workbook> openWorkbook(std::string_view bytes);
+
+WorkbookRead<Sheet> readSheet(Workbook& book, std::size_t index);

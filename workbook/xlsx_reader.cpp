@@ -1,0 +1,280 @@
+#include "workbook/xlsx_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "workbook/sheet_builder.h"
+#include "workbook/stored_number.h"
+#include "workbook/workbook_part.h"
+#include "workbook/xlsx_text.h"
+#include "workbook/xml_part.h"
+
+namespace {
+
+struct Relationship {
+    std::string id;
+    std::string type;
+    std::string target;  // the part it leads to, from the archive's root
+};
+
+std::string_view folderOf(std::string_view part) {
+    const std::size_t slash = part.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : part.substr(0, slash + 1);
+}
+
+// A target relative to the part that names it, or from the root after a
+// slash, with "." and ".." taken away; nothing leaves the archive's root.
+std::string resolveTarget(std::string_view source, std::string_view target) {
+    std::string path = target.starts_with('/')
+                           ? std::string(target.substr(1))
+                           : std::string(folderOf(source)) + std::string(target);
+    std::vector<std::string_view> segments;
+    const std::string_view whole = path;
+    for (std::size_t start = 0; start <= whole.size();) {
+        const std::size_t end = std::min(whole.find('/', start), whole.size());
+        const std::string_view segment = whole.substr(start, end - start);
+        if (segment == "..") {
+            if (segments.empty()) throw WorkbookRefusal{WorkbookProblem::MissingPart, path};
+            segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        start = end + 1;
+    }
+    std::string resolved;
+    for (const std::string_view segment : segments) {
+        if (!resolved.empty()) resolved += '/';
+        resolved += segment;
+    }
+    return resolved;
+}
+
+bool hasType(const Relationship& relationship, std::string_view kind) {
+    return relationship.type.ends_with("/" + std::string(kind));
+}
+
+// The relationships of a part, from its .rels part; none when it has none.
+std::vector<Relationship> relationshipsOf(Workbook& book, std::string_view part) {
+    const std::string name = std::string(folderOf(part)) + "_rels/" +
+                             std::string(part.substr(folderOf(part).size())) + ".rels";
+    if (findEntry(book.archive, name) == nullptr) return {};
+    const XmlPart xml(readPart(book, name), name);
+    std::vector<Relationship> relationships;
+    for (const XmlNode& node : XmlChildren(xml.root())) {
+        if (node.type() != rapidxml::node_element || localNameOf(node) != "Relationship") continue;
+        if (attributeByLocalName(node, "TargetMode").value_or("") == "External") continue;
+        relationships.push_back(
+            {std::string(attributeByLocalName(node, "Id").value_or("")),
+             std::string(attributeByLocalName(node, "Type").value_or("")),
+             resolveTarget(part, attributeByLocalName(node, "Target").value_or(""))});
+    }
+    return relationships;
+}
+
+const Relationship* findRelationship(const std::vector<Relationship>& relationships,
+                                     std::string_view kind) {
+    for (const Relationship& relationship : relationships) {
+        if (hasType(relationship, kind)) return &relationship;
+    }
+    return nullptr;
+}
+
+std::optional<unsigned> unsignedOf(std::optional<std::string_view> text) {
+    if (!text || text->empty()) return std::nullopt;
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> readSharedStrings(Workbook& book, const std::string& part) {
+    const XmlPart xml(readPart(book, part), part);
+    std::vector<std::string> strings;
+    for (const XmlNode& item : XmlChildren(xml.root())) {
+        if (item.type() == rapidxml::node_element && localNameOf(item) == "si") {
+            strings.push_back(stringItemText(item));
+        }
+    }
+    return strings;
+}
+
+std::vector<NumberFormat> readCellFormats(Workbook& book, const std::string& part) {
+    const XmlPart xml(readPart(book, part), part);
+    std::vector<std::pair<unsigned, NumberFormat>> written;
+    if (const XmlNode* formats = childNamed(xml.root(), "numFmts")) {
+        for (const XmlNode& format : XmlChildren(*formats)) {
+            const std::optional<unsigned> id = unsignedOf(attributeByLocalName(format, "numFmtId"));
+            if (localNameOf(format) != "numFmt" || !id) continue;
+            written.emplace_back(
+                *id, numberFormatOfCode(attributeByLocalName(format, "formatCode").value_or("")));
+        }
+    }
+    std::vector<NumberFormat> cellFormats;
+    if (const XmlNode* styles = childNamed(xml.root(), "cellXfs")) {
+        for (const XmlNode& style : XmlChildren(*styles)) {
+            if (style.type() != rapidxml::node_element || localNameOf(style) != "xf") continue;
+            const unsigned id = unsignedOf(attributeByLocalName(style, "numFmtId")).value_or(0);
+            NumberFormat format = builtInNumberFormat(id);
+            for (const auto& [writtenId, writtenFormat] : written) {
+                if (writtenId == id) format = writtenFormat;
+            }
+            cellFormats.push_back(format);
+        }
+    }
+    return cellFormats;
+}
+
+struct CellPlace {
+    std::size_t row;
+    std::size_t column;
+};
+
+// "B7": letters for the column, digits for the row.
+std::optional<CellPlace> placeOfReference(std::string_view reference) {
+    std::size_t column = 0;
+    std::size_t at = 0;
+    for (; at < reference.size() && reference[at] >= 'A' && reference[at] <= 'Z'; ++at) {
+        column = column * 26 + static_cast<std::size_t>(reference[at] - 'A' + 1);
+        if (column > WorkbookLimits::columns) return std::nullopt;
+    }
+    const std::optional<unsigned> row = unsignedOf(reference.substr(at));
+    if (at == 0 || !row) return std::nullopt;
+    return CellPlace{*row, column - 1};
+}
+
+[[noreturn]] void refuseCell(WorkbookProblem problem, std::size_t row, std::size_t column) {
+    throw WorkbookRefusal{problem, {}, {}, row, column};
+}
+
+// The cell as stored, or nothing for a cell that holds nothing.
+std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, CellPlace place) {
+    WorkbookCell cell;
+    cell.column = place.column;
+    const std::string_view type = attributeByLocalName(node, "t").value_or("n");
+    const XmlNode* value = childNamed(node, "v");
+    const bool formula = childNamed(node, "f") != nullptr;
+    const std::string stored = value ? elementText(*value) : std::string();
+    const auto bad = [&] { refuseCell(WorkbookProblem::BadCellValue, place.row, place.column); };
+    if (type == "inlineStr") {
+        const XmlNode* item = childNamed(node, "is");
+        cell.text = item ? stringItemText(*item) : std::string();
+        if (cell.text.empty()) return std::nullopt;
+        return cell;
+    }
+    // A formula whose value was not saved leaves <v> out or empty.
+    const auto withoutValue = [&]() -> std::optional<WorkbookCell> {
+        if (!formula) return std::nullopt;
+        cell.kind = CellKind::FormulaWithoutValue;
+        return cell;
+    };
+    if (!value || (stored.empty() && type != "str" && type != "s" && type != "e")) {
+        return withoutValue();
+    }
+    if (type == "s") {
+        const std::optional<unsigned> index = unsignedOf(stored);
+        if (!index || *index >= book.sharedStrings.size()) bad();
+        cell.text = book.sharedStrings[*index];
+    } else if (type == "str") {
+        cell.text = decodeEscapes(stored);
+    } else if (type == "b") {
+        if (stored != "0" && stored != "1") bad();
+        cell.kind = CellKind::Boolean;
+        cell.number = stored == "1";
+        return cell;
+    } else if (type == "e") {
+        cell.kind = CellKind::Error;
+        cell.text = stored;
+        return cell;
+    } else if (type == "d") {
+        cell.kind = CellKind::Date;
+        cell.text = stored;
+        return cell;
+    } else if (type == "n") {
+        const std::optional<double> number = storedNumber(stored);
+        if (!number) bad();
+        const std::size_t style = unsignedOf(attributeByLocalName(node, "s")).value_or(0);
+        if (style >= book.cellFormats.size() && style != 0) bad();
+        const NumberFormat format =
+            style < book.cellFormats.size() ? book.cellFormats[style] : NumberFormat{};
+        cell.kind = format.isDate ? CellKind::Date : CellKind::Number;
+        cell.number = *number;
+        cell.zeroPadding = format.zeroPadding;
+        return cell;
+    } else {
+        bad();
+    }
+    if (cell.text.empty()) return std::nullopt;
+    return cell;
+}
+
+}  // namespace
+
+void openXlsx(Workbook& book) {
+    const std::vector<Relationship> package = relationshipsOf(book, "");
+    const Relationship* document = findRelationship(package, "officeDocument");
+    if (document == nullptr) throw WorkbookRefusal{WorkbookProblem::NotAWorkbook};
+    const std::string workbookPart = document->target;
+    const std::vector<Relationship> parts = relationshipsOf(book, workbookPart);
+    const XmlPart xml(readPart(book, workbookPart), workbookPart);
+    if (localNameOf(xml.root()) != "workbook") {
+        throw WorkbookRefusal{WorkbookProblem::NotAWorkbook, workbookPart};
+    }
+    if (const XmlNode* sheets = childNamed(xml.root(), "sheets")) {
+        for (const XmlNode& sheet : XmlChildren(*sheets)) {
+            if (sheet.type() != rapidxml::node_element || localNameOf(sheet) != "sheet") continue;
+            const std::string_view id = attributeByLocalName(sheet, "id").value_or("");
+            for (const Relationship& part : parts) {
+                // Chart and dialog sheets hold no cells.
+                if (part.id != id || !hasType(part, "worksheet")) continue;
+                const std::string_view state = attributeByLocalName(sheet, "state").value_or("");
+                book.sheets.push_back(
+                    {std::string(attributeByLocalName(sheet, "name").value_or("")),
+                     state == "hidden" || state == "veryHidden", part.target});
+            }
+        }
+    }
+    if (const Relationship* strings = findRelationship(parts, "sharedStrings")) {
+        book.sharedStrings = readSharedStrings(book, strings->target);
+    }
+    if (const Relationship* styles = findRelationship(parts, "styles")) {
+        book.cellFormats = readCellFormats(book, styles->target);
+    }
+}
+
+Sheet readXlsxSheet(Workbook& book, std::size_t index) {
+    const SheetEntry& entry = book.sheets.at(index);
+    const XmlPart xml(readPart(book, entry.part), entry.part);
+    SheetBuilder builder(entry.name);
+    const XmlNode* data = childNamed(xml.root(), "sheetData");
+    if (data == nullptr) return builder.finish();
+    std::size_t rowNumber = 0;
+    for (const XmlNode& row : XmlChildren(*data)) {
+        if (row.type() != rapidxml::node_element || localNameOf(row) != "row") continue;
+        const std::optional<std::string_view> r = attributeByLocalName(row, "r");
+        const std::optional<unsigned> number = r ? unsignedOf(r) : rowNumber + 1;
+        if (!number || *number <= rowNumber) {
+            refuseCell(WorkbookProblem::BadCellReference, rowNumber + 1, 0);
+        }
+        rowNumber = *number;
+        std::size_t nextColumn = 0;
+        for (const XmlNode& node : XmlChildren(row)) {
+            if (node.type() != rapidxml::node_element || localNameOf(node) != "c") continue;
+            CellPlace place{rowNumber, nextColumn};
+            if (const std::optional<std::string_view> reference = attributeByLocalName(node, "r")) {
+                const std::optional<CellPlace> named = placeOfReference(*reference);
+                if (!named) refuseCell(WorkbookProblem::BadCellReference, rowNumber, nextColumn);
+                if (named->row != rowNumber || named->column < nextColumn) {
+                    refuseCell(WorkbookProblem::BadCellReference, rowNumber, named->column);
+                }
+                place = *named;
+            }
+            requireInsideSheet(place.row, place.column);
+            nextColumn = place.column + 1;
+            if (std::optional<WorkbookCell> cell = readCell(book, node, place)) {
+                builder.add(place.row, std::move(*cell));
+            }
+        }
+    }
+    return builder.finish();
+}
