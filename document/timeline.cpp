@@ -22,6 +22,7 @@ std::optional<TimelineBar> timelineBar(const Row& task, const Cell& totalDays, i
     TimelineBar bar;
     bar.left = timelineOffset(dayNumber(task[2]) - 1, span, total);
     bar.right = std::max(timelineOffset(dayNumber(task[3]), span, total), bar.left + 2);
-    bar.color = task[4] == "0" ? Colors::accent : Colors::gold;
+    bar.critical = task[4] == "0";
+    bar.color = bar.critical ? Colors::accent : Colors::gold;
     return bar;
 }

@@ -15,7 +15,8 @@ inline constexpr int timelineInsetY = 8;
 struct TimelineBar {
     int left = 0;
     int right = 0;
-    Rgb color;  // green for a critical task, gold for one with slack
+    bool critical = false;  // no slack
+    Rgb color;              // green for a critical task, gold for one with slack
 };
 
 // A day number or count of the plan report as a number; 0 when it is none.

@@ -23,28 +23,32 @@ bool IsAccentButton(int id) {
     }
 }
 
-ButtonColors ColorsFor(int id, UINT state) {
+ButtonColors ColorsFor(int id, UINT state, const Palette& palette) {
     bool accent = IsAccentButton(id);
     ButtonColors colors{};
     if (state & ODS_DISABLED) {
-        colors = {Colors::disabledFill, Colors::disabledText, Colors::rule};
+        colors = {palette.disabledFill, palette.disabledText, palette.disabledBorder};
     } else if (accent) {
-        colors = {Colors::accent, Colors::white, Colors::accent};
+        colors = {palette.accentFill, palette.accentText, palette.accentFill};
     } else {
-        Rgb text = id == CommandDeleteRow ? Colors::deleteText : Colors::ink;
-        colors = {Colors::white, text, Colors::buttonBorder};
+        Rgb text = id == CommandDeleteRow ? palette.deleteText : palette.buttonText;
+        colors = {palette.buttonFill, text, palette.buttonBorder};
     }
     if (state & ODS_SELECTED) {
-        colors.fill = accent ? Colors::darkGreen : Colors::cardFill;
-        if (accent) colors.border = colors.fill;
+        if (accent) {
+            colors.fill = colors.border = palette.pressedAccentFill;
+        } else {
+            colors.fill = palette.pressedFill;
+            colors.text = palette.pressedText;
+        }
     }
     return colors;
 }
 
 }  // namespace
 
-void DrawButton(const DRAWITEMSTRUCT& item) {
-    ButtonColors colors = ColorsFor(static_cast<int>(item.CtlID), item.itemState);
+void DrawButton(const DRAWITEMSTRUCT& item, const Palette& palette) {
+    ButtonColors colors = ColorsFor(static_cast<int>(item.CtlID), item.itemState, palette);
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
     FillColor(dc, rect, colors.border);

@@ -6,39 +6,55 @@
 #include "ui/painting.h"
 #include "ui/window_helpers.h"
 
-namespace {
-
-Rgb RowBackground(std::size_t item) { return item % 2 == 1 ? Colors::oddRow : Colors::white; }
-
-// The plan report's timeline column.
-void DrawTimelineCell(HDC dc, HWND list, int row) {
+RECT TimelineTrack(HWND list, int row) {
     RECT cell{};
     ListView_GetSubItemRect(list, row, 5, LVIR_BOUNDS, &cell);
-    FillColor(dc, cell, RowBackground(row));
+    return RECT{cell.left + Scale(timelineInsetX), cell.top + Scale(timelineInsetY),
+                cell.right - Scale(timelineInsetX), cell.bottom - Scale(timelineInsetY)};
+}
 
-    RECT track{cell.left + Scale(timelineInsetX), cell.top + Scale(timelineInsetY),
-               cell.right - Scale(timelineInsetX), cell.bottom - Scale(timelineInsetY)};
+namespace {
+
+Rgb RowBackground(std::size_t item, const Palette& palette) {
+    return item % 2 == 1 ? palette.oddRow : palette.evenRow;
+}
+
+// The plan report's timeline column.
+void DrawTimelineCell(HDC dc, HWND list, int row, const Palette& palette) {
+    RECT cell{};
+    ListView_GetSubItemRect(list, row, 5, LVIR_BOUNDS, &cell);
+    FillColor(dc, cell, RowBackground(row, palette));
+
+    const RECT track = TimelineTrack(list, row);
     if (track.left >= track.right || track.top >= track.bottom) return;
-    FillColor(dc, track, Colors::timelineTrack);
+    FillColor(dc, track, palette.timelineTrack);
 
     std::optional<TimelineBar> bar = timelineBar(
         appState.report.rows[row], appState.report.totals.at(0), track.right - track.left);
     if (!bar) return;
     RECT drawn{track.left + bar->left, track.top, track.left + bar->right, track.bottom};
-    FillColor(dc, drawn, bar->color);
+    const Rgb color = bar->critical ? palette.criticalBar : palette.slackBar;
+    FillColor(dc, drawn, color);
+    if (palette.outlinedSlackBars && !bar->critical) {
+        // A hollow bar, one pixel inside, unless too narrow to have an inside.
+        InflateRect(&drawn, -1, -1);
+        if (drawn.left < drawn.right && drawn.top < drawn.bottom) {
+            FillColor(dc, drawn, palette.timelineTrack);
+        }
+    }
 }
 
 }  // namespace
 
-LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw) {
+LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw, const Palette& palette) {
     DWORD stage = draw.nmcd.dwDrawStage;
     if (stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
     std::size_t item = draw.nmcd.dwItemSpec;
     if (stage == CDDS_ITEMPREPAINT || stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
         // Set again for every sub-item: the list keeps whatever the previous
         // sub-item left in the structure.
-        draw.clrText = ColorRef(Colors::ink);
-        draw.clrTextBk = ColorRef(RowBackground(item));
+        draw.clrText = ColorRef(palette.rowText);
+        draw.clrTextBk = ColorRef(RowBackground(item, palette));
     }
     if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
     if (stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
@@ -46,7 +62,7 @@ LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw) {
                         draw.nmcd.hdr.idFrom == static_cast<UINT_PTR>(ReportList) &&
                         draw.iSubItem == 5 && item < appState.report.rows.size();
         if (!timeline) return CDRF_DODEFAULT;
-        DrawTimelineCell(draw.nmcd.hdc, draw.nmcd.hdr.hwndFrom, static_cast<int>(item));
+        DrawTimelineCell(draw.nmcd.hdc, draw.nmcd.hdr.hwndFrom, static_cast<int>(item), palette);
         return CDRF_SKIPDEFAULT;
     }
     return CDRF_DODEFAULT;

@@ -5,6 +5,8 @@
 // The common controls header needs the types of windows.h first.
 #include <commctrl.h>
 
+#include "ui/palette.h"
+
 // Command ids (equal to the button control ids) and the other control ids.
 enum CommandId : int {
     CommandNew = 101,
@@ -52,6 +54,8 @@ struct MainWindowState {
     HFONT titleFont = nullptr;
     HFONT figureFont = nullptr;
     HIMAGELIST listImages = nullptr;
+    // What the window paints with: its own colours, or the system's in high contrast.
+    Palette palette = FixedPalette();
     // The client area and the top of the report list, in 96-DPI units.
     int layoutWidth = 0;
     int layoutHeight = 0;

@@ -39,77 +39,89 @@ void DrawLabel(HDC dc, const std::u16string& text, int x, int y, int width, int 
     SelectObject(dc, previous);
 }
 
-namespace {
+Box HeaderHintBox(int W) { return {85, 44, W - 260, 32}; }
 
-void PaintHeader(HDC dc, int W) {
-    const ToolProfile& profile = currentProfile();
-    FillBox(dc, 0, 0, W + 2, 86, Colors::darkGreen);
-    DrawIconEx(dc, Scale(21), Scale(18), Window.largeIcon, Scale(50), Scale(50), 0, nullptr,
-               DI_NORMAL);
-    DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, Window.titleFont, Colors::white, 0);
-    DrawLabel(dc, toolHint(appState.tool, appState.language), 85, 44, W - 260, 32, Window.smallFont,
-              Colors::headerHint, 0);
-    FillBox(dc, 0, 86, W + 2, 56, Colors::white);
-    FillBox(dc, 0, 141, W + 2, 1, Colors::rule);
+Box CardBox(int k, int n, int W) {
+    // Integer division makes the cards tile the width exactly, 8 units apart.
+    int left = k * (W - 32) / n;
+    int slot = (k + 1) * (W - 32) / n - left;
+    return {left + 20, 155, slot - 8, 72};
 }
 
-void PaintCards(HDC dc, int W) {
+std::u16string CardValue(int k) {
+    if (appState.document.primary.empty() || k >= static_cast<int>(appState.report.totals.size())) {
+        return u"\u2014";
+    }
+    return summaryValueText(appState.report.totals[k], k);
+}
+
+namespace {
+
+void PaintHeader(HDC dc, int W, const Palette& palette) {
+    const ToolProfile& profile = currentProfile();
+    FillBox(dc, 0, 0, W + 2, 86, palette.band);
+    DrawIconEx(dc, Scale(21), Scale(18), Window.largeIcon, Scale(50), Scale(50), 0, nullptr,
+               DI_NORMAL);
+    DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, Window.titleFont, palette.bandTitle, 0);
+    const Box hint = HeaderHintBox(W);
+    DrawLabel(dc, toolHint(appState.tool, appState.language), hint.x, hint.y, hint.width,
+              hint.height, Window.smallFont, palette.headerHint, 0);
+    FillBox(dc, 0, 86, W + 2, 56, palette.strip);
+    FillBox(dc, 0, 141, W + 2, 1, palette.rule);
+}
+
+void PaintCards(HDC dc, int W, const Palette& palette) {
     const ToolProfile& profile = currentProfile();
     int n = static_cast<int>(profile.summaryLabels.size());
-    bool empty = appState.document.primary.empty();
     for (int k = 0; k < n; ++k) {
-        // Integer division makes the cards tile the width exactly, 8 units apart.
-        int left = k * (W - 32) / n;
-        int slot = (k + 1) * (W - 32) / n - left;
-        FillBox(dc, left + 20, 155, slot - 8, 72, Colors::cardFill);
-        FillBox(dc, left + 20, 155, 4, 72, k == 0 ? Colors::accent : Colors::softAccent);
-        DrawLabel(dc, profile.summaryLabels[k], left + 35, 161, slot - 31, 21, Window.smallFont,
-                  Colors::muted, 0);
-        std::u16string value = u"\u2014";
-        if (!empty && k < static_cast<int>(appState.report.totals.size())) {
-            value = summaryValueText(appState.report.totals[k], k);
-        }
+        const Box card = CardBox(k, n, W);
+        FillBox(dc, card.x, card.y, card.width, card.height, palette.cardFill);
+        FillBox(dc, card.x, card.y, 4, card.height,
+                k == 0 ? palette.firstCardBar : palette.cardBar);
+        DrawLabel(dc, profile.summaryLabels[k], card.x + 15, 161, card.width - 23, 21,
+                  Window.smallFont, palette.cardLabel, 0);
+        const std::u16string value = CardValue(k);
         HFONT font = value.size() > 17 ? Window.strongFont : Window.figureFont;
-        DrawLabel(dc, value, left + 34, 181, slot - 28, 39, font, Colors::darkGreen, 0);
+        DrawLabel(dc, value, card.x + 14, 181, card.width - 20, 39, font, palette.cardValue, 0);
     }
 }
 
-void PaintCaptions(HDC dc, int W) {
+void PaintCaptions(HDC dc, int W, const Palette& palette) {
     const ToolProfile& profile = currentProfile();
     // With two tables their view buttons carry the captions.
     if (currentRules().tables.size() < 2) {
         std::u16string caption =
             profile.tableTitles[0] + detailSeparator +
             formatDecimal(static_cast<std::uint64_t>(appState.document.primary.size()));
-        DrawLabel(dc, caption, 20, 236, 259, 39, Window.strongFont, Colors::ink, 0);
+        DrawLabel(dc, caption, 20, 236, 259, 39, Window.strongFont, palette.caption, 0);
     }
     DrawLabel(dc, profile.reportTitle, 20, Window.reportTop - 40, W / 3, 38, Window.strongFont,
-              Colors::ink, 0);
+              palette.caption, 0);
     if (appState.tool == ToolKind::Plan) {
         DrawLabel(dc, text(appState.language, TextId::CriticalKey), W / 3 + 23,
-                  Window.reportTop - 40, W - W / 3 - 44, 38, Window.smallFont, Colors::muted,
+                  Window.reportTop - 40, W - W / 3 - 44, 38, Window.smallFont, palette.legend,
                   DT_RIGHT);
     }
 }
 
-void PaintStatus(HDC dc, int W, int H) {
-    FillBox(dc, 0, H - 34, W + 2, 34, Colors::darkGreen);
+void PaintStatus(HDC dc, int W, int H, const Palette& palette) {
+    FillBox(dc, 0, H - 34, W + 2, 34, palette.band);
     const std::u16string& status = appState.document.primary.empty()
                                        ? text(appState.language, TextId::Empty)
                                        : appState.status;
     DrawLabel(dc, status, 20, H - 34, W / 2 + 80, 34, Window.smallFont,
-              appState.dirty ? Colors::unsavedStatus : Colors::white, 0);
+              appState.dirty ? palette.unsavedStatus : palette.statusText, 0);
     DrawLabel(dc, text(appState.language, TextId::TableHint), W / 2 + 100, H - 34, W / 2 - 121, 34,
-              Window.smallFont, Colors::statusHint, DT_RIGHT);
+              Window.smallFont, palette.statusHint, DT_RIGHT);
 }
 
 }  // namespace
 
-void Paint(HDC dc) {
+void Paint(HDC dc, const Palette& palette) {
     int W = Window.layoutWidth, H = Window.layoutHeight;
-    FillBox(dc, 0, 0, W + 2, H + 2, Colors::background);
-    PaintHeader(dc, W);
-    PaintCards(dc, W);
-    PaintCaptions(dc, W);
-    PaintStatus(dc, W, H);
+    FillBox(dc, 0, 0, W + 2, H + 2, palette.background);
+    PaintHeader(dc, W, palette);
+    PaintCards(dc, W, palette);
+    PaintCaptions(dc, W, palette);
+    PaintStatus(dc, W, H, palette);
 }

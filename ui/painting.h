@@ -5,10 +5,22 @@
 #include "document/window_colors.h"
 #include "ui/main_window.h"
 
-void Paint(HDC dc);
+void Paint(HDC dc, const Palette& palette);
+
+// A painted box in 96-DPI units.
+struct Box {
+    int x, y, width, height;
+};
+// Where the header's hint and card k of n sit at the client width W.
+Box HeaderHintBox(int W);
+Box CardBox(int k, int n, int W);
+// What card k shows: its total, or a dash while the table is empty.
+std::u16string CardValue(int k);
+// The plan report row's timeline track, in the list's client pixels.
+RECT TimelineTrack(HWND list, int row);
 void FillColor(HDC dc, const RECT& rect, Rgb color);
 void FillBox(HDC dc, int x, int y, int width, int height, Rgb color);
 void DrawLabel(HDC dc, const std::u16string& text, int x, int y, int width, int height, HFONT font,
                Rgb color, UINT extraFormat);
-void DrawButton(const DRAWITEMSTRUCT& item);
-LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw);
+void DrawButton(const DRAWITEMSTRUCT& item, const Palette& palette);
+LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw, const Palette& palette);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "text/text_table.h"
+#include "ui/accessible_client.h"
 #include "ui/commands.h"
 #include "ui/context_menu.h"
 #include "ui/controls.h"
@@ -23,6 +24,7 @@ bool ReportListExists() { return ControlById(ReportList) != nullptr; }
 
 LRESULT OnCreate(HWND window) {
     MainWindow = window;
+    Window.palette = CurrentPalette();
     CreateMainControls();
     DragAcceptFiles(window, TRUE);
     return 0;
@@ -54,7 +56,7 @@ LRESULT OnPaint(HWND window) {
         HDC dc = BeginPaint(window, &paint);
         ~PaintScope() { EndPaint(window, &paint); }
     } scope{window};
-    if (ReportListExists()) Paint(scope.dc);
+    if (ReportListExists()) Paint(scope.dc, Window.palette);
     return 0;
 }
 
@@ -79,6 +81,18 @@ LRESULT OnActivate(HWND window, WPARAM wParam) {
     return 0;
 }
 
+LRESULT OnSystemColorsChange(HWND window, UINT message) {
+    // The common controls learn of new system colours only from their parent.
+    if (message == WM_SYSCOLORCHANGE) {
+        for (int id : {InputList, ReportList}) SendMessageW(ControlById(id), message, 0, 0);
+    }
+    const Palette palette = CurrentPalette();
+    if (palette == Window.palette) return 0;
+    Window.palette = palette;
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    return 0;
+}
+
 LRESULT OnClose(HWND window) {
     if (PromptUnsavedChanges()) DestroyWindow(window);
     return 0;
@@ -94,7 +108,7 @@ LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     bool fromInput = header.idFrom == static_cast<UINT_PTR>(InputList);
     bool fromReport = header.idFrom == static_cast<UINT_PTR>(ReportList);
     if (header.code == static_cast<UINT>(NM_CUSTOMDRAW) && (fromInput || fromReport)) {
-        return OnListCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+        return OnListCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam), Window.palette);
     }
     if (!Window.refreshing && fromInput) {
         if (header.code == LVN_ITEMCHANGED) UpdateCommandStates();
@@ -135,14 +149,14 @@ LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return OnClose(window);
         case WM_PRINTCLIENT:
             // Lets PrintWindow and WM_PRINT capture what WM_PAINT draws.
-            if (ReportListExists()) Paint(reinterpret_cast<HDC>(wParam));
+            if (ReportListExists()) Paint(reinterpret_cast<HDC>(wParam), Window.palette);
             return 0;
         case WM_ERASEBKGND:
             return 1;  // Paint covers the whole client area
         case WM_GETMINMAXINFO:
             return OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
         case WM_DRAWITEM:
-            DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), Window.palette);
             return TRUE;
         case WM_NOTIFY:
             return OnNotify(window, message, wParam, lParam);
@@ -151,6 +165,12 @@ LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            // High contrast switched on or off, or its scheme changed.
+            return OnSystemColorsChange(window, message);
+        case WM_GETOBJECT:
+            return AnswerGetObject(window, message, wParam, lParam);
         case WM_DROPFILES:
             return OnDropFiles(reinterpret_cast<HDROP>(wParam));
         default:

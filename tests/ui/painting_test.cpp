@@ -3,6 +3,7 @@
 #include "document/loading.h"
 #include "main_window_fixture.h"
 #include "ui/colors.h"
+#include "ui/palette.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
 
@@ -102,18 +103,21 @@ TEST_F(MainWindowTest, ListRowsAreStriped) {
 }
 
 // The plan sample: A days 1-2, B 3-6, C 3-5 with slack, D 7-11, E 12; 12 days.
+// The timeline track of a plan report row, in client pixels.
+RECT Track(int row) {
+    HWND list = ControlById(ReportList);
+    RECT cell{};
+    cell.top = 5;
+    cell.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+    MapWindowPoints(list, MainWindow, reinterpret_cast<POINT*>(&cell), 2);
+    return RECT{cell.left + 7, cell.top + 8, cell.right - 7, cell.bottom - 8};
+}
+
 TEST_F(MainWindowTest, PlanTimelineBarsAreGreenWhenCriticalElseGold) {
     OpenAtKnownSize(ToolKind::Plan);
     Capture capture;
-    HWND list = ControlById(ReportList);
-    auto track = [&](int row) {
-        RECT cell{};
-        cell.top = 5;
-        cell.left = LVIR_BOUNDS;
-        SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-        MapWindowPoints(list, MainWindow, reinterpret_cast<POINT*>(&cell), 2);
-        return RECT{cell.left + 7, cell.top + 8, cell.right - 7, cell.bottom - 8};
-    };
+    auto track = Track;
     RECT a = track(0);
     int span = a.right - a.left;
     int middle = (a.top + a.bottom) / 2;
@@ -147,6 +151,89 @@ TEST_F(MainWindowTest, PaymentsHasFourCardsAndAnAccentViewButton) {
     Capture secondary;
     EXPECT_EQ(secondary.At(21, 241), ColorRef(Colors::white));
     EXPECT_EQ(secondary.At(196, 242), ColorRef(Colors::accent));
+}
+
+// A scheme in which every system colour differs, so each painted role shows
+// which one it took.
+COLORREF DistinctSystemColor(int index) { return RGB(index * 9, 0x40 + index, 250 - index * 7); }
+
+// What a high-contrast user sees: Wine cannot switch it on, so the palette is
+// given to the window as the system would have it chosen.
+void UseHighContrast() {
+    Window.palette = HighContrastPalette(DistinctSystemColor);
+    RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+COLORREF System(int index) { return DistinctSystemColor(index); }
+
+TEST_F(MainWindowTest, HighContrastPaintsEveryRoleInASystemColour) {
+    OpenAtKnownSize(ToolKind::Stock);
+    UseHighContrast();
+    Capture capture;
+    EXPECT_EQ(capture.At(10, 80), System(COLOR_BTNFACE));    // header band
+    EXPECT_EQ(capture.At(700, 110), System(COLOR_BTNFACE));  // tool strip
+    EXPECT_EQ(capture.At(700, 141), System(COLOR_BTNTEXT));  // its rule
+    EXPECT_EQ(capture.At(700, 145), System(COLOR_WINDOW));
+    EXPECT_EQ(capture.At(21, 200), System(COLOR_HIGHLIGHT));  // first card's bar
+    EXPECT_EQ(capture.At(30, 158), System(COLOR_WINDOW));     // card
+    EXPECT_EQ(capture.At(343, 200), System(COLOR_WINDOWTEXT));
+    EXPECT_EQ(capture.At(10, Height - 2), System(COLOR_BTNFACE));  // status band
+    EXPECT_TRUE(AnyPixel(capture, {84, 9, 500, 47}, System(COLOR_BTNTEXT)));
+    EXPECT_TRUE(AnyPixel(capture, {54, 181, 300, 220}, System(COLOR_WINDOWTEXT)));
+    // Buttons: normal, accent and the delete button's text.
+    EXPECT_EQ(capture.At(20, 97), System(COLOR_BTNTEXT));
+    EXPECT_EQ(capture.At(22, 99), System(COLOR_BTNFACE));
+    EXPECT_EQ(capture.At(809, 98), System(COLOR_HIGHLIGHT));
+    EXPECT_TRUE(AnyPixel(capture, {809, 97, 980, 130}, System(COLOR_HIGHLIGHTTEXT)));
+    EXPECT_TRUE(AnyPixel(capture, {862, 240, 980, 273}, System(COLOR_BTNTEXT)));
+    for (int row : {1, 2}) {  // no stripes
+        RECT cell{};
+        cell.top = 1;
+        cell.left = LVIR_BOUNDS;
+        SendMessageW(ControlById(InputList), LVM_GETSUBITEMRECT, row,
+                     reinterpret_cast<LPARAM>(&cell));
+        MapWindowPoints(ControlById(InputList), MainWindow, reinterpret_cast<POINT*>(&cell), 2);
+        EXPECT_EQ(capture.AtPixel(cell.right - 3, (cell.top + cell.bottom) / 2),
+                  System(COLOR_WINDOW));
+    }
+
+    loadDocument("", u"", false);  // Save, Export, Edit and Delete disabled
+    Capture empty;
+    EXPECT_EQ(empty.At(278, 97), System(COLOR_GRAYTEXT));
+    EXPECT_TRUE(AnyPixel(empty, {278, 97, 435, 130}, System(COLOR_GRAYTEXT)));
+}
+
+// Critical bars are filled, those with slack are outlines: they differ by
+// more than their colour.
+TEST_F(MainWindowTest, HighContrastTellsCriticalBarsBySolidFill) {
+    OpenAtKnownSize(ToolKind::Plan);
+    UseHighContrast();
+    Capture capture;
+    RECT a = Track(0);
+    const int span = a.right - a.left;
+    const int middle = (a.top + a.bottom) / 2;
+    EXPECT_EQ(capture.AtPixel(a.left + 1, middle), System(COLOR_HIGHLIGHT));
+    EXPECT_EQ(capture.AtPixel(a.left + MulDiv(2, span, 12) + 1, middle), System(COLOR_WINDOW));
+
+    RECT c = Track(2);  // days 3-5 with slack
+    const int start = c.left + MulDiv(2, span, 12), end = c.left + MulDiv(5, span, 12);
+    const int cMiddle = (c.top + c.bottom) / 2;
+    EXPECT_EQ(capture.AtPixel(start, cMiddle), System(COLOR_WINDOWTEXT));    // its left edge
+    EXPECT_EQ(capture.AtPixel(end - 1, cMiddle), System(COLOR_WINDOWTEXT));  // its right edge
+    EXPECT_EQ(capture.AtPixel(start + 3, c.top), System(COLOR_WINDOWTEXT));  // its top edge
+    EXPECT_EQ(capture.AtPixel(start + 3, cMiddle), System(COLOR_WINDOW));    // hollow inside
+}
+
+// Without high contrast the window keeps its own colours (the tests above),
+// also after the system tells it that settings or colours changed.
+TEST_F(MainWindowTest, FixedPaletteStaysWhenTheSystemColoursChange) {
+    OpenAtKnownSize(ToolKind::Stock);
+    SendMessageW(MainWindow, WM_SYSCOLORCHANGE, 0, 0);
+    SendMessageW(MainWindow, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    EXPECT_TRUE(Window.palette == FixedPalette());
+    EXPECT_TRUE(Window.palette == CurrentPalette());
+    Capture capture;
+    EXPECT_EQ(capture.At(10, 80), ColorRef(Colors::darkGreen));
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// The main window's client object for screen readers and automation: the
+// system's own, which lists every child window's object, with the painted
+// elements (accessible_elements.h) added after those children.
+#include <windows.h>
+
+// The answer to WM_GETOBJECT; other objects than the client are the system's.
+LRESULT AnswerGetObject(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
