@@ -27,18 +27,18 @@ def source_date_epoch():
     return int(commit_time)
 
 
-def tool_titles(release_files):
-    """The titles release_files wrote for makensis, by TITLE_<tool>_<language>."""
-    text = (release_files / "tool_titles.nsh").read_text(encoding="utf-8-sig")
-    return dict(re.findall(r'^!define (TITLE_\w+) "(.*)"\r?$', text, re.MULTILINE))
+def release_texts(release_files):
+    """The texts release_files wrote for makensis, by name (TITLE_stock_ru...)."""
+    text = (release_files / "release_texts.nsh").read_text(encoding="utf-8-sig")
+    return dict(re.findall(r'^!define (\w+) "(.*)"\r?$', text, re.MULTILINE))
 
 
-def write_readme(target, version, titles):
+def write_readme(target, version, texts):
     """README.txt for Notepad and every other editor: UTF-8 with a byte order
     mark and CR LF line ends."""
     text = (HERE / "README.txt.in").read_text(encoding="utf-8")
     text = text.replace("@VERSION@", version)
-    text = re.sub(r"@(TITLE_\w+)@", lambda match: titles[match.group(1)], text)
+    text = re.sub(r"@(\w+)@", lambda match: texts[match.group(1)], text)
     if "@" in text:
         sys.exit("assemble: README.txt.in names an unknown value")
     target.write_bytes(b"\xef\xbb\xbf" + text.replace("\n", "\r\n").encode("utf-8"))
@@ -77,10 +77,9 @@ def main():
     for source in args.executables + [args.release_files / name for name in SAMPLES]:
         shutil.copyfile(source, stage / source.name)
         names.append(source.name)
-    titles = tool_titles(args.release_files)
-    write_readme(stage / "README.txt", args.version, titles)
+    write_readme(stage / "README.txt", args.version, release_texts(args.release_files))
     names.append("README.txt")
-    shutil.copyfile(args.release_files / "tool_titles.nsh", stage / "tool_titles.nsh")
+    shutil.copyfile(args.release_files / "release_texts.nsh", stage / "release_texts.nsh")
     # The installer keeps each file's time for the installed copy.
     for name in names:
         os.utime(stage / name, (epoch, epoch))

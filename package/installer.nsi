@@ -1,6 +1,6 @@
 ; The per-user installer of the three tools and the command-line program.
 ; makensis -DVERSION=1.0.0 -DSTAGE=<folder of the files> -DOUTFILE=<setup.exe>
-; STAGE holds the files to install and tool_titles.nsh (package/release_files).
+; STAGE holds the files to install and release_texts.nsh (package/release_files).
 ; It needs no administrator: everything goes below the user's own folders and
 ; HKCU, and the uninstaller takes away exactly that.
 
@@ -15,7 +15,7 @@ SetDateSave on
 !include "MUI2.nsh"
 !include "nsDialogs.nsh"
 !include "LogicLib.nsh"
-!include "${STAGE}\tool_titles.nsh"
+!include "${STAGE}\release_texts.nsh"
 
 !define PRODUCT "Ambrel-1"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
