@@ -19,6 +19,8 @@ std::u16string spacedDigits(const Cell& digits) {
 }  // namespace
 
 bool DecimalMarkSettling::agrees(std::string_view cell) {
+    // Only a cell with a comma or a period can settle the mark.
+    if (cell.find_first_of(",.") == std::string_view::npos) return true;
     const std::optional<DecimalMark> settled = readingsOf(cell).settledMark();
     if (!settled) return true;
     if (!mark_) mark_ = settled;

@@ -1,6 +1,8 @@
 #include "document/spreadsheet_import.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "core/field_rules.h"
@@ -144,8 +146,31 @@ std::size_t badCellBytes(const Row& row) {
 // cells, kept until the numbers of every row have settled the decimal mark.
 struct SheetRow {
     std::size_t number;
-    std::vector<std::string> cells;
-    CsvCells views() const { return {cells.begin(), cells.end()}; }
+    CsvCells cells;
+    const CsvCells& views() const { return cells; }
+};
+
+// Cells of the text's rows, trimmed, that outlive the reader's next row:
+// views into the text stay, quoted cells unescaped by the reader are copied
+// here.
+class KeptCells {
+  public:
+    explicit KeptCells(std::string_view text) : text_(text) {}
+    CsvCells keep(const CsvCells& cells) {
+        CsvCells kept = cells;
+        const std::less<const char*> before;
+        for (std::string_view& cell : kept) {
+            cell = trimmedView(cell);
+            const bool inText = !before(cell.data(), text_.data()) &&
+                                !before(text_.data() + text_.size(), cell.data() + cell.size());
+            if (!inText) cell = copies_.emplace_back(cell);
+        }
+        return kept;
+    }
+
+  private:
+    std::string_view text_;
+    std::deque<std::string> copies_;
 };
 
 // Whether a cell holds a letter, as a column title does: an ASCII letter or
@@ -166,16 +191,17 @@ bool holdsLetter(std::string_view cell) {
 }
 
 // The digits of a whole number as the sheet shows it, read with the sheet's
-// decimal mark.
-Cell readNumber(std::string_view shown, const std::u16string& place,
-                std::optional<DecimalMark> mark) {
+// decimal mark; the place of the cell is made only for a refusal.
+template <typename Place>
+Cell readNumber(std::string_view shown, const Place& place, std::optional<DecimalMark> mark) {
     const NumberReadings readings = readingsOf(shown);
     if (!mark && readings.ambiguous()) {
-        throw UnsettledDecimalMark{place, place + u"\n" + ambiguousNumberReason(readings),
+        const std::u16string where = place();
+        throw UnsettledDecimalMark{where, where + u"\n" + ambiguousNumberReason(readings),
                                    std::string(trimmedView(shown)), readings};
     }
     std::optional<Cell> digits = readings.wholeNumber(mark);
-    if (!digits) refuse(place, TextId::ImportNumber);
+    if (!digits) refuse(place(), TextId::ImportNumber);
     return std::move(*digits);
 }
 
@@ -191,6 +217,7 @@ class SheetReader {
 
   private:
     std::string_view decodedText(std::string& converted) const;
+    [[noreturn]] void refuseStrayBytes(std::string_view marked, std::size_t firstBad) const;
     char separator(std::string_view text) const;
     std::optional<DecimalMark> settledMark(const std::vector<SheetRow>& rows) const;
     std::optional<int> tableOf(const CsvCells& cells) const;
@@ -209,10 +236,40 @@ class SheetReader {
 };
 
 std::string_view SheetReader::decodedText(std::string& converted) const {
-    const std::optional<std::string_view> text =
-        decodeToUtf8(file_.bytes, options_.encoding, converted);
-    if (!text) refuse(file_.name, TextId::ImportEncoding);
-    return *text;
+    const DecodedText decoded = decodeSheetText(file_.bytes, options_.encoding, converted);
+    if (decoded.firstBadByte) refuseStrayBytes(converted, *decoded.firstBadByte);
+    if (decoded.text) return *decoded.text;
+    const bool utf16 =
+        decoded.encoding == TextEncoding::Utf16Le || decoded.encoding == TextEncoding::Utf16Be;
+    if (!options_.encoding && utf16) {
+        refuse(file_.name, format(appState.language, TextId::ImportEncodingNamed,
+                                  {encodingName(decoded.encoding)}));
+    }
+    refuse(file_.name, TextId::ImportEncoding);
+}
+
+// UTF-8 with stray bytes is refused at the cell of the first, found in the
+// text with each stray byte marked.
+void SheetReader::refuseStrayBytes(std::string_view marked, std::size_t firstBad) const {
+    const auto [fewest, most] = rowWidths(layout_);
+    const char separator =
+        options_.separator.value_or(detectSeparator(marked, fewest, most).value_or(';'));
+    CsvRows rows(marked, separator);
+    CsvCells cells;
+    std::size_t row = 0;
+    try {
+        while (rows.next(cells) && rows.position() <= firstBad) {
+        }
+        row = rows.row();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i].find("\uFFFD") != std::string_view::npos) {
+                refuse(cellPlace(row, cells, i), TextId::ImportDamagedUtf8);
+            }
+        }
+    } catch (const CsvFault& fault) {
+        row = fault.row;
+    }
+    refuse(placeOf(file_.name, row), TextId::ImportDamagedUtf8);
 }
 
 char SheetReader::separator(std::string_view text) const {
@@ -227,6 +284,7 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     std::string converted;
     const std::string_view text = decodedText(converted);
     CsvRows rows(text, separator(text));
+    KeptCells kept(text);
     std::optional<SheetRow> safetyRow;
     // A report's title line ("Stock 2024") above the table is passed over;
     // alone in the file it is read as the first row.
@@ -248,7 +306,7 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
             const std::size_t width = filledWidth(cells);
             if (width == 0) continue;
             cells.resize(width);
-            SheetRow row{rows.row(), {cells.begin(), cells.end()}};
+            SheetRow row{rows.row(), kept.keep(cells)};
             if (!beforeFirstRow) {
                 dataRows.push_back(std::move(row));
                 continue;
@@ -274,7 +332,8 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     const std::optional<DecimalMark> mark = settledMark(dataRows);
     for (const SheetRow& row : dataRows) append(row.number, row.views(), mark);
     if (!safetyRow) return std::nullopt;
-    return readNumber(safetyRow->cells[0], placeOf(file_.name, safetyRow->number, 0, {}), mark);
+    return readNumber(
+        safetyRow->cells[0], [&] { return placeOf(file_.name, safetyRow->number, 0, {}); }, mark);
 }
 
 // The table of a data row; nothing for a tagged row without its tag.
@@ -340,7 +399,8 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
         refuseTitlesWithDigits(rowNumber, cells, table);
     }
     for (const std::size_t column : numberColumns(table)) {
-        row[column] = readNumber(row[column], cellPlace(rowNumber, cells, first + column), mark);
+        row[column] = readNumber(
+            row[column], [&] { return cellPlace(rowNumber, cells, first + column); }, mark);
     }
     if (const auto column =
             currentRules().tables.at(static_cast<std::size_t>(table)).predecessorColumn) {

@@ -52,14 +52,16 @@ bool isImportReason(std::u16string_view reason) {
     for (const TextId id :
          {TextId::ImportNumber, TextId::ImportTag, TextId::ImportExtraCell, TextId::ImportCellText,
           TextId::ImportLineBreak, TextId::ImportQuote, TextId::ImportEncoding,
-          TextId::ImportSeparator, TextId::ImportSafetyDays, TextId::ImportNoRows}) {
+          TextId::ImportDamagedUtf8, TextId::ImportSeparator, TextId::ImportSafetyDays,
+          TextId::ImportNoRows}) {
         if (reason == text(appState.language, id)) return true;
     }
     if (reason == text(appState.language, TextId::ImportNumber) + u"\n" +
                       text(appState.language, TextId::ImportHeaderDigits)) {
         return true;
     }
-    for (const TextId id : {TextId::ImportAmbiguousNumber, TextId::ImportMarkDisagrees}) {
+    for (const TextId id : {TextId::ImportAmbiguousNumber, TextId::ImportMarkDisagrees,
+                            TextId::ImportEncodingNamed}) {
         if (reason.starts_with(aroundValue(id).first)) return true;
     }
     return fuzz::isSystemMessage(reason);

@@ -150,6 +150,9 @@ struct Refusal {
 TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
     const std::u16string number =
         u"\nEnter a whole number without a sign or fraction, such as 1 234 or 1 234,00.";
+    const std::u16string damaged =
+        u"\nThe cell holds bytes that are not UTF-8, while the rest of the file is UTF-8. Type the "
+        u"cell again and save the file as UTF-8 again.";
     const std::u16string titleDigits =
         u"\nIf this is a title row, it must hold no digits in number columns; or give --header "
         u"yes.";
@@ -204,8 +207,7 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
          u"Windows-1251)."},
         {ToolKind::Stock,
          "3\n\xD2\xEE;1;2;3;4;5\n",
-         u"s.csv\nThe file's text is damaged or not in its encoding (UTF-8, UTF-16, "
-         u"Windows-1251).",
+         u"s.csv, row 2, column A “Product”" + damaged,
          {.encoding = TextEncoding::Utf8}},
         {ToolKind::Stock,
          "3\nPens;1;2;3;4;5\n",
@@ -219,6 +221,20 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
         {ToolKind::Plan, "A;Brief;2;\nB;Design;1;A,$\n",
          u"s.csv, row 2, column D “Predecessors”\nList unique task IDs separated by commas."},
         {ToolKind::Plan, hundredAndOneTasks, u"s.csv, row 101\nThe table is full."},
+        // Damaged UTF-8 is refused at the cell of its first stray byte.
+        {ToolKind::Stock, "3\n" + products + "Pens;12;7;5;10;180\nБумага\xFF;1;1;1;1;1\n",
+         u"s.csv, row 4, column A “Product”" + damaged},
+        {ToolKind::Stock,
+         "\xEF\xBB\xBF"
+         "3\nPens;12;7;5;10;1\xC0\xAF\n",
+         u"s.csv, row 2, column F “Unit cost, ₸”" + damaged},
+        {ToolKind::Stock,
+         "3\nТовар;Остаток;Расход;Срок;Упаковка;Цена\nБумага;1;1;1;1;1\n\xD0\xF3\xF7\xEA\xE8;1;1;1;"
+         "1;1\n",
+         u"s.csv, row 4, column A “Product”" + damaged},
+        {ToolKind::Stock, std::string("3\0\n\0P\0;", 7),
+         u"s.csv\nThe file's text looks like UTF-16 LE but is not well-formed in it. Save the file "
+         u"again as UTF-8."},
         // A fraction is never read as thousands; a mark before three digits
         // is read only where the file settles it.
         {ToolKind::Stock, "3\n" + products + "Pens;1\u00A0234;0,500;3;12;1\u00A0500,00\n",

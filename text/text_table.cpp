@@ -199,6 +199,19 @@ constexpr TextRow rows[] = {
      {u"Текст файла повреждён или записан не в той кодировке (UTF-8, UTF-16, Windows-1251).",
       u"Файл мәтіні бүлінген немесе басқа кодтаумен жазылған (UTF-8, UTF-16, Windows-1251).",
       u"The file's text is damaged or not in its encoding (UTF-8, UTF-16, Windows-1251)."}},
+    {TextId::ImportEncodingNamed,
+     {u"Текст файла похож на %1, но записан в нём с ошибками. Сохраните файл снова в UTF-8.",
+      u"Файл мәтіні %1 сияқты, бірақ онда қателермен жазылған. Файлды UTF-8 ретінде қайта "
+      u"сақтаңыз.",
+      u"The file's text looks like %1 but is not well-formed in it. Save the file again as "
+      u"UTF-8."}},
+    {TextId::ImportDamagedUtf8,
+     {u"В ячейке есть байты не в UTF-8, хотя остальной файл записан в UTF-8. Введите ячейку "
+      u"заново и снова сохраните файл в UTF-8.",
+      u"Ұяшықта UTF-8 емес байттар бар, ал файлдың қалғаны UTF-8 түрінде. Ұяшықты қайта теріп, "
+      u"файлды UTF-8 ретінде қайта сақтаңыз.",
+      u"The cell holds bytes that are not UTF-8, while the rest of the file is UTF-8. Type the "
+      u"cell again and save the file as UTF-8 again."}},
     {TextId::ImportSeparator,
      {u"Не удалось разделить строки на столбцы таблицы. Сохраните её как CSV с разделителем "
       u"«;» или «,» или как текст с табуляцией.",

@@ -85,6 +85,8 @@ enum class TextId : unsigned char {
     ImportLineBreak,
     ImportQuote,
     ImportEncoding,
+    ImportEncodingNamed,
+    ImportDamagedUtf8,
     ImportSeparator,
     ImportSafetyDays,
     ImportNoRows,
