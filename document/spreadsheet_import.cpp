@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/field_rules.h"
+#include "document/column_titles.h"
 #include "document/csv_rows.h"
 #include "document/decimal_mark.h"
 #include "document/header_row.h"
@@ -223,9 +224,13 @@ class SheetReader {
     std::optional<int> tableOf(const CsvCells& cells) const;
     void refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& cells, int table) const;
     void append(std::size_t rowNumber, const CsvCells& cells, std::optional<DecimalMark> mark);
+    // index is a column of the table, or beyond it a cell past the header.
     std::u16string cellPlace(std::size_t row, const CsvCells& cells, std::size_t index) const {
-        return placeOf(file_.name, row, index, titleOf(layout_, cells, index));
+        return placeOf(file_.name, row, sheetColumnOf(index), titleOf(layout_, cells, index));
     }
+    void readTitles(const SheetRow& header);
+    CsvCells arranged(const CsvCells& cells) const;
+    std::size_t sheetColumnOf(std::size_t index) const;
 
     const SpreadsheetFile& file_;
     SheetLayout layout_;
@@ -233,7 +238,55 @@ class SheetReader {
     Document& document_;
     // The row that came first and was taken for data, not for a header.
     std::optional<std::size_t> firstDataRow_;
+    // A header of the tool's titles in another order: the sheet column of
+    // each table column, and the header's width. Empty: by position.
+    std::vector<std::size_t> sheetColumns_;
+    std::size_t headerWidth_ = 0;
 };
+
+// A header read by title decides the columns; one with a title of the tool
+// at another column's place that cannot be read wholly by title is refused.
+void SheetReader::readTitles(const SheetRow& header) {
+    if (layout_.table == taggedTables) return;
+    std::vector<std::u16string> cells;
+    for (const std::string_view cell : header.cells) cells.push_back(utf8ToUtf16(cell));
+    std::vector<std::vector<std::u16string>> titles;
+    for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        titles.push_back(profileFor(appState.tool, language)
+                             .inputColumns.at(static_cast<std::size_t>(layout_.table)));
+    }
+    const ColumnsByTitle byTitle = columnsByTitle(cells, titles);
+    if (byTitle.misplacedCell) {
+        const std::u16string named = columnTitles(layout_.table).at(byTitle.namedColumn);
+        refuse(cellPlace(header.number, header.cells, *byTitle.misplacedCell),
+               format(appState.language, TextId::ImportTitlePlace, {named}));
+    }
+    const std::vector<std::size_t>& columnOf = byTitle.columnOfCell;
+    bool inOrder = true;
+    for (std::size_t i = 0; i < columnOf.size(); ++i) inOrder = inOrder && columnOf[i] == i;
+    if (columnOf.empty() || inOrder) return;
+    const std::size_t width = columnTitles(layout_.table).size();
+    sheetColumns_.assign(width, columnOf.size());
+    for (std::size_t i = 0; i < columnOf.size(); ++i) sheetColumns_[columnOf[i]] = i;
+    headerWidth_ = columnOf.size();
+}
+
+// The cells of a data row in the table's order, cells past the header after them.
+CsvCells SheetReader::arranged(const CsvCells& cells) const {
+    if (sheetColumns_.empty()) return cells;
+    CsvCells inOrder(sheetColumns_.size());
+    for (std::size_t column = 0; column < sheetColumns_.size(); ++column) {
+        if (sheetColumns_[column] < cells.size()) inOrder[column] = cells[sheetColumns_[column]];
+    }
+    for (std::size_t i = headerWidth_; i < cells.size(); ++i) inOrder.push_back(cells[i]);
+    return inOrder;
+}
+
+std::size_t SheetReader::sheetColumnOf(std::size_t index) const {
+    if (sheetColumns_.empty()) return index;
+    if (index < sheetColumns_.size()) return sheetColumns_[index];
+    return headerWidth_ + (index - sheetColumns_.size());
+}
 
 std::string_view SheetReader::decodedText(std::string& converted) const {
     const DecodedText decoded = decodeSheetText(file_.bytes, options_.encoding, converted);
@@ -296,7 +349,10 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
         const bool header = options_.header == HeaderChoice::Auto
                                 ? isHeader(layout_, row.views())
                                 : options_.header == HeaderChoice::Yes;
-        if (header) return;
+        if (header) {
+            readTitles(row);
+            return;
+        }
         firstDataRow_ = row.number;
         dataRows.push_back(std::move(row));
     };
@@ -308,6 +364,7 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
             cells.resize(width);
             SheetRow row{rows.row(), kept.keep(cells)};
             if (!beforeFirstRow) {
+                row.cells = arranged(row.cells);
                 dataRows.push_back(std::move(row));
                 continue;
             }

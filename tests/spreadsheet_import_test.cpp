@@ -122,6 +122,36 @@ TEST(SpreadsheetImport, DetectsEncodingSeparatorHeaderQuotingAndNumbers) {
     }
 }
 
+TEST(SpreadsheetImport, ColumnsByTheirTitlesInAnyLanguageAndOrder) {
+    AppStateScope scope(ToolKind::Payments, Language::English);
+    const std::string invoices = "Invoice ID;Amount, ₸\nINV1;1000\nINV2;500\n";
+    const std::string payments = "Invoice ID;Payment ID;Amount, ₸\nINV1;PAY1;1000\nINV2;PAY2;500\n";
+    EXPECT_EQ(importPayments({u"i.csv", invoices}, {u"p.csv", payments}, {}),
+              TsvReader::parse("I\tINV1\t1000\nI\tINV2\t500\nP\tPAY1\tINV1\t1000\n"
+                               "P\tPAY2\tINV2\t500\n"));
+    // Russian titles with another case, spaces, ё and units, in another order.
+    AppStateScope stock(ToolKind::Stock, Language::English);
+    const Case cases[] = {
+        {"Russian titles in another order", ToolKind::Stock,
+         "3\nцена за шт.;ТОВАР;остаток;Расход в день;Поставка, дней;В упаковке, шт.\n"
+         "150,00;Pens;12;7;5;10\n",
+         "3\nPens\t12\t7\t5\t10\t150\n"},
+        {"Kazakh titles in another order", ToolKind::Plan,
+         "күн саны;Тапсырма;КОД;Алдыңғы тапсырмалар\n2;Brief;A;\n3;Design;B;A\n",
+         "A\tBrief\t2\t-\nB\tDesign\t3\tA\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppStateScope tool(c.tool, Language::English);
+        Document imported;
+        EXPECT_EQ(userMessageOf([&] {
+                      imported = importSpreadsheet({u"sheet.csv", c.sheet}, c.options);
+                  }),
+                  u"(no failure)");
+        EXPECT_EQ(imported, TsvReader::parse(c.expectedTsv));
+    }
+}
+
 TEST(SpreadsheetImport, PaymentsFromTwoSheets) {
     AppStateScope scope(ToolKind::Payments, Language::English);
     const std::string invoices = "Invoice ID;Amount\n101;85 000\n102;48 000\n";
@@ -265,6 +295,17 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
          u"s.csv, row 2, column F “Unit cost, ₸”\nThe decimal mark here is “,”, but this number "
          u"has “.”. Write all numbers with the same decimal mark.",
          {.decimalMark = DecimalMark::Comma}},
+        // A header of the tool's titles is read by title, or refused where a
+        // title stands at another column's place.
+        {ToolKind::Stock,
+         "3\nProduct;Daily use;On hand;Lead days;Supplier;Unit cost\nPens;1;1;1;1;1\n",
+         u"s.csv, row 2, column B “On hand”\nThis is the title of another column of the table, "
+         u"“Daily use”. Put the columns in the table's order, or title every column as the tool "
+         u"does."},
+        {ToolKind::Stock,
+         "3\nProduct;On hand;Daily use;Lead days;Units per pack;Unit cost;Note\n"
+         "Pens;1;1;1;1;1;x\n",
+         u"s.csv, row 3, column G\nAn extra cell after the table's last column. Remove it."},
         // A first row is data unless it holds titles.
         {ToolKind::Payments, "I;INV1;\"1 000,50\"\nI;INV2;500\n",
          u"s.csv, row 1, column C “Amount, ₸”" + number},

@@ -176,6 +176,13 @@ constexpr TextRow rows[] = {
       u"көрсетіңіз.",
       u"If this is a title row, it must hold no digits in number columns; or give --header "
       u"yes."}},
+    {TextId::ImportTitlePlace,
+     {u"Здесь стоит заголовок другого столбца таблицы, «%1». Расставьте столбцы в порядке "
+      u"таблицы или назовите все столбцы так, как их называет программа.",
+      u"Мұнда кестенің басқа бағанының тақырыбы тұр: «%1». Бағандарды кесте ретімен қойыңыз "
+      u"немесе барлық бағанды бағдарламадағыдай атаңыз.",
+      u"This is the title of another column of the table, “%1”. Put the columns in the "
+      u"table's order, or title every column as the tool does."}},
     {TextId::ImportTag,
      {u"Укажите I для счёта или P для платежа.", u"Шот үшін I, төлем үшін P көрсетіңіз.",
       u"Enter I for an invoice or P for a payment."}},

@@ -79,6 +79,7 @@ enum class TextId : unsigned char {
     ImportAmbiguousNumber,
     ImportMarkDisagrees,
     ImportHeaderDigits,
+    ImportTitlePlace,
     ImportTag,
     ImportExtraCell,
     ImportCellText,
