@@ -1,7 +1,10 @@
 #include "bench/bench_data.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "core/tool_limits.h"
 
 namespace bench_data {
 namespace {
@@ -162,6 +165,43 @@ std::string planFanFile() {
     for (int i = 1; i < taskCount - 1; ++i) predecessors[static_cast<std::size_t>(i)] = {0};
     for (int p = 1; p < taskCount - 1; ++p) predecessors.back().push_back(p);
     return plainFile(taskLines(predecessors));
+}
+
+Document statementInvoices() {
+    Document document;
+    for (int i = 1; i <= static_cast<int>(PaymentLimits::invoices); ++i) {
+        document.primary.push_back({"INV-" + std::to_string(i), "999999"});
+    }
+    return document;
+}
+
+std::string statementFile() {
+    const int payments = static_cast<int>(PaymentLimits::payments);
+    std::string documents;
+    long long received = 0;
+    for (int i = 1; i <= payments; ++i) {
+        const std::string amount = std::to_string(1000 + i * 7);
+        received += 1000 + i * 7;
+        const std::string payer = "40702810" + std::to_string(500000000000 + i);
+        documents +=
+            "СекцияДокумент=Платежное поручение\r\nНомер=" + std::to_string(1000 + i) +
+            "\r\nДата=03.02.2026\r\nСумма=" + amount + ".00\r\nПлательщикСчет=" + payer +
+            "\r\nПлательщик=ИНН 7701234567 ООО \"\"Ромашка\"\"\r\nПлательщикИНН=7701234567"
+            "\r\nПлательщик1=ООО \"\"Ромашка\"\"\r\nПлательщикРасчСчет=" +
+            payer +
+            "\r\nПлательщикБанк1=ПАО Сбербанк\r\nПлательщикБИК=044525225"
+            "\r\nПлательщикКорсчет=30101810400000000225"
+            "\r\nПолучательСчет=40702810900000012345\r\nПолучательИНН=7705556667"
+            "\r\nПолучатель1=ООО \"\"Альфа Снаб\"\"\r\nПолучательРасчСчет=40702810900000012345"
+            "\r\nПолучательБИК=044525974\r\nВидОплаты=01\r\nОчередность=5"
+            "\r\nНазначениеПлатежа=Оплата по счету №INV-" +
+            std::to_string(i) +
+            " от 01.02.2026 за товары, в т.ч. НДС 12% 107.14\r\nКонецДокумента\r\n";
+    }
+    return "1CClientBankExchange\r\nВерсияФормата=1.03\r\nКодировка=UTF-8\r\n"
+           "ДатаНачала=01.02.2026\r\nДатаКонца=28.02.2026\r\nРасчСчет=40702810900000012345\r\n"
+           "СекцияРасчСчет\r\nРасчСчет=40702810900000012345\r\nВсегоПоступило=" +
+           std::to_string(received) + ".00\r\nКонецРасчСчет\r\n" + documents + "КонецФайла\r\n";
 }
 
 }  // namespace bench_data

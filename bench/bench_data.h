@@ -29,4 +29,11 @@ std::string largestSheet(ToolKind tool);
 std::string planChainFile();
 std::string planFanFile();
 
+// A payments document of 500 invoices and no payments, and a bank statement
+// (Russian form, UTF-8) of 500 incoming payments to them, each document with
+// every field a bank writes and a purpose naming its invoice beside a date, a
+// VAT percentage and an amount.
+Document statementInvoices();
+std::string statementFile();
+
 }  // namespace bench_data

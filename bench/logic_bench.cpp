@@ -21,6 +21,7 @@
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"
+#include "statement/statement_addition.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -151,6 +152,23 @@ std::vector<Case> allCases(const std::vector<DataFile>& files) {
         rebuildCase("plan_chain_100", ToolKind::Plan, bench_data::planChainFile()),
         rebuildCase("plan_fan_100", ToolKind::Plan, bench_data::planFanFile()),
         rebuildCase("plan_dense_100", ToolKind::Plan, files[2].text)};
+    // A bank statement's 500 payments added to the invoices they pay, beside
+    // the load of the TSV that holds the same document.
+    const Document invoices = bench_data::statementInvoices();
+    const std::string statement = bench_data::statementFile();
+    const auto addStatement = [](const Document& document, const std::string& bytes) {
+        useTool(ToolKind::Payments);
+        return addStatementPayments(document, statementPaymentsFor(document, bytes), false)
+            .document;
+    };
+    cases.push_back({"statement/payments", [invoices, statement, addStatement] {
+                         benchmark::DoNotOptimize(buildReport(addStatement(invoices, statement)));
+                     }});
+    cases.push_back({"statement/payments.tsv_load",
+                     [tsv = TsvWriter::write(addStatement(invoices, statement))] {
+                         useTool(ToolKind::Payments);
+                         benchmark::DoNotOptimize(buildReport(TsvReader::parse(tsv)));
+                     }});
     for (const DataFile& file : files) {
         const std::string label = file.label;
         cases.push_back({"scan/" + label, [&file] {

@@ -2,7 +2,7 @@
 // A bank statement in the client-bank exchange format as its lines say it:
 // the statement's own accounts, the balance sections' received totals and
 // every document with the fields the payments are made from. Texts are as
-// written, trimmed, in UTF-16; amounts are in tiyn.
+// written, trimmed, in UTF-8; amounts are in tiyn.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,8 +16,8 @@ using Tiyn = std::int64_t;
 // bank's printout.
 struct DocumentPlace {
     std::size_t line = 0;  // of the line opening the document, from 1
-    std::u16string number = {};
-    std::u16string date = {};
+    std::string number = {};
+    std::string date = {};
     bool operator==(const DocumentPlace&) const = default;
 };
 
@@ -32,22 +32,22 @@ struct BankDocument {
     std::optional<Tiyn> amount;    // Russian
     std::optional<Tiyn> incoming;  // Kazakh
     std::optional<Tiyn> outgoing;  // Kazakh
-    std::u16string payerAccount;
-    std::u16string payerTaxNumber;
-    std::u16string payeeAccount;
-    std::u16string currency;
-    std::u16string purpose;  // the main line and its continuations joined by spaces
+    std::string payerAccount;
+    std::string payerTaxNumber;
+    std::string payeeAccount;
+    std::string currency;
+    std::string purpose;  // the main line and its continuations joined by spaces
 };
 
 struct BalanceSection {
     std::size_t line = 0;
-    std::u16string account = {};  // empty when the section names none
+    std::string account = {};  // empty when the section names none
     std::optional<Tiyn> received = {};
 };
 
 struct BankStatement {
-    std::u16string version;
-    std::vector<std::u16string> accounts;
+    std::string version;
+    std::vector<std::string> accounts;
     std::vector<BalanceSection> balances;
     std::vector<BankDocument> documents;
 };

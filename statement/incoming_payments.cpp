@@ -1,10 +1,9 @@
 #include "statement/incoming_payments.h"
 
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "core/field_rules.h"
-#include "document/text_encoding.h"
 #include "statement/letter_case.h"
 #include "statement/payment_id.h"
 #include "statement/purpose_reading.h"
@@ -13,37 +12,50 @@
 namespace {
 
 [[noreturn]] void refuse(StatementRule rule, const BankDocument& document,
-                         std::u16string detail = {}) {
+                         std::string detail = {}) {
     throw StatementRefusal{rule, document.place.line, document.place, std::move(detail)};
 }
 
-bool isTenge(std::u16string_view currency) {
-    return currency.empty() || lowerText(currency) == u"kzt" || currency == u"398";
+bool isTenge(std::string_view currency) {
+    return currency.empty() || equalsLower(currency, "kzt") || currency == "398";
+}
+
+// Accounts compared whatever the letter case of an IBAN's letters.
+bool sameAccount(std::string_view one, std::string_view other) {
+    if (one.size() != other.size()) return false;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        const auto fold = [](char byte) { return byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte; };
+        if (fold(one[i]) != fold(other[i])) return false;
+    }
+    return true;
 }
 
 // The statement's own accounts: those of its header and its balance sections.
-std::vector<std::u16string> ownAccounts(const BankStatement& statement) {
-    std::vector<std::u16string> accounts;
-    for (const std::u16string& account : statement.accounts) accounts.push_back(lowerText(account));
+std::vector<std::string_view> ownAccounts(const BankStatement& statement) {
+    std::vector<std::string_view> accounts(statement.accounts.begin(), statement.accounts.end());
     for (const BalanceSection& balance : statement.balances) {
-        if (!balance.account.empty()) accounts.push_back(lowerText(balance.account));
+        if (!balance.account.empty()) accounts.push_back(balance.account);
     }
     return accounts;
 }
 
-bool isOwn(const std::vector<std::u16string>& accounts, std::u16string_view account) {
-    if (account.empty()) return false;
-    const std::u16string lower = lowerText(account);
-    for (const std::u16string& own : accounts) {
-        if (own == lower) return true;
+// The own account that account is, if it is one.
+std::optional<std::string_view> ownAccount(const std::vector<std::string_view>& accounts,
+                                           std::string_view account) {
+    for (const std::string_view own : accounts) {
+        if (!account.empty() && sameAccount(own, account)) return own;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool isOwn(const std::vector<std::string_view>& accounts, std::string_view account) {
+    return ownAccount(accounts, account).has_value();
 }
 
 // The amount a document credits to the statement's accounts, nothing for
 // one that credits none.
 std::optional<Tiyn> creditOf(const BankDocument& document,
-                             const std::vector<std::u16string>& accounts) {
+                             const std::vector<std::string_view>& accounts) {
     if (document.form == DocumentForm::Kazakh) {
         const Tiyn in = document.incoming.value_or(0);
         const Tiyn out = document.outgoing.value_or(0);
@@ -54,51 +66,51 @@ std::optional<Tiyn> creditOf(const BankDocument& document,
     return isOwn(accounts, document.payeeAccount) ? document.amount : std::nullopt;
 }
 
-// The key a credit is totalled under: the account it went to, in lower case,
-// or the empty key for the one account of a statement with a single one.
-std::u16string creditedAccount(const BankDocument& document,
-                               const std::vector<std::u16string>& accounts) {
-    return isOwn(accounts, document.payeeAccount) ? lowerText(document.payeeAccount)
-                                                  : std::u16string();
-}
-
 // Each balance section's received total against the documents credited to
 // its account (all of them where the account is not told apart).
 void checkTotals(const BankStatement& statement, const std::vector<std::optional<Tiyn>>& credits,
-                 const std::vector<std::u16string>& accounts) {
+                 const std::vector<std::string_view>& accounts) {
     const bool oneAccount = [&] {
-        for (const std::u16string& account : accounts) {
-            if (account != accounts.front()) return false;
+        for (const std::string_view account : accounts) {
+            if (!sameAccount(account, accounts.front())) return false;
         }
         return true;
     }();
-    std::map<std::u16string, std::pair<Tiyn, const BalanceSection*>> expected;
+    // Each total by the own account it is of (the empty key for the one
+    // account of a statement with a single one), with its first section.
+    struct Expected {
+        std::string_view account;
+        Tiyn received;
+        const BalanceSection* section;
+    };
+    std::vector<Expected> expected;
     for (const BalanceSection& balance : statement.balances) {
         if (!balance.received) continue;
-        const std::u16string key = oneAccount ? std::u16string() : lowerText(balance.account);
-        auto& [total, first] = expected[key];
-        total += *balance.received;
-        if (!first) first = &balance;
+        const std::string_view key = oneAccount ? std::string_view() : balance.account;
+        std::size_t at = 0;
+        while (at < expected.size() && !sameAccount(expected[at].account, key)) ++at;
+        if (at == expected.size()) expected.push_back({key, 0, &balance});
+        expected[at].received += *balance.received;
     }
-    for (const auto& [key, sum] : expected) {
+    for (const Expected& total : expected) {
         Tiyn credited = 0;
         for (std::size_t i = 0; i < credits.size(); ++i) {
-            const std::u16string account = creditedAccount(statement.documents[i], accounts);
-            if (key.empty() || account.empty() || account == key)
+            const std::optional<std::string_view> account =
+                ownAccount(accounts, statement.documents[i].payeeAccount);
+            if (total.account.empty() || !account || sameAccount(*account, total.account)) {
                 credited += credits[i].value_or(0);
+            }
         }
-        if (credited != sum.first) {
-            const std::u16string& account =
-                sum.second->account.empty() && oneAccount && !statement.accounts.empty()
+        if (credited != total.received) {
+            const std::string& account =
+                total.section->account.empty() && oneAccount && !statement.accounts.empty()
                     ? statement.accounts.front()
-                    : sum.second->account;
-            throw StatementRefusal{StatementRule::TotalDiffers, sum.second->line, std::nullopt,
+                    : total.section->account;
+            throw StatementRefusal{StatementRule::TotalDiffers, total.section->line, std::nullopt,
                                    account};
         }
     }
 }
-
-std::string asciiOf(std::u16string_view text) { return utf16ToUtf8(text); }
 
 bool isCellFor(const std::string& candidate, const InvoiceIndex& invoices) {
     return passesIdRule(candidate) && !invoices.ids.contains(candidate);
@@ -117,7 +129,7 @@ std::string invoiceCellOf(const PurposeReading& reading, const std::string& taxN
 }  // namespace
 
 StatementPayments incomingPayments(const BankStatement& statement, const InvoiceIndex& invoices) {
-    const std::vector<std::u16string> accounts = ownAccounts(statement);
+    const std::vector<std::string_view> accounts = ownAccounts(statement);
     std::vector<std::optional<Tiyn>> credits;
     for (const BankDocument& document : statement.documents) {
         if (!isTenge(document.currency)) {
@@ -128,7 +140,7 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
     checkTotals(statement, credits, accounts);
 
     StatementPayments result;
-    std::map<std::string, const BankDocument*> byId;
+    std::unordered_map<std::string, const BankDocument*> byId;
     for (std::size_t i = 0; i < statement.documents.size(); ++i) {
         const BankDocument& document = statement.documents[i];
         const bool ownTransfer =
@@ -139,15 +151,15 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
         }
         const std::optional<std::string> day = compactDate(document.place.date);
         if (!day) refuse(StatementRule::BadDate, document, document.place.date);
-        const std::string taxNumber = asciiOf(document.payerTaxNumber);
-        const std::string payer =
-            document.payerAccount.empty() ? taxNumber : asciiOf(document.payerAccount);
+        const std::string& taxNumber = document.payerTaxNumber;
+        const std::string& payer =
+            document.payerAccount.empty() ? taxNumber : document.payerAccount;
         const std::optional<std::string> id = paymentIdOf(document.place.number, *day, payer);
         if (!id) refuse(StatementRule::NoNumber, document);
         const auto [first, fresh] = byId.emplace(*id, &document);
         if (!fresh) {
             throw StatementRefusal{StatementRule::DuplicateId, document.place.line, document.place,
-                                   utf8ToUtf16(*id), first->second->place};
+                                   *id, first->second->place};
         }
         const std::string invoice =
             invoiceCellOf(readPurpose(document.purpose), taxNumber, *id, invoices);

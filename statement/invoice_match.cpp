@@ -2,17 +2,27 @@
 
 namespace {
 
-std::string lowerAscii(std::string text) {
-    for (char& byte : text) {
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& byte : lower) {
         if (byte >= 'A' && byte <= 'Z') byte = static_cast<char>(byte + ('a' - 'A'));
     }
-    return text;
+    return lower;
 }
 
-std::optional<std::string> onlyOne(const std::set<std::string>& found) {
-    if (found.size() != 1) return std::nullopt;
-    return *found.begin();
-}
+// The one invoice found so far, or none when none or several were.
+struct Found {
+    std::optional<std::string_view> invoice;
+    bool several = false;
+    void add(std::string_view id) {
+        several |= invoice && *invoice != id;
+        invoice = id;
+    }
+    std::optional<std::string> one() const {
+        if (!invoice || several) return std::nullopt;
+        return std::string(*invoice);
+    }
+};
 
 }  // namespace
 
@@ -28,15 +38,15 @@ InvoiceIndex indexInvoices(const Table& invoices) {
 
 std::optional<std::string> invoiceNamed(const std::vector<std::string>& tokens,
                                         const InvoiceIndex& invoices) {
-    std::set<std::string> exact;
+    Found exact;
     for (const std::string& token : tokens) {
-        if (invoices.ids.contains(token)) exact.insert(token);
+        if (invoices.ids.contains(token)) exact.add(token);
     }
-    if (!exact.empty()) return onlyOne(exact);
-    std::set<std::string> anyCase;
+    if (exact.invoice) return exact.one();
+    Found anyCase;
     for (const std::string& token : tokens) {
         const auto [first, last] = invoices.byLowerCase.equal_range(lowerAscii(token));
-        for (auto found = first; found != last; ++found) anyCase.insert(found->second);
+        for (auto found = first; found != last; ++found) anyCase.add(found->second);
     }
-    return onlyOne(anyCase);
+    return anyCase.one();
 }

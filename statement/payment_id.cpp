@@ -7,12 +7,12 @@ namespace {
 constexpr std::size_t numberCharacters = 5;
 constexpr std::string_view base36 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-constexpr bool isAsciiLetterOrDigit(char16_t unit) {
-    return (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z') ||
-           (unit >= u'a' && unit <= u'z');
+constexpr bool isAsciiLetterOrDigit(char unit) {
+    return (unit >= '0' && unit <= '9') || (unit >= 'A' && unit <= 'Z') ||
+           (unit >= 'a' && unit <= 'z');
 }
 
-constexpr bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+constexpr bool isDigit(char unit) { return unit >= '0' && unit <= '9'; }
 
 constexpr std::array<std::uint32_t, 256> crcTable = [] {
     std::array<std::uint32_t, 256> table{};
@@ -41,30 +41,28 @@ std::uint32_t crc32Of(std::string_view bytes) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::optional<std::string> compactDate(std::u16string_view date) {
-    if (date.size() != 10 || date[2] != u'.' || date[5] != u'.') return std::nullopt;
+std::optional<std::string> compactDate(std::string_view date) {
+    if (date.size() != 10 || date[2] != '.' || date[5] != '.') return std::nullopt;
     for (const std::size_t index : {0, 1, 3, 4, 6, 7, 8, 9}) {
         if (!isDigit(date[index])) return std::nullopt;
     }
     const auto number = [&](std::size_t from, std::size_t count) {
         int value = 0;
-        for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (date[i] - u'0');
+        for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (date[i] - '0');
         return value;
     };
     const int day = number(0, 2);
     const int month = number(3, 2);
     const int year = number(6, 4);
     if (month < 1 || month > 12 || day < 1 || day > daysIn(month, year)) return std::nullopt;
-    return std::string{static_cast<char>(date[8]), static_cast<char>(date[9]),
-                       static_cast<char>(date[3]), static_cast<char>(date[4]),
-                       static_cast<char>(date[0]), static_cast<char>(date[1])};
+    return std::string{date[8], date[9], date[3], date[4], date[0], date[1]};
 }
 
-std::optional<std::string> paymentIdOf(std::u16string_view number, std::string_view day,
+std::optional<std::string> paymentIdOf(std::string_view number, std::string_view day,
                                        std::string_view payerAccount) {
     std::string kept;
-    for (const char16_t unit : number) {
-        if (isAsciiLetterOrDigit(unit)) kept.push_back(static_cast<char>(unit));
+    for (const char unit : number) {
+        if (isAsciiLetterOrDigit(unit)) kept.push_back(unit);
     }
     if (kept.empty()) return std::nullopt;
     if (kept.size() > numberCharacters) kept.erase(0, kept.size() - numberCharacters);

@@ -10,11 +10,11 @@
 // day as compactDate gives it, "-", three base-36 digits of the CRC-32 of the
 // payer's account text: at most 16 characters. Nothing when the number holds
 // no letter or digit.
-std::optional<std::string> paymentIdOf(std::u16string_view number, std::string_view day,
+std::optional<std::string> paymentIdOf(std::string_view number, std::string_view day,
                                        std::string_view payerAccount);
 
 // YYMMDD of a calendar date DD.MM.YYYY, or nothing.
-std::optional<std::string> compactDate(std::u16string_view date);
+std::optional<std::string> compactDate(std::string_view date);
 
 // The CRC-32 of the bytes (the polynomial of zlib, PNG and ZIP).
 std::uint32_t crc32Of(std::string_view bytes);

@@ -6,205 +6,198 @@
 
 namespace {
 
-constexpr bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+constexpr bool isDigit(char byte) { return byte >= '0' && byte <= '9'; }
 
-constexpr bool isIdCharacter(char16_t unit) {
-    return isDigit(unit) || (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z') ||
-           unit == u'-' || unit == u'_';
+constexpr bool isIdByte(char byte) {
+    return isDigit(byte) || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+           byte == '-' || byte == '_';
 }
 
-constexpr bool isWordCharacter(char16_t unit) {
-    return isIdCharacter(unit) || (unit >= 0x0400 && unit <= 0x04FF);
-}
+constexpr std::string_view numberSign = "\xE2\x84\x96";  // №
 
-constexpr bool isMarkerSign(char16_t unit) { return unit == u'№' || unit == u'#'; }
-
-// A word (letters of any script, digits, - and _), or a № or # sign, with
-// its place in the purpose.
+// A word (letters of Latin and Cyrillic, digits, - and _), or a № or # sign,
+// with its place in the purpose.
 struct Word {
     std::size_t begin;
     std::size_t end;
-    std::u16string lower;
+    bool sign;
 };
 
-std::vector<Word> wordsOf(std::u16string_view text) {
-    std::vector<Word> words;
-    for (std::size_t i = 0; i < text.size();) {
-        if (isMarkerSign(text[i])) {
-            words.push_back({i, i + 1, std::u16string(1, text[i])});
-            ++i;
-        } else if (isWordCharacter(text[i])) {
-            std::size_t end = i;
-            while (end < text.size() && isWordCharacter(text[end])) ++end;
-            words.push_back({i, end, lowerText(text.substr(i, end - i))});
-            i = end;
+// The word that starts at or after at, or nothing.
+std::optional<Word> wordFrom(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        if (text[at] == '#') return Word{at, at + 1, true};
+        if (text.substr(at, numberSign.size()) == numberSign) {
+            return Word{at, at + numberSign.size(), true};
+        }
+        if (isIdByte(text[at]) || isCyrillicAt(text, at)) break;
+        ++at;
+    }
+    if (at >= text.size()) return std::nullopt;
+    std::size_t end = at;
+    while (end < text.size()) {
+        if (isIdByte(text[end])) {
+            ++end;
+        } else if (isCyrillicAt(text, end)) {
+            end += 2;
         } else {
-            ++i;
+            break;
         }
     }
-    return words;
+    return Word{at, end, false};
 }
 
-bool startsWithAny(std::u16string_view word, std::initializer_list<std::u16string_view> stems) {
-    for (const std::u16string_view stem : stems) {
-        if (word.starts_with(stem)) return true;
+struct Words {
+    std::string_view text;
+    std::string_view of(const Word& word) const {
+        return text.substr(word.begin, word.end - word.begin);
     }
-    return false;
-}
-
-bool isMarker(const Word& word) {
-    return word.lower == u"№" || word.lower == u"#" || word.lower == u"n" || word.lower == u"no";
-}
-
-bool isInvoiceWord(const std::vector<Word>& words, std::size_t index, std::u16string_view text) {
-    const Word& word = words[index];
-    if (isMarker(word)) {
-        return index == 0 || !startsWithAny(words[index - 1].lower,
-                                            {u"договор", u"контракт", u"шарт", u"contract"});
+    bool isMarker(const Word& word) const {
+        return word.sign || equalsLower(of(word), "n") || equalsLower(of(word), "no");
     }
-    if (word.lower == u"сч") return word.end < text.size() && text[word.end] == u'.';
-    return word.lower == u"сч-ф" || word.lower == u"inv" ||
-           startsWithAny(word.lower, {u"счет", u"счёт", u"шот", u"invoice"});
-}
-
-bool isListJoiner(const Word& word) {
-    return word.lower == u"и" || word.lower == u"and" || word.lower == u"және";
-}
-
-// Whether only spaces, punctuation (and, for a list, , or ;) stand between.
-bool onlyPunctuationBetween(std::u16string_view text, std::size_t from, std::size_t to,
-                            bool& joined) {
-    for (std::size_t i = from; i < to; ++i) {
-        if (isWordCharacter(text[i])) return false;
-        joined |= text[i] == u',' || text[i] == u';';
+    bool isContractWord(const Word& word) const {
+        for (const std::string_view stem : {"договор", "контракт", "шарт", "contract"}) {
+            if (startsWithLower(of(word), stem)) return true;
+        }
+        return false;
     }
-    return true;
-}
+    // previous: the word before, if any.
+    bool isInvoiceWord(const Word& word, const std::optional<Word>& previous) const {
+        if (isMarker(word)) return !previous || !isContractWord(*previous);
+        const std::string_view written = of(word);
+        if (equalsLower(written, "сч")) return word.end < text.size() && text[word.end] == '.';
+        if (equalsLower(written, "сч-ф") || equalsLower(written, "inv")) return true;
+        for (const std::string_view stem : {"счет", "счёт", "шот", "invoice"}) {
+            if (startsWithLower(written, stem)) return true;
+        }
+        return false;
+    }
+    bool isListJoiner(const Word& word) const {
+        const std::string_view written = of(word);
+        return equalsLower(written, "и") || equalsLower(written, "and") ||
+               equalsLower(written, "және");
+    }
+};
 
-// The places of dates (12.02.2026, 12/02/26), amounts (85 000,00, 9107.14)
-// and percentages (12%), whose digits are no invoice numbers.
-std::vector<bool> figurePlaces(std::u16string_view text) {
-    std::vector<bool> figure(text.size(), false);
-    const auto digitsFrom = [&](std::size_t at) {
-        std::size_t end = at;
+// Whether the bytes from at on begin a date (12.02.2026, 12/02/26), an amount
+// (85 000,00, 9107.14) or a percentage (12%); if so, where it ends.
+std::optional<std::size_t> figureEnd(std::string_view text, std::size_t at) {
+    const auto digitsFrom = [&](std::size_t from) {
+        std::size_t end = from;
         while (end < text.size() && isDigit(text[end])) ++end;
-        return end - at;
+        return end - from;
     };
-    const auto isAt = [&](std::size_t at, std::u16string_view marks) {
-        return at < text.size() && marks.find(text[at]) != std::u16string_view::npos;
+    const auto isAt = [&](std::size_t place, std::string_view marks) {
+        return place < text.size() && marks.find(text[place]) != std::string_view::npos;
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!isDigit(text[i]) || (i > 0 && isIdCharacter(text[i - 1]))) continue;
-        const std::size_t first = digitsFrom(i);
-        std::size_t end = i + first;
-        bool isFigure = false;
-        // A date: three groups of digits joined by the same . or /.
-        const std::size_t month = isAt(end, u"./") ? digitsFrom(end + 1) : 0;
-        const std::size_t afterMonth = end + 1 + month;
-        const std::size_t year =
-            month >= 1 && month <= 2 && isAt(afterMonth, std::u16string_view(&text[end], 1))
-                ? digitsFrom(afterMonth + 1)
-                : 0;
-        if (first <= 2 && (year == 2 || year == 4)) {
-            end = afterMonth + 1 + year;
-            isFigure = true;
-        } else {
-            // Digits grouped by spaces in threes, and a decimal part.
-            while (first <= 3 && isAt(end, u" ") && digitsFrom(end + 1) == 3) {
-                end += 4;
-                isFigure = true;
-            }
-            const std::size_t decimals = isAt(end, u".,") ? digitsFrom(end + 1) : 0;
-            if (decimals >= 1 && decimals <= 2) {
-                end += 1 + decimals;
-                isFigure = true;
-            }
-        }
-        // A percentage.
-        std::size_t sign = end;
-        while (isAt(sign, u" ")) ++sign;
-        if (isAt(sign, u"%")) {
-            end = sign + 1;
+    const std::size_t first = digitsFrom(at);
+    std::size_t end = at + first;
+    bool isFigure = false;
+    // A date: three groups of digits joined by the same . or /.
+    const std::size_t month = isAt(end, "./") ? digitsFrom(end + 1) : 0;
+    const std::size_t afterMonth = end + 1 + month;
+    const std::size_t year = month >= 1 && month <= 2 && isAt(afterMonth, text.substr(end, 1))
+                                 ? digitsFrom(afterMonth + 1)
+                                 : 0;
+    if (first <= 2 && (year == 2 || year == 4)) {
+        end = afterMonth + 1 + year;
+        isFigure = true;
+    } else {
+        // Digits grouped by spaces in threes, and a decimal part.
+        while (first <= 3 && isAt(end, " ") && digitsFrom(end + 1) == 3) {
+            end += 4;
             isFigure = true;
         }
-        if (isFigure && !(end < text.size() && isIdCharacter(text[end]) && text[end - 1] != u'%')) {
-            for (std::size_t k = i; k < end; ++k) figure[k] = true;
+        const std::size_t decimals = isAt(end, ".,") ? digitsFrom(end + 1) : 0;
+        if (decimals >= 1 && decimals <= 2) {
+            end += 1 + decimals;
+            isFigure = true;
         }
-        i = end;
     }
-    return figure;
+    // A percentage.
+    std::size_t sign = end;
+    while (isAt(sign, " ")) ++sign;
+    if (isAt(sign, "%")) {
+        end = sign + 1;
+        isFigure = true;
+    }
+    if (!isFigure || (end < text.size() && isIdByte(text[end]) && text[end - 1] != '%')) {
+        return std::nullopt;
+    }
+    return end;
 }
 
-struct Token {
-    std::size_t begin;
-    std::size_t end;
+// The token (a longest run of ID bytes) that starts at begin, unless it lies
+// in a figure.
+struct Tokens {
+    std::string_view text;
+    std::vector<std::pair<std::size_t, std::size_t>> figures;
+
+    explicit Tokens(std::string_view purpose) : text(purpose) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!isDigit(text[i]) || (i > 0 && isIdByte(text[i - 1]))) continue;
+            if (const std::optional<std::size_t> end = figureEnd(text, i)) {
+                figures.emplace_back(i, *end);
+                i = *end;
+            }
+        }
+    }
+    std::size_t endOf(std::size_t begin) const {
+        std::size_t end = begin;
+        while (end < text.size() && isIdByte(text[end])) ++end;
+        return end;
+    }
+    bool counts(std::size_t begin, std::size_t end) const {
+        for (const auto& [from, to] : figures) {
+            if (begin < to && from < end) return false;
+        }
+        return true;
+    }
 };
 
-std::vector<Token> tokensOf(std::u16string_view text) {
-    std::vector<Token> tokens;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!isIdCharacter(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && isIdCharacter(text[end])) ++end;
-        tokens.push_back({i, end});
-        i = end;
-    }
-    return tokens;
+// Whether a , or ; between two words joins a list.
+bool joinsList(std::string_view text, std::size_t from, std::size_t to) {
+    return text.substr(from, to - from).find_first_of(",;") != std::string_view::npos;
 }
 
 }  // namespace
 
-PurposeReading readPurpose(std::u16string_view text) {
-    const std::vector<Word> words = wordsOf(text);
-    const std::vector<Token> tokens = tokensOf(text);
-    const std::vector<bool> figure = figurePlaces(text);
-    const auto tokenAt = [&](std::size_t begin) -> std::optional<Token> {
-        for (const Token& token : tokens) {
-            if (token.begin == begin) return token;
-        }
-        return std::nullopt;
-    };
-    const auto counts = [&](const Token& token) {
-        for (std::size_t k = token.begin; k < token.end; ++k) {
-            if (figure[k]) return false;
-        }
-        return true;
-    };
-    const auto textOf = [&](const Token& token) {
-        return std::string(text.begin() + static_cast<std::ptrdiff_t>(token.begin),
-                           text.begin() + static_cast<std::ptrdiff_t>(token.end));
-    };
+PurposeReading readPurpose(std::string_view text) {
+    const Words words{text};
+    const Tokens tokens(text);
     PurposeReading reading{{}, true};
-    for (std::size_t index = 0; index < words.size(); ++index) {
-        if (!isInvoiceWord(words, index, text)) continue;
-        std::size_t after = words[index].end;
-        bool listed = true;  // the first token needs no joiner
-        for (std::size_t next = index + 1; next < words.size(); ++next) {
-            const Word& word = words[next];
-            bool joined = false;
-            if (!onlyPunctuationBetween(text, after, word.begin, joined)) break;
-            listed |= joined;
-            after = word.end;
-            if (isMarker(word)) continue;
-            if (isListJoiner(word)) {
+    std::optional<Word> previous;
+    for (std::optional<Word> word = wordFrom(text, 0); word;
+         previous = word, word = wordFrom(text, word->end)) {
+        if (!words.isInvoiceWord(*word, previous)) continue;
+        // The words after it, while they are markers, list joiners or
+        // tokens (the first, then one after each joiner).
+        bool listed = true;
+        for (std::optional<Word> next = wordFrom(text, word->end); next;
+             next = wordFrom(text, word->end)) {
+            listed |= joinsList(text, word->end, next->begin);
+            bool whole = true;
+            if (words.isListJoiner(*next)) {
                 listed = true;
-                continue;
+            } else if (!words.isMarker(*next)) {
+                const std::size_t end = isIdByte(text[next->begin]) ? tokens.endOf(next->begin) : 0;
+                if (!listed || end == 0 || !tokens.counts(next->begin, end)) break;
+                reading.tokens.emplace_back(text.substr(next->begin, end - next->begin));
+                listed = false;
+                whole = end == next->end;
             }
-            const std::optional<Token> token = tokenAt(word.begin);
-            if (!listed || !token || !counts(*token)) break;
-            reading.tokens.push_back(textOf(*token));
-            listed = false;
-            index = next;
-            if (token->end != word.end) break;
+            previous = word;
+            word = next;
+            if (!whole) break;
         }
     }
     if (!reading.tokens.empty()) return reading;
     reading.named = false;
-    for (const Token& token : tokens) {
-        if (counts(token)) reading.tokens.push_back(textOf(token));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isIdByte(text[i])) continue;
+        const std::size_t end = tokens.endOf(i);
+        if (tokens.counts(i, end)) reading.tokens.emplace_back(text.substr(i, end - i));
+        i = end;
     }
     return reading;
 }

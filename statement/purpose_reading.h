@@ -14,4 +14,4 @@ struct PurposeReading {
     bool named = false;               // whether an invoice word named them
 };
 
-PurposeReading readPurpose(std::u16string_view purpose);
+PurposeReading readPurpose(std::string_view purpose);

@@ -1,10 +1,9 @@
 #include "statement/statement_addition.h"
 
-#include <set>
 #include <string>
+#include <unordered_set>
 
 #include "core/tool_limits.h"
-#include "document/text_encoding.h"
 #include "statement/statement_reader.h"
 #include "statement/statement_refusal.h"
 
@@ -15,10 +14,9 @@ constexpr Tiyn tiynPerTenge = 100;
 Tiyn roundedHalfUp(Tiyn amount) { return (amount + tiynPerTenge / 2) / tiynPerTenge; }
 
 // The amount as the statement writes it, for the messages.
-std::u16string writtenAmount(Tiyn amount) {
-    const auto tenge = static_cast<std::uint64_t>(amount / tiynPerTenge);
-    const auto tiyn = static_cast<std::uint64_t>(amount % tiynPerTenge);
-    return formatDecimal(tenge) + (tiyn < 10 ? u".0" : u".") + formatDecimal(tiyn);
+std::string writtenAmount(Tiyn amount) {
+    const Tiyn tiyn = amount % tiynPerTenge;
+    return std::to_string(amount / tiynPerTenge) + (tiyn < 10 ? ".0" : ".") + std::to_string(tiyn);
 }
 
 Cell wholeTenge(const IncomingPayment& payment, bool roundTiyn) {
@@ -55,7 +53,7 @@ TiynRounding tiynRoundingOf(const StatementPayments& payments) {
 StatementAddition addStatementPayments(Document document, const StatementPayments& payments,
                                        bool roundTiyn) {
     if (document.primary.empty()) throw StatementRefusal{StatementRule::NoInvoices};
-    std::set<std::string, std::less<>> present;
+    std::unordered_set<std::string_view> present;
     for (const Row& row : document.secondary) {
         if (!row.empty()) present.insert(row[0]);
     }

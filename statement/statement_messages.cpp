@@ -6,7 +6,8 @@
 namespace {
 
 std::u16string documentText(const DocumentPlace& place, Language language) {
-    return format(language, TextId::StatementDocument, {place.number, place.date});
+    return format(language, TextId::StatementDocument,
+                  {utf8ToUtf16(place.number), utf8ToUtf16(place.date)});
 }
 
 std::u16string lineText(std::size_t line, Language language) {
@@ -15,7 +16,8 @@ std::u16string lineText(std::size_t line, Language language) {
 }
 
 std::u16string reasonOf(const StatementRefusal& refusal, Language language) {
-    const auto with = [&](TextId id) { return format(language, id, {refusal.detail}); };
+    const std::u16string detail = utf8ToUtf16(refusal.detail);
+    const auto with = [&](TextId id) { return format(language, id, {detail}); };
     switch (refusal.rule) {
         case StatementRule::NotAStatement:
             return text(language, TextId::StatementNotStatement);
@@ -43,7 +45,7 @@ std::u16string reasonOf(const StatementRefusal& refusal, Language language) {
                                              ? lineText(refusal.other->line, language) + u", " +
                                                    documentText(*refusal.other, language)
                                              : std::u16string();
-            return format(language, TextId::StatementDuplicateId, {refusal.detail, other});
+            return format(language, TextId::StatementDuplicateId, {detail, other});
         }
         case StatementRule::Tiyn:
             return with(TextId::StatementTiyn);

@@ -1,8 +1,8 @@
 #include "statement/statement_reader.h"
 
-#include <initializer_list>
-#include <map>
+#include <array>
 
+#include "document/text_encoding.h"
 #include "statement/letter_case.h"
 #include "statement/statement_refusal.h"
 #include "statement/statement_text.h"
@@ -10,88 +10,201 @@
 
 namespace {
 
-struct KeyValue {
-    std::u16string key;  // in lower case
-    std::u16string value;
+// The keys the reader looks at; every other key is passed over.
+enum class Key {
+    Unknown,
+    Version,
+    Account,
+    BalanceStart,
+    BalanceEnd,
+    Received,
+    DocumentStart,
+    DocumentEnd,
+    FileEnd,
+    // A document's fields, in the order of the fields array.
+    Number,
+    KazakhNumber,
+    Date,
+    KazakhDate,
+    Amount,
+    Incoming,
+    Outgoing,
+    PayerAccount,
+    PayerSettlementAccount,
+    PayerIban,
+    PayerTaxNumber,
+    PayerBinIin,
+    PayeeAccount,
+    PayeeSettlementAccount,
+    PayeeIban,
+    Currency,
+    Purpose,
+    Purpose1,
+    Purpose2,
+    Purpose3,
+    Purpose4,
+    Purpose5,
+    Purpose6,
+    Count
 };
 
-// "key=value", or a bare key such as the section ends; "" in a value is a quote.
-KeyValue splitLine(std::u16string_view line) {
-    const std::size_t equals = line.find(u'=');
-    KeyValue pair{lowerText(trimSpaces(line.substr(0, equals))), {}};
-    if (equals == std::u16string_view::npos) return pair;
-    const std::u16string_view value = trimSpaces(line.substr(equals + 1));
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        pair.value.push_back(value[i]);
-        if (value[i] == u'"' && i + 1 < value.size() && value[i + 1] == u'"') ++i;
+struct KeyName {
+    std::string_view lower;
+    Key key;
+};
+
+constexpr KeyName keyNames[] = {
+    {"версияформата", Key::Version},
+    {"расчсчет", Key::Account},
+    {"секциярасчсчет", Key::BalanceStart},
+    {"конецрасчсчет", Key::BalanceEnd},
+    {"всегопоступило", Key::Received},
+    {"секциядокумент", Key::DocumentStart},
+    {"конецдокумента", Key::DocumentEnd},
+    {"конецфайла", Key::FileEnd},
+    {"номер", Key::Number},
+    {"номердокумента", Key::KazakhNumber},
+    {"дата", Key::Date},
+    {"датадокумента", Key::KazakhDate},
+    {"сумма", Key::Amount},
+    {"суммаприход", Key::Incoming},
+    {"суммарасход", Key::Outgoing},
+    {"плательщиксчет", Key::PayerAccount},
+    {"плательщикрасчсчет", Key::PayerSettlementAccount},
+    {"плательщикиик", Key::PayerIban},
+    {"плательщикинн", Key::PayerTaxNumber},
+    {"плательщикбин_иин", Key::PayerBinIin},
+    {"получательсчет", Key::PayeeAccount},
+    {"получательрасчсчет", Key::PayeeSettlementAccount},
+    {"получательиик", Key::PayeeIban},
+    {"валюта", Key::Currency},
+    {"назначениеплатежа", Key::Purpose},
+    {"назначениеплатежа1", Key::Purpose1},
+    {"назначениеплатежа2", Key::Purpose2},
+    {"назначениеплатежа3", Key::Purpose3},
+    {"назначениеплатежа4", Key::Purpose4},
+    {"назначениеплатежа5", Key::Purpose5},
+    {"назначениеплатежа6", Key::Purpose6},
+};
+
+constexpr std::size_t longestKey = 40;  // bytes; no key the reader knows is longer
+
+// The key names by their length in bytes: order holds their places in
+// keyNames, those of length n from start[n] to start[n + 1].
+struct KeysByLength {
+    std::array<std::size_t, longestKey + 2> start{};
+    std::array<std::size_t, std::size(keyNames)> order{};
+};
+
+constexpr KeysByLength keysByLength = [] {
+    KeysByLength index;
+    std::size_t next = 0;
+    for (std::size_t length = 0; length <= longestKey; ++length) {
+        index.start[length] = next;
+        for (std::size_t i = 0; i < std::size(keyNames); ++i) {
+            if (keyNames[i].lower.size() == length) index.order[next++] = i;
+        }
     }
-    return pair;
+    index.start[longestKey + 1] = next;
+    return index;
+}();
+static_assert(keysByLength.start[longestKey + 1] == std::size(keyNames), "a key beyond longestKey");
+
+// Letters keep their length in lower case, so only keys of the written
+// key's length are compared.
+Key keyOf(std::string_view written) {
+    if (written.size() > longestKey) return Key::Unknown;
+    for (std::size_t i = keysByLength.start[written.size()];
+         i < keysByLength.start[written.size() + 1]; ++i) {
+        const KeyName& name = keyNames[keysByLength.order[i]];
+        if (startsWithLower(written, name.lower)) return name.key;
+    }
+    return Key::Unknown;
 }
 
-using Fields = std::map<std::u16string, std::u16string, std::less<>>;
+// The fields of the document being read, as views of its lines.
+constexpr auto firstField = static_cast<std::size_t>(Key::Number);
+struct Field {
+    std::string_view value;
+    std::size_t line;
+};
+using Fields = std::array<std::optional<Field>, static_cast<std::size_t>(Key::Count) - firstField>;
+
+std::optional<Field>& fieldAt(Fields& fields, Key key) {
+    return fields[static_cast<std::size_t>(key) - firstField];
+}
+
+// A value as the user sees it: "" in it is a quote. Ill-formed UTF-8 is
+// refused naming its line.
+std::string valueText(std::string_view value, std::size_t line) {
+    if (!utf16LengthOf(value)) throw StatementRefusal{StatementRule::BadText, line};
+    std::string text(value);
+    for (std::size_t at = 0; (at = text.find("\"\"", at)) != std::string::npos; ++at) {
+        text.erase(at, 1);
+    }
+    return text;
+}
 
 // The first of the keys the document gives a value.
-std::u16string fieldOf(const Fields& fields, std::initializer_list<std::u16string_view> keys) {
-    for (const std::u16string_view key : keys) {
-        const auto found = fields.find(key);
-        if (found != fields.end() && !found->second.empty()) return found->second;
+std::string fieldOf(Fields& fields, std::initializer_list<Key> keys) {
+    for (const Key key : keys) {
+        const std::optional<Field>& field = fieldAt(fields, key);
+        if (field && !field->value.empty()) return valueText(field->value, field->line);
     }
     return {};
 }
 
-bool hasField(const Fields& fields, std::u16string_view key) { return fields.contains(key); }
-
-std::optional<Tiyn> amountOf(const Fields& fields, std::u16string_view key,
-                             const DocumentPlace& place) {
-    const auto found = fields.find(key);
-    if (found == fields.end() || found->second.empty()) return std::nullopt;
-    const std::optional<Tiyn> amount = parseTiyn(found->second);
-    if (!amount) throw StatementRefusal{StatementRule::BadAmount, place.line, place, found->second};
+std::optional<Tiyn> amountOf(Fields& fields, Key key, const DocumentPlace& place) {
+    const std::optional<Field>& field = fieldAt(fields, key);
+    if (!field || field->value.empty()) return std::nullopt;
+    const std::optional<Tiyn> amount = parseTiyn(field->value);
+    if (!amount) {
+        throw StatementRefusal{StatementRule::BadAmount, place.line, place,
+                               valueText(field->value, field->line)};
+    }
     return amount;
 }
 
-DocumentForm formOf(const Fields& fields, std::u16string_view version) {
-    for (const std::u16string_view key :
-         {u"суммаприход", u"суммарасход", u"номердокумента", u"датадокумента"}) {
-        if (hasField(fields, key)) return DocumentForm::Kazakh;
+DocumentForm formOf(Fields& fields, std::string_view version) {
+    for (const Key key : {Key::Incoming, Key::Outgoing, Key::KazakhNumber, Key::KazakhDate}) {
+        if (fieldAt(fields, key)) return DocumentForm::Kazakh;
     }
-    return version == u"2.00" ? DocumentForm::Kazakh : DocumentForm::Russian;
+    return version == "2.00" ? DocumentForm::Kazakh : DocumentForm::Russian;
 }
 
-std::u16string purposeOf(const Fields& fields) {
-    std::u16string purpose = fieldOf(fields, {u"назначениеплатежа"});
-    for (const std::u16string_view key :
-         {u"назначениеплатежа1", u"назначениеплатежа2", u"назначениеплатежа3",
-          u"назначениеплатежа4", u"назначениеплатежа5", u"назначениеплатежа6"}) {
-        const std::u16string more = fieldOf(fields, {key});
+std::string purposeOf(Fields& fields) {
+    std::string purpose = fieldOf(fields, {Key::Purpose});
+    for (const Key key : {Key::Purpose1, Key::Purpose2, Key::Purpose3, Key::Purpose4, Key::Purpose5,
+                          Key::Purpose6}) {
+        const std::string more = fieldOf(fields, {key});
         if (more.empty()) continue;
-        if (!purpose.empty()) purpose += u' ';
+        if (!purpose.empty()) purpose += ' ';
         purpose += more;
     }
     return purpose;
 }
 
-DocumentPlace placeOf(const Fields& fields, std::size_t line) {
-    return {line, fieldOf(fields, {u"номердокумента", u"номер"}),
-            fieldOf(fields, {u"датадокумента", u"дата"})};
+DocumentPlace placeOf(Fields& fields, std::size_t line) {
+    return {line, fieldOf(fields, {Key::KazakhNumber, Key::Number}),
+            fieldOf(fields, {Key::KazakhDate, Key::Date})};
 }
 
-BankDocument documentOf(const Fields& fields, std::size_t line, std::u16string_view version) {
+BankDocument documentOf(Fields& fields, std::size_t line, std::string_view version) {
     BankDocument document;
     document.place = placeOf(fields, line);
     document.form = formOf(fields, version);
     if (document.form == DocumentForm::Kazakh) {
-        document.incoming = amountOf(fields, u"суммаприход", document.place);
-        document.outgoing = amountOf(fields, u"суммарасход", document.place);
+        document.incoming = amountOf(fields, Key::Incoming, document.place);
+        document.outgoing = amountOf(fields, Key::Outgoing, document.place);
     } else {
-        document.amount = amountOf(fields, u"сумма", document.place);
+        document.amount = amountOf(fields, Key::Amount, document.place);
     }
     document.payerAccount =
-        fieldOf(fields, {u"плательщиксчет", u"плательщикрасчсчет", u"плательщикиик"});
-    document.payerTaxNumber = fieldOf(fields, {u"плательщикинн", u"плательщикбин_иин"});
+        fieldOf(fields, {Key::PayerAccount, Key::PayerSettlementAccount, Key::PayerIban});
+    document.payerTaxNumber = fieldOf(fields, {Key::PayerTaxNumber, Key::PayerBinIin});
     document.payeeAccount =
-        fieldOf(fields, {u"получательсчет", u"получательрасчсчет", u"получательиик"});
-    document.currency = fieldOf(fields, {u"валюта"});
+        fieldOf(fields, {Key::PayeeAccount, Key::PayeeSettlementAccount, Key::PayeeIban});
+    document.currency = fieldOf(fields, {Key::Currency});
     document.purpose = purposeOf(fields);
     return document;
 }
@@ -101,7 +214,8 @@ enum class Section { Header, Balance, Document, Ended };
 }  // namespace
 
 BankStatement readBankStatement(std::string_view bytes) {
-    const std::vector<std::u16string> lines = statementLines(bytes);
+    std::string converted;
+    const std::string_view text = statementText(bytes, converted);
     BankStatement statement;
     Section section = Section::Header;
     std::size_t sectionLine = 0;
@@ -111,47 +225,64 @@ BankStatement readBankStatement(std::string_view bytes) {
         if (section == Section::Document) place = placeOf(fields, sectionLine);
         throw StatementRefusal{StatementRule::CutShort, sectionLine, place};
     };
-    for (std::size_t index = 1; index < lines.size() && section != Section::Ended; ++index) {
-        if (lines[index].empty()) continue;
-        const std::size_t line = index + 1;
-        KeyValue pair = splitLine(lines[index]);
-        const bool opens = pair.key == u"секциярасчсчет" || pair.key == u"секциядокумент";
-        if (opens || pair.key == u"конецфайла") {
+    std::size_t at = 0;
+    nextLine(text, at);  // the signature
+    std::size_t line = 1;
+    while (at < text.size() && section != Section::Ended) {
+        const std::string_view content = nextLine(text, at);
+        ++line;
+        if (content.empty()) continue;
+        const std::size_t equals = content.find('=');
+        const Key key = keyOf(trimSpaces(content.substr(0, equals)));
+        if (key == Key::Unknown) continue;
+        const std::string_view value = equals == std::string_view::npos
+                                           ? std::string_view()
+                                           : trimSpaces(content.substr(equals + 1));
+        if (key == Key::BalanceStart || key == Key::DocumentStart || key == Key::FileEnd) {
             if (section != Section::Header) cutShort();
             sectionLine = line;
-            fields.clear();
+            fields = {};
         }
-        if (pair.key == u"секциярасчсчет") {
-            section = Section::Balance;
-            statement.balances.push_back({line});
-        } else if (pair.key == u"секциядокумент") {
-            section = Section::Document;
-        } else if (pair.key == u"конецфайла") {
-            section = Section::Ended;
-        } else if (section == Section::Header) {
-            if (pair.key == u"версияформата") statement.version = pair.value;
-            if (pair.key == u"расчсчет" && !pair.value.empty()) {
-                statement.accounts.push_back(pair.value);
+        switch (key) {
+            case Key::BalanceStart:
+                section = Section::Balance;
+                statement.balances.push_back({line});
+                continue;
+            case Key::DocumentStart:
+                section = Section::Document;
+                continue;
+            case Key::FileEnd:
+                section = Section::Ended;
+                continue;
+            default:
+                break;
+        }
+        if (section == Section::Header) {
+            if (key == Key::Version) statement.version = valueText(value, line);
+            if (key == Key::Account && !value.empty()) {
+                statement.accounts.push_back(valueText(value, line));
             }
         } else if (section == Section::Balance) {
             BalanceSection& balance = statement.balances.back();
-            if (pair.key == u"расчсчет") balance.account = pair.value;
-            if (pair.key == u"всегопоступило" && !pair.value.empty()) {
-                balance.received = parseTiyn(pair.value);
+            if (key == Key::Account) balance.account = valueText(value, line);
+            if (key == Key::Received && !value.empty()) {
+                balance.received = parseTiyn(value);
                 if (!balance.received) {
-                    throw StatementRefusal{StatementRule::BadAmount, line, {}, pair.value};
+                    throw StatementRefusal{
+                        StatementRule::BadAmount, line, {}, valueText(value, line)};
                 }
             }
-            if (pair.key == u"конецрасчсчет") section = Section::Header;
-        } else if (pair.key == u"конецдокумента") {
+            if (key == Key::BalanceEnd) section = Section::Header;
+        } else if (key == Key::DocumentEnd) {
             statement.documents.push_back(documentOf(fields, sectionLine, statement.version));
             section = Section::Header;
-        } else {
-            fields.try_emplace(std::move(pair.key), std::move(pair.value));
+        } else if (key >= Key::Number) {
+            std::optional<Field>& field = fieldAt(fields, key);
+            if (!field) field = Field{value, line};
         }
     }
     if (section != Section::Ended) {
-        if (section == Section::Header) sectionLine = lines.size() + 1;
+        if (section == Section::Header) sectionLine = line + 1;
         cutShort();
     }
     return statement;

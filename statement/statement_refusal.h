@@ -32,6 +32,6 @@ struct StatementRefusal {
     StatementRule rule;
     std::size_t line = 0;
     std::optional<DocumentPlace> document = {};
-    std::u16string detail = {};
+    std::string detail = {};
     std::optional<DocumentPlace> other = {};
 };

@@ -8,4 +8,4 @@
 
 // The exact amount in tiyn, or nothing for any other text (a sign, spaces,
 // grouping, three decimals, more than fifteen digits of whole tenge).
-std::optional<Tiyn> parseTiyn(std::u16string_view text);
+std::optional<Tiyn> parseTiyn(std::string_view text);

@@ -65,7 +65,7 @@ TEST(IncomingPayments, TakesIncomingDocumentsAndPassesOverTheOthers) {
     EXPECT_EQ(first.id, "245-260203-S50");
     EXPECT_EQ(first.invoice, "101");
     EXPECT_EQ(first.amount, 8500000);
-    EXPECT_EQ(first.place, (DocumentPlace{6, u"245", u"03.02.2026"}));
+    EXPECT_EQ(first.place, (DocumentPlace{6, "245", "03.02.2026"}));
     EXPECT_EQ(payments.payments[1].id, "00412-260205-Y5V");
     EXPECT_EQ(payments.payments[1].invoice, "102");
     EXPECT_EQ(payments.payments[2].id, "23456-260205-XAJ");
@@ -92,7 +92,7 @@ TEST(IncomingPayments, RefusesAStatementThatDoesNotHoldTogether) {
         std::string documents;
         StatementRule rule;
         std::size_t line;
-        std::u16string detail = {};
+        std::string detail = {};
     };
     const Case cases[] = {
         {"both Kazakh amounts zero", kazakh("5", "0", "0"), StatementRule::NoDirection, 6},
@@ -102,18 +102,18 @@ TEST(IncomingPayments, RefusesAStatementThatDoesNotHoldTogether) {
          "СекцияДокумент=Платежное поручение\nНомер=5\nКонецДокумента\n", StatementRule::NoAmount,
          6},
         {"a foreign currency", kazakh("5", "1", "0", "Валюта=USD\n"),
-         StatementRule::ForeignCurrency, 6, u"USD"},
+         StatementRule::ForeignCurrency, 6, "USD"},
         {"a number without letters or digits", russian("№", "1", customer, own),
          StatementRule::NoNumber, 6},
         {"a date that is none", russian("5", "1", customer, own, "x", "31.02.2026"),
-         StatementRule::BadDate, 6, u"31.02.2026"},
+         StatementRule::BadDate, 6, "31.02.2026"},
         {"two documents with one ID",
          russian("A00245", "1", customer, own) + russian("B00245", "2", customer, own),
-         StatementRule::DuplicateId, 15, u"00245-260203-S50"},
+         StatementRule::DuplicateId, 15, "00245-260203-S50"},
         {"a received total that differs",
          "СекцияРасчСчет\nРасчСчет=" + own + "\nВсегоПоступило=85000.01\nКонецРасчСчет\n" +
              russian("245", "85000.00", customer, own),
-         StatementRule::TotalDiffers, 6, u"40702810900000012345"},
+         StatementRule::TotalDiffers, 6, "40702810900000012345"},
     };
     for (const Case& c : cases) {
         const StatementRefusal refusal = refusalOf([&] { paymentsOf(c.documents); });
@@ -125,7 +125,7 @@ TEST(IncomingPayments, RefusesAStatementThatDoesNotHoldTogether) {
         paymentsOf(russian("A00245", "1", customer, own) + russian("B00245", "2", customer, own));
     });
     ASSERT_TRUE(twice.other);
-    EXPECT_EQ(*twice.other, (DocumentPlace{6, u"A00245", u"03.02.2026"}));
+    EXPECT_EQ(*twice.other, (DocumentPlace{6, "A00245", "03.02.2026"}));
 }
 
 TEST(IncomingPayments, ChecksReceivedTotalsPerAccountCountingOwnTransfers) {
@@ -160,7 +160,7 @@ TEST(StatementAddition, AddsNewPaymentsAfterTheDocumentsOwnAndPassesOverKnownIds
 
 TEST(StatementAddition, RoundsTiynOnlyWhenAsked) {
     StatementPayments payments;
-    payments.payments = {{{6, u"5521", u"11.02.2026"}, "A", "101", 774570},
+    payments.payments = {{{6, "5521", "11.02.2026"}, "A", "101", 774570},
                          {{9}, "B", "101", 4253132},
                          {{12}, "C", "101", 900050}};
     const TiynRounding rounding = tiynRoundingOf(payments);
@@ -170,8 +170,8 @@ TEST(StatementAddition, RoundsTiynOnlyWhenAsked) {
     const StatementRefusal refusal =
         refusalOf([&] { addStatementPayments(invoicesAndPayments(), payments, false); });
     EXPECT_EQ(refusal.rule, StatementRule::Tiyn);
-    EXPECT_EQ(refusal.document, (DocumentPlace{6, u"5521", u"11.02.2026"}));
-    EXPECT_EQ(refusal.detail, u"7745.70");
+    EXPECT_EQ(refusal.document, (DocumentPlace{6, "5521", "11.02.2026"}));
+    EXPECT_EQ(refusal.detail, "7745.70");
 
     const StatementAddition rounded = addStatementPayments(invoicesAndPayments(), payments, true);
     EXPECT_EQ(rounded.document.secondary[1][2], "7746");

@@ -24,8 +24,9 @@ struct Expected {
 };
 
 TEST(StatementFixtures, EveryFormBringsItsIncomingPayments) {
-    const InvoiceIndex invoices =
-        indexInvoices({{"101", "85000"}, {"102", "48000"}, {"103", "26000"}, {"INV-7", "12000"}});
+    const Table invoiceRows = {
+        {"101", "85000"}, {"102", "48000"}, {"103", "26000"}, {"INV-7", "12000"}};
+    const InvoiceIndex invoices = indexInvoices(invoiceRows);
     struct Case {
         std::string file;
         std::size_t passedOver;

@@ -6,10 +6,10 @@ namespace {
 
 TEST(StatementMessages, NameTheFileTheLineAndTheDocument) {
     const StatementRefusal twice{StatementRule::DuplicateId, 15,
-                                 DocumentPlace{15, u"B00245", u"03.02.2026"}, u"00245-260203-S50",
-                                 DocumentPlace{6, u"A00245", u"03.02.2026"}};
-    const StatementRefusal tiyn{StatementRule::Tiyn, 6, DocumentPlace{6, u"5521", u"11.02.2026"},
-                                u"7745.70"};
+                                 DocumentPlace{15, "B00245", "03.02.2026"}, "00245-260203-S50",
+                                 DocumentPlace{6, "A00245", "03.02.2026"}};
+    const StatementRefusal tiyn{StatementRule::Tiyn, 6, DocumentPlace{6, "5521", "11.02.2026"},
+                                "7745.70"};
     const StatementRefusal cut{StatementRule::CutShort, 40};
     struct Case {
         Language language;

@@ -72,20 +72,20 @@ TEST(StatementReader, ReadsRussianDocumentsInEveryEncoding) {
                                  inWindows1251(withEncoding(utf8, "windows-1251"))};
     for (const std::string& file : files) {
         const BankStatement statement = readBankStatement(file);
-        EXPECT_EQ(statement.version, u"1.03");
-        ASSERT_EQ(statement.accounts, std::vector<std::u16string>{u"40702810900000012345"});
+        EXPECT_EQ(statement.version, "1.03");
+        ASSERT_EQ(statement.accounts, std::vector<std::string>{"40702810900000012345"});
         ASSERT_EQ(statement.balances.size(), 1u);
         EXPECT_EQ(statement.balances[0].line, 6u);
         EXPECT_EQ(statement.balances[0].received, 8500050);
         ASSERT_EQ(statement.documents.size(), 1u);
         const BankDocument& document = statement.documents[0];
-        EXPECT_EQ(document.place, (DocumentPlace{10, u"245", u"03.02.2026"}));
+        EXPECT_EQ(document.place, (DocumentPlace{10, "245", "03.02.2026"}));
         EXPECT_EQ(document.form, DocumentForm::Russian);
         EXPECT_EQ(document.amount, 8500050);
-        EXPECT_EQ(document.payerAccount, u"40702810500000067890");
-        EXPECT_EQ(document.payerTaxNumber, u"7701234567");
-        EXPECT_EQ(document.payeeAccount, u"40702810900000012345");
-        EXPECT_EQ(document.purpose, u"Оплата по счету №101");
+        EXPECT_EQ(document.payerAccount, "40702810500000067890");
+        EXPECT_EQ(document.payerTaxNumber, "7701234567");
+        EXPECT_EQ(document.payeeAccount, "40702810900000012345");
+        EXPECT_EQ(document.purpose, "Оплата по счету №101");
     }
 }
 
@@ -97,15 +97,15 @@ TEST(StatementReader, ReadsKazakhDocumentsWithKeysInAnyCaseAndTrimmedValues) {
     const BankStatement statement = readBankStatement(file);
     ASSERT_EQ(statement.documents.size(), 1u);
     const BankDocument& document = statement.documents[0];
-    EXPECT_EQ(document.place, (DocumentPlace{5, u"П-00412", u"09.02.2026"}));
+    EXPECT_EQ(document.place, (DocumentPlace{5, "П-00412", "09.02.2026"}));
     EXPECT_EQ(document.form, DocumentForm::Kazakh);
     EXPECT_EQ(document.incoming, 2600000);
     EXPECT_EQ(document.outgoing, 0);
     EXPECT_FALSE(document.amount);
-    EXPECT_EQ(document.payerAccount, u"KZ219470398000254411");
-    EXPECT_EQ(document.payerTaxNumber, u"851012300456");
-    EXPECT_EQ(document.currency, u"KZT");
-    EXPECT_EQ(document.purpose, u"№103 шот бойынша төлем");
+    EXPECT_EQ(document.payerAccount, "KZ219470398000254411");
+    EXPECT_EQ(document.payerTaxNumber, "851012300456");
+    EXPECT_EQ(document.currency, "KZT");
+    EXPECT_EQ(document.purpose, "№103 шот бойынша төлем");
 }
 
 TEST(StatementReader, ReadsAmountsWithPointOrCommaAndUpToTwoDecimals) {
@@ -131,7 +131,7 @@ TEST(StatementReader, RefusesFilesItCannotTakeWhole) {
         std::string file;
         StatementRule rule;
         std::size_t line;
-        std::u16string detail = {};
+        std::string detail = {};
         bool namesDocument = false;
     };
     const Case cases[] = {
@@ -139,8 +139,8 @@ TEST(StatementReader, RefusesFilesItCannotTakeWhole) {
         {"no encoding", "1CClientBankExchange\nВерсияФормата=1.03\nКонецФайла\n",
          StatementRule::UnknownEncoding, 0},
         {"an unknown encoding", "1CClientBankExchange\nКодировка=KOI8-R\nКонецФайла\n",
-         StatementRule::UnknownEncoding, 0, u"KOI8-R"},
-        {"bytes that are no UTF-8", head + "Отправитель=\xFF\xFE\nКонецФайла\n",
+         StatementRule::UnknownEncoding, 0, "KOI8-R"},
+        {"bytes that are no UTF-8", head + "ВерсияФормата=\xFF\xFE\nКонецФайла\n",
          StatementRule::BadText, 3},
         {"a document without its end",
          head + document + "СуммаПриход=5\n",
@@ -158,13 +158,13 @@ TEST(StatementReader, RefusesFilesItCannotTakeWhole) {
          StatementRule::CutShort, 3},
         {"no end of file", head + document + "КонецДокумента\n", StatementRule::CutShort, 7},
         {"an amount with three decimals", head + document + "СуммаПриход=5.123\nКонецДокумента\n",
-         StatementRule::BadAmount, 3, u"5.123", true},
+         StatementRule::BadAmount, 3, "5.123", true},
         {"an amount with grouping", head + document + "СуммаПриход=85 000.00\nКонецДокумента\n",
-         StatementRule::BadAmount, 3, u"85 000.00", true},
+         StatementRule::BadAmount, 3, "85 000.00", true},
         {"a signed amount", head + "СекцияДокумент=x\nСумма=-5\nКонецДокумента\n",
-         StatementRule::BadAmount, 3, u"-5", true},
+         StatementRule::BadAmount, 3, "-5", true},
         {"a bad received total", head + "СекцияРасчСчет\nВсегоПоступило=1e5\n",
-         StatementRule::BadAmount, 4, u"1e5"},
+         StatementRule::BadAmount, 4, "1e5"},
     };
     for (const Case& c : cases) {
         const StatementRefusal refusal = refusalOf([&] { readBankStatement(c.file); });
