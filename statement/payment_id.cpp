@@ -1,5 +1,7 @@
 #include "statement/payment_id.h"
 
+#include <zlib.h>
+
 #include <array>
 
 namespace {
@@ -14,16 +16,6 @@ constexpr bool isAsciiLetterOrDigit(char unit) {
 
 constexpr bool isDigit(char unit) { return unit >= '0' && unit <= '9'; }
 
-constexpr std::array<std::uint32_t, 256> crcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t value = 0; value < 256; ++value) {
-        std::uint32_t crc = value;
-        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320u ^ crc >> 1 : crc >> 1;
-        table[value] = crc;
-    }
-    return table;
-}();
-
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysIn(int month, int year) {
@@ -34,11 +26,9 @@ int daysIn(int month, int year) {
 }  // namespace
 
 std::uint32_t crc32Of(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc = crcTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ crc >> 8;
-    }
-    return crc ^ 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0),
+                                            reinterpret_cast<const Bytef*>(bytes.data()),
+                                            static_cast<uInt>(bytes.size())));
 }
 
 std::optional<std::string> compactDate(std::string_view date) {

@@ -16,5 +16,5 @@ std::optional<std::string> paymentIdOf(std::string_view number, std::string_view
 // YYMMDD of a calendar date DD.MM.YYYY, or nothing.
 std::optional<std::string> compactDate(std::string_view date);
 
-// The CRC-32 of the bytes (the polynomial of zlib, PNG and ZIP).
+// The CRC-32 of the bytes, by zlib.
 std::uint32_t crc32Of(std::string_view bytes);
