@@ -101,9 +101,13 @@ void noteLanguageSwitch() {
     }
 }
 
-void loadImportedDocument(Document imported, const std::u16string& fileName) {
+void loadImportedDocument(Document imported, const std::u16string& fileName, bool keptSafetyDays) {
     Report report = buildReport(imported);
     std::u16string status = text(appState.language, TextId::Imported) + detailSeparator + fileName;
+    if (keptSafetyDays) {
+        status += detailSeparator + format(appState.language, TextId::ImportKeptSafetyDays,
+                                           {utf8ToUtf16(imported.safetyDays)});
+    }
 
     appState.document = std::move(imported);
     appState.report = std::move(report);

@@ -9,8 +9,10 @@
 void loadDocument(std::string_view text, const std::u16string& filePath, bool isSample);
 void commitChange(Document edited, int selectRow);
 // A document imported from a spreadsheet file: it has no TSV file yet, so it
-// counts as changed and Save TSV asks for a name.
-void loadImportedDocument(Document imported, const std::u16string& fileName);
+// counts as changed and Save TSV asks for a name. Safety days kept from the
+// document before, for a sheet without them, are said in the status.
+void loadImportedDocument(Document imported, const std::u16string& fileName,
+                          bool keptSafetyDays = false);
 
 // Steps one change back or forward through the edit history, rebuilding the
 // report; false when there is no step. The saved point clears the changed mark.

@@ -174,6 +174,15 @@ class KeptCells {
     std::deque<std::string> copies_;
 };
 
+// The label of the stock's safety days in any of the three languages.
+bool isSafetyDaysLabel(std::string_view cell) {
+    const std::u16string comparable = comparableTitle(utf8ToUtf16(trimmedView(cell)));
+    for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        if (comparableTitle(text(language, TextId::Safety)) == comparable) return true;
+    }
+    return false;
+}
+
 // Whether a cell holds a letter, as a column title does: an ASCII letter or
 // any character beyond ASCII but the spaces and the sign of a number.
 bool holdsLetter(std::string_view cell) {
@@ -339,6 +348,7 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     CsvRows rows(text, separator(text));
     KeptCells kept(text);
     std::optional<SheetRow> safetyRow;
+    std::size_t safetyColumn = 0;
     // A report's title line ("Stock 2024") above the table is passed over;
     // alone in the file it is read as the first row.
     std::optional<SheetRow> titleRow;
@@ -368,6 +378,15 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
                 dataRows.push_back(std::move(row));
                 continue;
             }
+            // The safety days after their label ("Safety days;5").
+            if (width == 2 && lookForSafetyDays && !safetyRow && isSafetyDaysLabel(cells[0])) {
+                const NumberReadings readings = readingsOf(cells[1]);
+                if (readings.comma || readings.period) {
+                    safetyRow = SheetRow{row.number, {row.cells[1]}};
+                    safetyColumn = 1;
+                    continue;
+                }
+            }
             if (width == 1) {
                 const NumberReadings readings = readingsOf(cells[0]);
                 if (!readings.comma && !readings.period) {
@@ -390,7 +409,8 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     for (const SheetRow& row : dataRows) append(row.number, row.views(), mark);
     if (!safetyRow) return std::nullopt;
     return readNumber(
-        safetyRow->cells[0], [&] { return placeOf(file_.name, safetyRow->number, 0, {}); }, mark);
+        safetyRow->cells[0],
+        [&] { return placeOf(file_.name, safetyRow->number, safetyColumn, {}); }, mark);
 }
 
 // The table of a data row; nothing for a tagged row without its tag.
@@ -489,9 +509,10 @@ void requireRows(const Document& document, const std::u16string& file) {
 
 }  // namespace
 
-Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options) {
+ImportedSheet importSheet(const SpreadsheetFile& file, const ImportOptions& options) {
     const ToolRules& rules = currentRules();
-    Document document;
+    ImportedSheet imported;
+    Document& document = imported.document;
     const SheetLayout layout{rules.taggedLines ? taggedTables : 0};
     const std::optional<Cell> fileSafetyDays =
         SheetReader(file, layout, options, document).read(rules.safetyDays.has_value());
@@ -502,8 +523,13 @@ Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& opt
                                : (fileSafetyDays ? fileSafetyDays : options.fallbackSafetyDays);
         if (!safetyDays) refuse(file.name, TextId::ImportSafetyDays);
         document.safetyDays = *safetyDays;
+        imported.keptSafetyDays = !options.safetyDays && !fileSafetyDays;
     }
-    return document;
+    return imported;
+}
+
+Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options) {
+    return importSheet(file, options).document;
 }
 
 Document importInvoices(const SpreadsheetFile& invoices, const ImportOptions& options) {

@@ -34,7 +34,16 @@ struct ImportOptions {
     std::optional<Cell> fallbackSafetyDays = {};
 };
 
+// One sheet of the current tool, and whether its safety days are the
+// fallback's because the sheet has none.
+struct ImportedSheet {
+    Document document;
+    bool keptSafetyDays = false;
+};
+
 // One sheet of the current tool; payments rows start with their tag, I or P.
+ImportedSheet importSheet(const SpreadsheetFile& file, const ImportOptions& options);
+// importSheet(...).document.
 Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options);
 
 // The invoices (ID, amount) of a payments document, from one sheet.

@@ -107,6 +107,14 @@ TEST(SpreadsheetImport, DetectsEncodingSeparatorHeaderQuotingAndNumbers) {
          "3\nPens\t1234\t1\t3\t12\t150\n"},
         {"a header whose number columns hold text without digits", ToolKind::Payments,
          "Тип;Счёт;Сумма, ₸\nI;INV1;1 000\n", "I\tINV1\t1000\n"},
+        {"a labelled safety-days row", ToolKind::Stock,
+         "Safety days;5\nProduct;On hand;Daily use;Lead days;Units per pack;Unit cost\n"
+         "Pens;1;1;3;12;150\n",
+         "5\nPens\t1\t1\t3\t12\t150\n"},
+        {"a labelled safety-days row in Russian", ToolKind::Stock,
+         "Резерв, дней;5\nPens;1;1;3;12;150\n", "5\nPens\t1\t1\t3\t12\t150\n"},
+        {"a labelled safety-days row in Kazakh", ToolKind::Stock,
+         "Қор, күн;4;;;;\nPens;1;1;3;12;150\n", "4\nPens\t1\t1\t3\t12\t150\n"},
         {"tagged payments in commas without header", ToolKind::Payments,
          "I,101,\"85,000.00\",\nP,P1,101,50000\n", "I\t101\t85000\nP\tP1\t101\t50000\n"},
     };
@@ -150,6 +158,15 @@ TEST(SpreadsheetImport, ColumnsByTheirTitlesInAnyLanguageAndOrder) {
                   u"(no failure)");
         EXPECT_EQ(imported, TsvReader::parse(c.expectedTsv));
     }
+}
+
+TEST(SpreadsheetImport, SaysWhenTheFallbackSafetyDaysAreKept) {
+    AppStateScope scope(ToolKind::Stock, Language::English);
+    const std::string rows = "Pens;1;1;3;12;150\n";
+    EXPECT_TRUE(importSheet({u"s.csv", rows}, {.fallbackSafetyDays = "4"}).keptSafetyDays);
+    EXPECT_FALSE(importSheet({u"s.csv", "3\n" + rows}, {.fallbackSafetyDays = "4"}).keptSafetyDays);
+    EXPECT_FALSE(importSheet({u"s.csv", rows}, {.safetyDays = "2", .fallbackSafetyDays = "4"})
+                     .keptSafetyDays);
 }
 
 TEST(SpreadsheetImport, PaymentsFromTwoSheets) {

@@ -399,6 +399,10 @@ constexpr TextRow rows[] = {
      {u"Таблицы CSV и текст", u"CSV кестелері және мәтін", u"Spreadsheet CSV and text"}},
     {TextId::Imported, {u"Данные импортированы", u"Деректер импортталды", u"Data imported"}},
     // Copy, paste, undo and redo in the lists' menu (the shortcut is added by the menu).
+    {TextId::ImportKeptSafetyDays,
+     {u"резерв в файле не указан, оставлен прежний: %1 дн.",
+      u"файлда қор көрсетілмеген, бұрынғысы қалды: %1 күн",
+      u"the file gives no safety days, the current %1 are kept"}},
     {TextId::MenuCopy, {u"Копировать", u"Көшіру", u"Copy"}},
     {TextId::MenuPaste, {u"Вставить", u"Қою", u"Paste"}},
     {TextId::MenuUndo, {u"Отменить", u"Болдырмау", u"Undo"}},

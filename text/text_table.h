@@ -125,6 +125,7 @@ enum class TextId : unsigned char {
     // The window: the spreadsheet files of the open dialog, the status after an import.
     SpreadsheetType,
     Imported,
+    ImportKeptSafetyDays,
     // Copy, paste, undo and redo in the lists' menu (the shortcut is added by the menu).
     MenuCopy,
     MenuPaste,

@@ -98,22 +98,22 @@ void openTsv() {
 
 void openFile(const std::u16string& path) {
     const std::string bytes = FileStore::readAll(path);
-    try {
-        TsvReader::parse(bytes);
-    } catch (const std::u16string&) {
-        // Stock keeps the current safety days when the sheet has none.
-        ImportOptions options;
-        options.fallbackSafetyDays = appState.document.safetyDays;
-        const std::u16string name = fileNameOf(path);
-        const std::optional<Document> imported =
-            ReadAskingDecimalMark([&](std::optional<DecimalMark> mark) {
-                options.decimalMark = mark;
-                return importSpreadsheet({name, bytes}, options);
-            });
-        if (imported) loadImportedDocument(*imported, name);
+    // A .tsv is the tools' own file and keeps the TSV reader's messages;
+    // any other file is a sheet for the importer.
+    if (endsWithExtension(path, u".tsv")) {
+        loadDocument(bytes, path, false);
         return;
     }
-    loadDocument(bytes, path, false);
+    // Stock keeps the current safety days when the sheet has none.
+    ImportOptions options;
+    options.fallbackSafetyDays = appState.document.safetyDays;
+    const std::u16string name = fileNameOf(path);
+    const std::optional<ImportedSheet> imported =
+        ReadAskingDecimalMark([&](std::optional<DecimalMark> mark) {
+            options.decimalMark = mark;
+            return importSheet({name, bytes}, options);
+        });
+    if (imported) loadImportedDocument(imported->document, name, imported->keptSafetyDays);
 }
 
 bool saveOrExport(bool asCsv) {

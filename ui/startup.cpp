@@ -5,10 +5,12 @@
 #include "app/common.rc.h"
 #include "document/file_store.h"
 #include "document/loading.h"
+#include "document/text_encoding.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/controls.h"
 #include "ui/dpi.h"
+#include "ui/file_commands.h"
 #include "ui/message_loop.h"
 #include "ui/window_helpers.h"
 #include "ui/window_proc.h"
@@ -90,7 +92,16 @@ void OpenCommandLineFile(const wchar_t* commandLine) {
     if (count == 2) {
         std::u16string path(reinterpret_cast<const char16_t*>(arguments[1]));
         try {
-            loadDocument(FileStore::readAll(path), path, false);
+            if (endsWithExtension(path, u".tsv")) {
+                loadDocument(FileStore::readAll(path), path, false);
+            } else {
+                // A sheet comes in as through Open, with the importer's messages.
+                try {
+                    openFile(path);
+                } catch (const std::u16string& message) {
+                    ShowWarning(MainWindow, message);
+                }
+            }
         } catch (...) {
             // Whatever failed, the user hears one message and keeps the sample.
             ShowWarning(MainWindow, text(appState.language, TextId::Invalid));

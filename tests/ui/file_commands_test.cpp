@@ -278,7 +278,8 @@ TEST_F(FileCommands, OpenImportsASpreadsheetSheetAsANewChangedDocument) {
     EXPECT_TRUE(appState.path.empty());
     EXPECT_TRUE(appState.dirty);
     EXPECT_FALSE(appState.sample);
-    EXPECT_EQ(appState.status, Joined(u"Data imported", u"products.csv"));
+    EXPECT_EQ(appState.status, Joined(u"Data imported", u"products.csv") + detailSeparator +
+                                   u"the file gives no safety days, the current 7 are kept");
     EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing" + Suffix);
     EXPECT_EQ(ListCell(InputList, 0, 0), u"Paper; A4");
     EXPECT_EQ(ListRowCount(ReportList), 2);
@@ -339,6 +340,19 @@ TEST_F(FileCommands, ASheetThatNeitherReadsShowsTheImportMessageAndChangesNothin
     EXPECT_EQ(appState.status, status);
     EXPECT_EQ(WindowText(MainWindow), title);
     EXPECT_TRUE(appState.sample);
+}
+
+// A .tsv is read by the TSV reader alone: one it refuses keeps its message.
+TEST_F(FileCommands, ATsvTheReaderRefusesIsNotImported) {
+    OpenMainWindow(ToolKind::Stock, Language::English);
+    const std::u16string data = In(u"stock.tsv");
+    FileStore::saveAtomically(data, "3\nPens\t1000000\t1\t3\t12\t150\n");
+    const Document before = appState.document;
+    MessageBoxCatcher boxes;
+    Drop({data});
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.substr(0, 7), u"On hand");
+    EXPECT_EQ(appState.document, before);
 }
 
 struct MarkQuestion {

@@ -58,6 +58,19 @@ TEST_F(MainWindowTest, CommandLineFileIsOpened) {
     DeleteFileW(path.c_str());
 }
 
+// A sheet named on the command line comes in as through Open.
+TEST_F(MainWindowTest, CommandLineSheetIsImported) {
+    OpenMainWindow(ToolKind::Plan, Language::English);
+    std::wstring path = TempFile(L"ambrel-plan.csv", "ID;Task;Days;Predecessors\nX;Only task;4;\n");
+    MessageBoxCatcher catcher;
+    OpenCommandLineFile((L"ambrel.exe " + path).c_str());
+    EXPECT_TRUE(catcher.boxes().empty());
+    EXPECT_TRUE(appState.dirty);
+    EXPECT_EQ(appState.status, u"Data imported   ·   ambrel-plan.csv");
+    EXPECT_EQ(ListCell(InputList, 0, 1), u"Only task");
+    DeleteFileW(path.c_str());
+}
+
 TEST_F(MainWindowTest, TwoArgumentsOpenNothingAndSayNothing) {
     OpenMainWindow(ToolKind::Stock);
     MessageBoxCatcher catcher;
