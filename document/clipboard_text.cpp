@@ -6,6 +6,7 @@
 
 #include "core/field_rules.h"
 #include "document/decimal_mark.h"
+#include "document/hidden_marks.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
@@ -58,6 +59,17 @@ void readNumbersAsShown(Row& cells, int tableIndex, std::size_t line,
         }
         if (std::optional<Cell> digits = readings.wholeNumber(mark)) {
             cells[column] = std::move(*digits);
+        }
+    }
+}
+
+// A cell whose text would show as something else, under its column's title.
+void refuseHiddenMarks(const Row& cells, int tableIndex) {
+    const std::vector<std::u16string>& titles =
+        currentProfile().inputColumns.at(static_cast<std::size_t>(tableIndex));
+    for (std::size_t i = 0; i < cells.size() && i < titles.size(); ++i) {
+        if (holdsHiddenMarks(cells[i])) {
+            throw titles[i] + u"\n" + text(appState.language, TextId::ImportHiddenMark);
         }
     }
 }
@@ -141,6 +153,7 @@ int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_v
     for (PastedLine& line : lines) {
         try {
             if (table.size() + pasted.size() >= limit) failWith(TextId::Limit);
+            refuseHiddenMarks(line.cells, tableIndex);
             readNumbersAsShown(line.cells, tableIndex, line.number, mark);
             checkRow(line.cells, tableIndex);
             pasted.push_back(std::move(line.cells));

@@ -131,6 +131,11 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
     const bool replacing = ::stat(targetName.c_str(), &existing) == 0;
     // Only a data file is replaced, never a device or a folder a link names.
     if (replacing && !S_ISREG(existing.st_mode)) failWith(TextId::Write);
+    // A read-only file is refused as Windows refuses it, also to its owner
+    // and to root, who could otherwise replace it by the rename.
+    if (replacing && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        failWith(TextId::Write);
+    }
     // A replacement starts private and gets the target's permissions before
     // any byte is written; a new file gets the usual ones.
     Descriptor fd(::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,

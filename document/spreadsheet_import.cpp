@@ -10,6 +10,7 @@
 #include "document/csv_rows.h"
 #include "document/decimal_mark.h"
 #include "document/header_row.h"
+#include "document/hidden_marks.h"
 #include "document/separator_detection.h"
 #include "document/spreadsheet_number.h"
 #include "document/text_encoding.h"
@@ -482,6 +483,12 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
     if (const auto column =
             currentRules().tables.at(static_cast<std::size_t>(table)).predecessorColumn) {
         row[*column] = predecessorList(row[*column]);
+    }
+
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (holdsHiddenMarks(row[i])) {
+            refuse(cellPlace(rowNumber, cells, first + i), TextId::ImportHiddenMark);
+        }
     }
 
     Table& target = tableAt(document_, table);

@@ -52,8 +52,8 @@ bool isImportReason(std::u16string_view reason) {
     for (const TextId id :
          {TextId::ImportNumber, TextId::ImportTag, TextId::ImportExtraCell, TextId::ImportCellText,
           TextId::ImportLineBreak, TextId::ImportQuote, TextId::ImportEncoding,
-          TextId::ImportDamagedUtf8, TextId::ImportSeparator, TextId::ImportSafetyDays,
-          TextId::ImportNoRows}) {
+          TextId::ImportDamagedUtf8, TextId::ImportHiddenMark, TextId::ImportSeparator,
+          TextId::ImportSafetyDays, TextId::ImportNoRows}) {
         if (reason == text(appState.language, id)) return true;
     }
     if (reason == text(appState.language, TextId::ImportNumber) + u"\n" +
@@ -61,7 +61,7 @@ bool isImportReason(std::u16string_view reason) {
         return true;
     }
     for (const TextId id : {TextId::ImportAmbiguousNumber, TextId::ImportMarkDisagrees,
-                            TextId::ImportEncodingNamed}) {
+                            TextId::ImportEncodingNamed, TextId::ImportTitlePlace}) {
         if (reason.starts_with(aroundValue(id).first)) return true;
     }
     return fuzz::isSystemMessage(reason);

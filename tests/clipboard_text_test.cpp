@@ -145,6 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Oil\t1\t2\t3\t4\t1 234.50\nSalt\t1\t2\t3\t4\t150,00",
                 u"Clipboard line 2:\nThe decimal mark here is “.”, but this number has “,”. "
                 u"Write all numbers with the same decimal mark."},
+        Refusal{"hidden_mark", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\n\u202EOil\t1\t2\t3\t4\t5",
+                u"Clipboard line 2:\nProduct\nThe cell holds an invisible direction mark or "
+                u"byte-order mark (U+202A–U+202E, U+2066–U+2069, U+FEFF) that makes its text show "
+                u"as something else. Type the cell again."},
         Refusal{"cell_count", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\r\nOil\t1\r\n",
                 u"Clipboard line 2:\nCheck the format and values in the TSV file."},
         Refusal{"name", ToolKind::Plan, u"X\t\t2\t-",

@@ -174,7 +174,7 @@ TEST_F(FileStoreTest, SavesAndReadsAPathOfThreeHundredCharacters) {
 // A replaced file keeps who may read it: private payment data stays private.
 TEST_F(FileStoreTest, ReplacementKeepsTheTargetsPermissionsAndOwner) {
     const bool root = ::geteuid() == 0;
-    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+    for (const mode_t mode : {0600, 0640, 0604, 0755}) {
         SCOPED_TRACE(mode);
         const fs::path target = put("payments.tsv", "old");
         ASSERT_EQ(::chmod(target.c_str(), mode), 0);
@@ -199,6 +199,21 @@ TEST_F(FileStoreTest, ReplacementKeepsTheTargetsPermissionsAndOwner) {
     struct stat fresh {};
     ASSERT_EQ(::stat((folder / "fresh.tsv").c_str(), &fresh), 0);
     EXPECT_EQ(fresh.st_mode & 0777, 0666 & ~mask);
+}
+
+// A file nobody may write is refused before anything is written, as Windows
+// refuses a read-only file, to its owner and to root too.
+TEST_F(FileStoreTest, SaveOntoAReadOnlyFileFailsAndKeepsIt) {
+    for (const mode_t mode : {0444, 0400, 0555}) {
+        SCOPED_TRACE(mode);
+        const fs::path target = put("stock.tsv", "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        EXPECT_EQ(userMessageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
+                  text(appState.language, TextId::Write));
+        EXPECT_EQ(contentOf(target), "old");
+        EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
+        fs::remove(target);
+    }
 }
 
 // A link stays a link: the file it names is replaced in its own folder.

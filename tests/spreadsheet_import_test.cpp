@@ -200,6 +200,10 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
     const std::u16string damaged =
         u"\nThe cell holds bytes that are not UTF-8, while the rest of the file is UTF-8. Type the "
         u"cell again and save the file as UTF-8 again.";
+    const std::u16string hidden =
+        u"\nThe cell holds an invisible direction mark or byte-order mark (U+202A–U+202E, "
+        u"U+2066–U+2069, U+FEFF) that makes its text show as something else. Type the cell "
+        u"again.";
     const std::u16string titleDigits =
         u"\nIf this is a title row, it must hold no digits in number columns; or give --header "
         u"yes.";
@@ -323,6 +327,12 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
          "3\nProduct;On hand;Daily use;Lead days;Units per pack;Unit cost;Note\n"
          "Pens;1;1;1;1;1;x\n",
          u"s.csv, row 3, column G\nAn extra cell after the table's last column. Remove it."},
+        // Names that would show as something else.
+        {ToolKind::Stock, "3\nPens;1;1;1;1;1\n\u202ERLO-evil;1;1;1;1;1\n",
+         u"s.csv, row 3, column A “Product”" + hidden},
+        {ToolKind::Stock, "3\nPens;1;1;1;1;1\nPens\uFEFF;1;1;1;1;1\n",
+         u"s.csv, row 3, column A “Product”" + hidden},
+        {ToolKind::Plan, "A;Brief\u2066;1;\n", u"s.csv, row 1, column B “Task”" + hidden},
         // A first row is data unless it holds titles.
         {ToolKind::Payments, "I;INV1;\"1 000,50\"\nI;INV2;500\n",
          u"s.csv, row 1, column C “Amount, ₸”" + number},

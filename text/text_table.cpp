@@ -183,6 +183,14 @@ constexpr TextRow rows[] = {
       u"немесе барлық бағанды бағдарламадағыдай атаңыз.",
       u"This is the title of another column of the table, “%1”. Put the columns in the "
       u"table's order, or title every column as the tool does."}},
+    {TextId::ImportHiddenMark,
+     {u"В ячейке есть невидимый знак направления текста или метка порядка байтов (U+202A–U+202E, "
+      u"U+2066–U+2069, U+FEFF), из-за которых текст выглядит иначе. Введите ячейку заново.",
+      u"Ұяшықта мәтін бағытының көрінбейтін белгісі немесе байт реті белгісі бар (U+202A–U+202E, "
+      u"U+2066–U+2069, U+FEFF), сондықтан мәтін басқаша көрінеді. Ұяшықты қайта теріңіз.",
+      u"The cell holds an invisible direction mark or byte-order mark (U+202A–U+202E, "
+      u"U+2066–U+2069, U+FEFF) that makes its text show as something else. Type the cell "
+      u"again."}},
     {TextId::ImportTag,
      {u"Укажите I для счёта или P для платежа.", u"Шот үшін I, төлем үшін P көрсетіңіз.",
       u"Enter I for an invoice or P for a payment."}},

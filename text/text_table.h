@@ -80,6 +80,7 @@ enum class TextId : unsigned char {
     ImportMarkDisagrees,
     ImportHeaderDigits,
     ImportTitlePlace,
+    ImportHiddenMark,
     ImportTag,
     ImportExtraCell,
     ImportCellText,
