@@ -8,9 +8,9 @@
 #include <string>
 
 #include "bench/bench_data.h"
-#include "document/edit_history.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"
+#include "session/edit_history.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ void print(const std::string& name, std::size_t bytes) {
 }
 
 void measure(const char* name, ToolKind tool) {
-    appState.tool = tool;
-    const Document document = TsvReader::parse(bench_data::largestFile(tool));
+    const ToolRules& rules = rulesFor(tool);
+    const Document document = TsvReader::parse(rules, bench_data::largestFile(tool));
     const std::size_t start = heapInUse();
     {
         const Document copy = document;
@@ -34,7 +34,7 @@ void measure(const char* name, ToolKind tool) {
         history.recordChange({document, 0, 0});
     }
     print(name, heapInUse() - start);
-    print(std::string(name) + ".tsv_text", TsvWriter::write(document).size());
+    print(std::string(name) + ".tsv_text", TsvWriter::write(rules, document).size());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "document/spreadsheet_import.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
+#include "document/user_message.h"
 #include "document/writers.h"
 #include "statement/statement_addition.h"
 #include "text/tool_profiles.h"
@@ -33,19 +34,11 @@ struct DataFile {
     std::u16string path;  // the same bytes on disk
 };
 
-void useTool(ToolKind tool) {
-    appState.tool = tool;
-    appState.language = Language::English;
-}
+Document parsed(const DataFile& file) { return TsvReader::parse(rulesFor(file.tool), file.text); }
 
-Document parsed(const DataFile& file) {
-    useTool(file.tool);
-    return TsvReader::parse(file.text);
-}
-
-std::string messageText(const std::u16string& message) {
+std::string messageText(ToolKind tool, const Refusal& refusal) {
     try {
-        return utf16ToUtf8(message);
+        return utf16ToUtf8(refusalText(refusal, tool, Language::English));
     } catch (...) {
         return "(unprintable message)";
     }
@@ -87,12 +80,13 @@ struct RemoveOnExit {
 // the engines reject; they refuse to run instead.
 void checkFixture(const char* label, ToolKind tool, const std::string& text, std::size_t reportRows,
                   const Row& totals) {
-    useTool(tool);
+    const ToolRules& rules = rulesFor(tool);
     Report report;
     try {
-        report = buildReport(TsvReader::parse(text));
-    } catch (const std::u16string& message) {
-        throw std::runtime_error(std::string(label) + " was rejected: " + messageText(message));
+        report = buildReport(rules, TsvReader::parse(rules, text));
+    } catch (const Refusal& refusal) {
+        throw std::runtime_error(std::string(label) +
+                                 " was rejected: " + messageText(tool, refusal));
     }
     if (report.rows.size() != reportRows || report.totals.size() != totals.size()) {
         throw std::runtime_error(std::string("unexpected report for ") + label);
@@ -111,12 +105,11 @@ void checkFixtures(const std::vector<DataFile>& files) {
         }
         const std::string sheet = bench_data::largestSheet(file.tool);
         Document imported;
-        useTool(file.tool);
         try {
-            imported = importSpreadsheet({u"sheet.csv", sheet}, {});
-        } catch (const std::u16string& message) {
+            imported = importSpreadsheet(rulesFor(file.tool), {u"sheet.csv", sheet}, {});
+        } catch (const Refusal& refusal) {
             throw std::runtime_error(std::string(file.label) +
-                                     " sheet was rejected: " + messageText(message));
+                                     " sheet was rejected: " + messageText(file.tool, refusal));
         }
         if (sheet.size() < bench_data::fileLimit - 4096 || imported != parsed(file)) {
             throw std::runtime_error(std::string(file.label) + " sheet differs from its file");
@@ -138,10 +131,9 @@ struct Case {
 };
 
 Case rebuildCase(const std::string& name, ToolKind tool, const std::string& text) {
-    useTool(tool);
-    return {"rebuild/" + name, [tool, document = TsvReader::parse(text)] {
-                useTool(tool);
-                benchmark::DoNotOptimize(buildReport(document));
+    const ToolRules& rules = rulesFor(tool);
+    return {"rebuild/" + name, [&rules, document = TsvReader::parse(rules, text)] {
+                benchmark::DoNotOptimize(buildReport(rules, document));
             }};
 }
 
@@ -156,21 +148,23 @@ std::vector<Case> allCases(const std::vector<DataFile>& files) {
     // the load of the TSV that holds the same document.
     const Document invoices = bench_data::statementInvoices();
     const std::string statement = bench_data::statementFile();
+    const ToolRules& payments = rulesFor(ToolKind::Payments);
     const auto addStatement = [](const Document& document, const std::string& bytes) {
-        useTool(ToolKind::Payments);
         return addStatementPayments(document, statementPaymentsFor(document, bytes), false)
             .document;
     };
-    cases.push_back({"statement/payments", [invoices, statement, addStatement] {
-                         benchmark::DoNotOptimize(buildReport(addStatement(invoices, statement)));
+    cases.push_back({"statement/payments", [&payments, invoices, statement, addStatement] {
+                         benchmark::DoNotOptimize(
+                             buildReport(payments, addStatement(invoices, statement)));
                      }});
-    cases.push_back({"statement/payments.tsv_load",
-                     [tsv = TsvWriter::write(addStatement(invoices, statement))] {
-                         useTool(ToolKind::Payments);
-                         benchmark::DoNotOptimize(buildReport(TsvReader::parse(tsv)));
-                     }});
+    cases.push_back(
+        {"statement/payments.tsv_load",
+         [&payments, tsv = TsvWriter::write(payments, addStatement(invoices, statement))] {
+             benchmark::DoNotOptimize(buildReport(payments, TsvReader::parse(payments, tsv)));
+         }});
     for (const DataFile& file : files) {
         const std::string label = file.label;
+        const ToolRules& rules = rulesFor(file.tool);
         cases.push_back({"scan/" + label, [&file] {
                              const char* const end = file.text.data() + file.text.size();
                              std::size_t lines = 0;
@@ -190,40 +184,39 @@ std::vector<Case> allCases(const std::vector<DataFile>& files) {
                  benchmark::DoNotOptimize(copy.data());
                  benchmark::ClobberMemory();
              }});
-        cases.push_back({"parse/" + label, [&file] {
-                             useTool(file.tool);
-                             benchmark::DoNotOptimize(TsvReader::parse(file.text));
+        cases.push_back({"parse/" + label, [&file, &rules] {
+                             benchmark::DoNotOptimize(TsvReader::parse(rules, file.text));
                          }});
-        cases.push_back({"load/" + label, [&file] {
-                             useTool(file.tool);
-                             benchmark::DoNotOptimize(buildReport(TsvReader::parse(file.text)));
+        cases.push_back({"load/" + label, [&file, &rules] {
+                             benchmark::DoNotOptimize(
+                                 buildReport(rules, TsvReader::parse(rules, file.text)));
                          }});
         cases.push_back({"read/" + label,
                          [&file] { benchmark::DoNotOptimize(FileStore::readAll(file.path)); }});
         // The same rows as a spreadsheet's CSV, through the importer.
-        cases.push_back({"import/" + label, [&file, sheet = bench_data::largestSheet(file.tool)] {
-                             useTool(file.tool);
-                             benchmark::DoNotOptimize(
-                                 buildReport(importSpreadsheet({u"sheet.csv", sheet}, {})));
+        cases.push_back({"import/" + label, [&rules, sheet = bench_data::largestSheet(file.tool)] {
+                             benchmark::DoNotOptimize(buildReport(
+                                 rules, importSpreadsheet(rules, {u"sheet.csv", sheet}, {})));
                          }});
-        cases.push_back({"load_disk/" + label, [&file] {
-                             useTool(file.tool);
+        cases.push_back({"load_disk/" + label, [&file, &rules] {
                              const std::string bytes = FileStore::readAll(file.path);
-                             benchmark::DoNotOptimize(buildReport(TsvReader::parse(bytes)));
-                         }});
-        cases.push_back({"write_tsv/" + label, [&file, document = parsed(file)] {
-                             benchmark::DoNotOptimize(TsvWriter::write(document));
-                         }});
-        cases.push_back({"write_csv/" + label, [&file, report = buildReport(parsed(file))] {
-                             useTool(file.tool);
-                             benchmark::DoNotOptimize(CsvWriter::write(report));
-                         }});
-        const Document document = parsed(file);
-        cases.push_back({"write_html/" + label, [&file, document, report = buildReport(document)] {
-                             useTool(file.tool);
                              benchmark::DoNotOptimize(
-                                 HtmlWriter::write(document, report, u"data.tsv"));
+                                 buildReport(rules, TsvReader::parse(rules, bytes)));
                          }});
+        cases.push_back({"write_tsv/" + label, [&rules, document = parsed(file)] {
+                             benchmark::DoNotOptimize(TsvWriter::write(rules, document));
+                         }});
+        const ToolProfile& profile = profileFor(file.tool, Language::English);
+        cases.push_back(
+            {"write_csv/" + label, [&profile, report = buildReport(rules, parsed(file))] {
+                 benchmark::DoNotOptimize(CsvWriter::write(profile, report));
+             }});
+        const Document document = parsed(file);
+        cases.push_back(
+            {"write_html/" + label, [&rules, document, report = buildReport(rules, document)] {
+                 benchmark::DoNotOptimize(
+                     HtmlWriter::write(rules, Language::English, document, report, u"data.tsv"));
+             }});
     }
     return cases;
 }

@@ -24,7 +24,7 @@ constexpr std::string_view synopsis =
     "                   --statement FILE [--statement FILE...] [--round-tiyn] [-o OUT.tsv]\n"
     "  ambrel --help | --version\n";
 
-std::string utf8Text(TextId id) { return utf16ToUtf8(text(appState.language, id)); }
+std::string utf8Text(Language language, TextId id) { return utf16ToUtf8(text(language, id)); }
 
 [[noreturn]] void refuse(TextId problem, std::string detail = {}) {
     throw UsageError{problem, std::move(detail)};
@@ -116,14 +116,16 @@ void checkImportInputs(const Invocation& invocation, bool haveInput, bool haveIn
 
 }  // namespace
 
-std::string usageText() { return utf8Text(TextId::UsageHeading) + "\n" + std::string(synopsis); }
+std::string usageText(Language language) {
+    return utf8Text(language, TextId::UsageHeading) + "\n" + std::string(synopsis);
+}
 
-std::string helpText() { return "\n" + utf8Text(TextId::UsageHelp); }
+std::string helpText(Language language) { return "\n" + utf8Text(language, TextId::UsageHelp); }
 
-std::string usageErrorText(const UsageError& error) {
+std::string usageErrorText(Language language, const UsageError& error) {
     // The argument goes in as its bytes, which need not be UTF-8.
-    const std::string problem = putValues<char>(utf8Text(error.problem), {error.detail});
-    return "ambrel: " + problem + "\n" + usageText();
+    const std::string problem = putValues<char>(utf8Text(language, error.problem), {error.detail});
+    return "ambrel: " + problem + "\n" + usageText(language);
 }
 
 std::optional<Language> chosenLanguage(const std::vector<std::string>& args) {

@@ -41,8 +41,8 @@ Invocation parseArguments(const std::vector<std::string>& args);
 // errors and help; empty when there is none or it names no language.
 std::optional<Language> chosenLanguage(const std::vector<std::string>& args);
 
-// The usage lines, and what --help adds below them, in the current language.
-std::string usageText();
-std::string helpText();
-// "ambrel: " and the problem, then the usage lines, in the current language.
-std::string usageErrorText(const UsageError& error);
+// The usage lines, and what --help adds below them, in the language.
+std::string usageText(Language language);
+std::string helpText(Language language);
+// "ambrel: " and the problem, then the usage lines, in the language.
+std::string usageErrorText(Language language, const UsageError& error);

@@ -10,12 +10,12 @@
 #include "document/decimal_mark.h"
 #include "document/file_store.h"
 #include "document/html_writer.h"
-#include "document/report_builder.h"
 #include "document/spreadsheet_import.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "document/writers.h"
+#include "session/session.h"
 #include "statement/statement_addition.h"
 #include "statement/statement_messages.h"
 #include "statement/statement_refusal.h"
@@ -50,23 +50,29 @@ struct SheetFile {
 };
 
 SheetFile readSheet(const std::string& path) {
-    SheetFile file{pathArgument(path, TextId::Read), {}};
+    SheetFile file{pathArgument(path, RefusalRule::Read), {}};
     file.bytes = FileStore::readAll(file.path);
     return file;
 }
 
+// A statement's refusal with the name of its file, told at the end of the run.
+struct StatementFileRefusal {
+    StatementRefusal refusal;
+    std::u16string file;
+};
+
 // The invoices the statements' payments follow: the tools' own file keeps its
 // payments too; any other file is a sheet of invoices.
-Document statementInvoices(const Invocation& invocation) {
+Document statementInvoices(const ToolRules& rules, const Invocation& invocation) {
     const SheetFile invoices = readSheet(invocation.invoicesPath);
-    if (endsWithExtension(invoices.path, u".tsv")) return TsvReader::parse(invoices.bytes);
-    return importInvoices(invoices.sheet(), invocation.import);
+    if (endsWithExtension(invoices.path, u".tsv")) return TsvReader::parse(rules, invoices.bytes);
+    return importInvoices(rules, invoices.sheet(), invocation.import);
 }
 
 // Each statement's incoming payments after those before them; notes gets a
 // line per statement of what it brought.
-Document withStatements(const Invocation& invocation, std::string& notes) {
-    Document document = statementInvoices(invocation);
+Document withStatements(const Session& session, const Invocation& invocation, std::string& notes) {
+    Document document = statementInvoices(session.rules(), invocation);
     for (const std::string& path : invocation.statementPaths) {
         const SheetFile statement = readSheet(path);
         const std::u16string name = fileNameOf(statement.path);
@@ -76,47 +82,58 @@ Document withStatements(const Invocation& invocation, std::string& notes) {
                 addStatementPayments(std::move(document), payments, invocation.roundTiyn);
             document = std::move(addition.document);
             std::u16string line = name;
-            for (const std::u16string& part : statementSummary(addition, appState.language)) {
+            for (const std::u16string& part : statementSummary(addition, session.language())) {
                 line += (line == name ? u": " : u"; ") + part;
             }
             notes += utf16ToUtf8(line) + "\n";
         } catch (const StatementRefusal& refusal) {
-            throw statementRefusalText(refusal, name, appState.language);
+            throw StatementFileRefusal{refusal, name};
         }
     }
     return document;
 }
 
-Document importedDocument(const Invocation& invocation, std::string& notes) {
-    if (!invocation.statementPaths.empty()) return withStatements(invocation, notes);
+Document importedDocument(const Session& session, const Invocation& invocation,
+                          std::string& notes) {
+    if (!invocation.statementPaths.empty()) return withStatements(session, invocation, notes);
+    const ToolRules& rules = session.rules();
     if (invocation.invoicesPath.empty()) {
-        return importSpreadsheet(readSheet(invocation.inputPath).sheet(), invocation.import);
+        return importSpreadsheet(rules, readSheet(invocation.inputPath).sheet(), invocation.import);
     }
     const SheetFile invoices = readSheet(invocation.invoicesPath);
     const SheetFile payments = readSheet(invocation.paymentsPath);
-    return importPayments(invoices.sheet(), payments.sheet(), invocation.import);
+    return importPayments(rules, invoices.sheet(), payments.sheet(), invocation.import);
 }
 
-std::string produce(const Invocation& invocation, std::string& notes) {
-    const std::u16string inputPath = pathArgument(invocation.inputPath, TextId::Read);
-    Document document = invocation.command == Command::Import
-                            ? importedDocument(invocation, notes)
-                            : TsvReader::parse(FileStore::readAll(inputPath));
-    Report report = buildReport(document);
-    if (invocation.command != Command::Report) return TsvWriter::write(document);
+std::string produce(const Invocation& invocation, Session& session, std::string& notes) {
+    const std::u16string inputPath = pathArgument(invocation.inputPath, RefusalRule::Read);
+    if (invocation.command == Command::Import) {
+        session.import(importedDocument(session, invocation, notes), fileNameOf(inputPath));
+    } else {
+        session.load(FileStore::readAll(inputPath), inputPath, false);
+    }
+    const Document& document = session.document();
+    const Report& report = session.report();
+    if (invocation.command != Command::Report) return TsvWriter::write(session.rules(), document);
     switch (invocation.format) {
         case ReportFormat::Table:
-            return formatReportTable(report);
+            return formatReportTable(session.rules(), session.language(), report);
         case ReportFormat::Html:
-            return HtmlWriter::write(document, report, fileNameOf(inputPath));
+            return HtmlWriter::write(session.rules(), session.language(), document, report,
+                                     fileNameOf(inputPath));
         case ReportFormat::Csv:
             break;
     }
-    return CsvWriter::write(report);
+    return CsvWriter::write(session.profile(), report);
 }
 
-CommandResult run(const Invocation& invocation) {
+CommandResult run(const Invocation& invocation, Language language) {
     CommandResult result;
+    result.language = language;
+    Session session(invocation.tool, language);
+    const auto told = [&](const Refusal& refusal) {
+        return utf16ToUtf8(refusalText(refusal, invocation.tool, language)) + "\n";
+    };
     try {
         std::u16string target;
         if (!invocation.outputPath.empty()) {
@@ -124,7 +141,7 @@ CommandResult run(const Invocation& invocation) {
                                        inputsOf(invocation));
         }
         std::string notes;
-        std::string bytes = produce(invocation, notes);
+        std::string bytes = produce(invocation, session, notes);
         if (target.empty()) {
             result.out = std::move(bytes);
         } else {
@@ -133,17 +150,21 @@ CommandResult run(const Invocation& invocation) {
         result.err = std::move(notes);
     } catch (const UsageError& error) {
         result.status = 2;
-        result.err = usageErrorText(error);
+        result.err = usageErrorText(language, error);
     } catch (const UnsettledDecimalMark& unsettled) {
         result.status = 1;
-        result.err = utf16ToUtf8(unsettled.message) + "\n";
-    } catch (const std::u16string& message) {
+        result.err = told(unsettled.refusal);
+    } catch (const Refusal& refusal) {
         result.status = 1;
-        result.err = utf16ToUtf8(message) + "\n";
+        result.err = told(refusal);
+    } catch (const StatementFileRefusal& statement) {
+        result.status = 1;
+        result.err =
+            utf16ToUtf8(statementRefusalText(statement.refusal, statement.file, language)) + "\n";
     } catch (const std::exception&) {
         // As in the window: anything unexpected is shown as the generic message.
         result.status = 1;
-        result.err = utf16ToUtf8(text(appState.language, TextId::Invalid)) + "\n";
+        result.err = utf16ToUtf8(text(language, TextId::Invalid)) + "\n";
     }
     return result;
 }
@@ -153,26 +174,24 @@ CommandResult run(const Invocation& invocation) {
 CommandResult runCommandLine(const std::vector<std::string>& args) {
     // Usage errors are told in the language asked for, even when the rest of
     // the command line cannot be read.
-    appState.language = chosenLanguage(args).value_or(userLanguage());
+    const Language told = chosenLanguage(args).value_or(userLanguage());
     Invocation invocation;
     try {
         invocation = parseArguments(args);
     } catch (const UsageError& error) {
-        return {2, "", usageErrorText(error)};
+        return {2, "", usageErrorText(told, error), told};
     }
     switch (invocation.command) {
         case Command::Help:
-            return {0, usageText() + helpText(), ""};
+            return {0, usageText(told) + helpText(told), "", told};
         case Command::Version:
-            return {0, std::string(versionText), ""};
+            return {0, std::string(versionText), "", told};
         default:
             break;
     }
-    appState.tool = invocation.tool;
-    appState.language = invocation.language.value_or(userLanguage());
-    return run(invocation);
+    return run(invocation, invocation.language.value_or(userLanguage()));
 }
 
-std::string writeFailureMessage() {
-    return utf16ToUtf8(text(appState.language, TextId::Write)) + "\n";
+std::string writeFailureMessage(Language language) {
+    return utf16ToUtf8(text(language, TextId::Write)) + "\n";
 }

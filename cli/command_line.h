@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "model/document.h"
+
 struct CommandResult {
     int status = 0;
     std::string out;  // bytes for standard output
     std::string err;  // bytes for standard error
+    // The language the command spoke in.
+    Language language = Language::English;
 };
 
 CommandResult runCommandLine(const std::vector<std::string>& args);
 
 // The message for output that could not be written (a full disk, a closed
-// pipe), followed by a line feed, in the language of the last command.
-std::string writeFailureMessage();
+// pipe), followed by a line feed.
+std::string writeFailureMessage(Language language);

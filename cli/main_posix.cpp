@@ -16,7 +16,7 @@ bool writeAll(std::FILE* stream, const std::string& bytes) {
 int main(int argc, char** argv) {
     CommandResult result = runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!writeAll(stdout, result.out)) {
-        writeAll(stderr, writeFailureMessage());
+        writeAll(stderr, writeFailureMessage(result.language));
         return 1;
     }
     writeAll(stderr, result.err);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "core/refusal.h"
 #include "document/text_encoding.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool writeAll(std::FILE* stream, DWORD handleId, const std::string& bytes) {
             return WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written,
                                  nullptr) &&
                    written == text.size();
-        } catch (const std::u16string&) {
+        } catch (const Refusal&) {
             // Not text after all: the bytes as they are.
         }
     }
@@ -40,7 +41,7 @@ std::string argumentBytes(const wchar_t* argument) {
     const std::u16string text(argument, argument + std::wcslen(argument));
     try {
         return utf16ToUtf8(text);
-    } catch (const std::u16string&) {
+    } catch (const Refusal&) {
         std::string bytes;
         for (const char16_t unit : text) {
             if (unit < 0x80) {
@@ -67,7 +68,7 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) args.push_back(argumentBytes(argv[i]));
     const CommandResult result = runCommandLine(args);
     if (!writeAll(stdout, STD_OUTPUT_HANDLE, result.out)) {
-        writeAll(stderr, STD_ERROR_HANDLE, writeFailureMessage());
+        writeAll(stderr, STD_ERROR_HANDLE, writeFailureMessage(result.language));
         return 1;
     }
     writeAll(stderr, STD_ERROR_HANDLE, result.err);

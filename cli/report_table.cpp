@@ -42,9 +42,9 @@ void appendLine(std::string& out, const std::vector<std::string>& cells,
 
 }  // namespace
 
-std::string formatReportTable(const Report& report) {
-    const ToolProfile& profile = currentProfile();
-    const std::size_t figuresFrom = currentRules().firstFigureColumn;
+std::string formatReportTable(const ToolRules& rules, Language language, const Report& report) {
+    const ToolProfile& profile = profileFor(rules.tool, language);
+    const std::size_t figuresFrom = rules.firstFigureColumn;
 
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> header;
@@ -53,7 +53,7 @@ std::string formatReportTable(const Report& report) {
     for (const Row& row : report.rows) {
         std::vector<std::string> cells;
         for (std::size_t j = 0; j < row.size(); ++j) {
-            cells.push_back(utf16ToUtf8(reportCellText(row[j], j)));
+            cells.push_back(utf16ToUtf8(reportCellText(rules, language, row[j], j)));
         }
         lines.push_back(cells);
     }
@@ -77,7 +77,7 @@ std::string formatReportTable(const Report& report) {
         labelWidth = std::max(labelWidth, displayWidth(labels.back()));
     }
     for (std::size_t k = 0; k < labels.size() && k < report.totals.size(); ++k) {
-        std::string value = utf16ToUtf8(summaryValueText(report.totals[k], k));
+        std::string value = utf16ToUtf8(summaryValueText(rules, language, report.totals[k], k));
         appendLine(out, {labels[k], value}, {labelWidth, 0}, 2);
     }
     return out;

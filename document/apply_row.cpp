@@ -21,8 +21,9 @@ Cell renamedList(const Cell& list, const Cell& oldId, const Cell& newId) {
 
 // A changed invoice or task ID takes the payments or predecessor lists that
 // name it along.
-void renameReferences(Document& document, const Cell& oldId, const Cell& newId) {
-    const std::vector<InputTableRules>& tables = currentRules().tables;
+void renameReferences(const ToolRules& rules, Document& document, const Cell& oldId,
+                      const Cell& newId) {
+    const std::vector<InputTableRules>& tables = rules.tables;
     for (std::size_t index = 0; index < tables.size(); ++index) {
         for (Row& row : tableAt(document, static_cast<int>(index))) {
             if (const auto column = tables[index].invoiceColumn) {
@@ -39,16 +40,17 @@ void renameReferences(Document& document, const Cell& oldId, const Cell& newId) 
 
 }  // namespace
 
-void applyRow(Document& document, int tableIndex, int rowIndex, Row row) {
-    checkRow(row, tableIndex);
+void applyRow(const ToolRules& rules, Document& document, int tableIndex, int rowIndex, Row row) {
+    checkRow(rules.tables.at(static_cast<std::size_t>(tableIndex)), row);
     Table& table = tableAt(document, tableIndex);
     if (rowIndex < 0) {
-        if (table.size() >= static_cast<std::size_t>(rowLimit())) failWith(TextId::Limit);
+        if (table.size() >= rules.rowLimit) failWith(RefusalRule::Limit);
         table.push_back(std::move(row));
         return;
     }
     Row& target = table.at(static_cast<std::size_t>(rowIndex));
     const Cell oldId = target.at(0);
-    if (tableIndex == 0 && row.front() != oldId) renameReferences(document, oldId, row.front());
+    if (tableIndex == 0 && row.front() != oldId)
+        renameReferences(rules, document, oldId, row.front());
     target = std::move(row);
 }

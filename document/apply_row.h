@@ -2,5 +2,6 @@
 // Puts a checked row into a document copy, renaming the references to a
 // changed invoice or task ID.
 #include "model/document.h"
+#include "model/tool_rules.h"
 
-void applyRow(Document& document, int tableIndex, int rowIndex, Row row);
+void applyRow(const ToolRules& rules, Document& document, int tableIndex, int rowIndex, Row row);

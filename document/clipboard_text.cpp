@@ -10,7 +10,6 @@
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
-#include "text/text_table.h"
 #include "text/tool_profiles.h"
 
 namespace {
@@ -24,11 +23,10 @@ void appendLine(std::u16string& text, const std::vector<std::u16string>& cells) 
 }
 
 // The titles of the table in any of the three languages, as a copy writes them.
-bool isTitleLine(const Row& cells, int tableIndex) {
+bool isTitleLine(ToolKind tool, const Row& cells, int tableIndex) {
     for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
         const std::vector<std::u16string>& titles =
-            profileFor(appState.tool, language)
-                .inputColumns.at(static_cast<std::size_t>(tableIndex));
+            profileFor(tool, language).inputColumns.at(static_cast<std::size_t>(tableIndex));
         if (std::ranges::equal(cells, titles, [](const Cell& cell, const std::u16string& title) {
                 return trimField(cell) == utf16ToUtf8(title);
             })) {
@@ -39,22 +37,23 @@ bool isTitleLine(const Row& cells, int tableIndex) {
 }
 
 // The line of the pasted text a refusal names.
-std::u16string linePlace(std::size_t line) {
-    return format(appState.language, TextId::PasteLine,
-                  {formatDecimal(static_cast<std::uint64_t>(line))});
+Refusal onLine(std::size_t line, Refusal refusal) {
+    refusal.source = RefusalSource{.kind = RefusalSource::Kind::Clipboard, .line = line};
+    return refusal;
 }
 
 // Numbers as the spreadsheet showed them ("1 234", "150,00") become their
 // digits, read with the paste's decimal mark; any other text is left for the
 // row rules to refuse.
-void readNumbersAsShown(Row& cells, int tableIndex, std::size_t line,
+void readNumbersAsShown(const InputTableRules& table, Row& cells, std::size_t line,
                         std::optional<DecimalMark> mark) {
-    for (const std::size_t column : numberColumns(tableIndex)) {
+    for (const std::size_t column : numberColumns(table)) {
         if (column >= cells.size()) continue;
         const NumberReadings readings = readingsOf(cells[column]);
         if (!mark && readings.ambiguous()) {
-            throw UnsettledDecimalMark{linePlace(line),
-                                       linePlace(line) + u"\n" + ambiguousNumberReason(readings),
+            const Refusal place{
+                .rule = RefusalRule::ImportAmbiguousNumber, .table = table.index, .column = column};
+            throw UnsettledDecimalMark{ambiguousNumberRefusal(onLine(line, place), readings),
                                        std::string(trimmedView(cells[column])), readings};
         }
         if (std::optional<Cell> digits = readings.wholeNumber(mark)) {
@@ -64,12 +63,10 @@ void readNumbersAsShown(Row& cells, int tableIndex, std::size_t line,
 }
 
 // A cell whose text would show as something else, under its column's title.
-void refuseHiddenMarks(const Row& cells, int tableIndex) {
-    const std::vector<std::u16string>& titles =
-        currentProfile().inputColumns.at(static_cast<std::size_t>(tableIndex));
-    for (std::size_t i = 0; i < cells.size() && i < titles.size(); ++i) {
+void refuseHiddenMarks(const InputTableRules& table, const Row& cells) {
+    for (std::size_t i = 0; i < cells.size() && i < table.newRow.size(); ++i) {
         if (holdsHiddenMarks(cells[i])) {
-            throw titles[i] + u"\n" + text(appState.language, TextId::ImportHiddenMark);
+            throw Refusal{.rule = RefusalRule::ImportHiddenMark, .table = table.index, .column = i};
         }
     }
 }
@@ -79,11 +76,6 @@ bool allCellsEmpty(const Row& cells) {
     return std::ranges::all_of(cells, [](const Cell& cell) { return trimField(cell).empty(); });
 }
 
-// The reason a line was refused, under the line's number.
-[[noreturn]] void failOnLine(std::size_t line, const std::u16string& reason) {
-    throw linePlace(line) + u"\n" + reason;
-}
-
 // A pasted line with something in it, and its number.
 struct PastedLine {
     std::size_t number;
@@ -91,7 +83,7 @@ struct PastedLine {
 };
 
 // The lines of the text that hold cells, past a title line of the table.
-std::vector<PastedLine> pastedLines(std::u16string_view text, int tableIndex) {
+std::vector<PastedLine> pastedLines(ToolKind tool, std::u16string_view text, int tableIndex) {
     std::vector<PastedLine> lines;
     bool first = true;
     std::size_t lineNumber = 0;
@@ -105,25 +97,29 @@ std::vector<PastedLine> pastedLines(std::u16string_view text, int tableIndex) {
         if (line.empty()) continue;
         try {
             Row cells = splitFields(utf16ToUtf8(line), '\t');
-            const bool titles = first && isTitleLine(cells, tableIndex);
+            const bool titles = first && isTitleLine(tool, cells, tableIndex);
             first = false;
             if (titles || allCellsEmpty(cells)) continue;
             lines.push_back({lineNumber, std::move(cells)});
-        } catch (const std::u16string& reason) {
-            failOnLine(lineNumber, reason);
+        } catch (const Refusal& refusal) {
+            // The reason is told under the line's number.
+            throw onLine(lineNumber, refusal);
         }
     }
     return lines;
 }
 
 // The decimal mark the pasted numbers settle, or the given one.
-std::optional<DecimalMark> settledMark(const std::vector<PastedLine>& lines, int tableIndex,
+std::optional<DecimalMark> settledMark(const std::vector<PastedLine>& lines,
+                                       const InputTableRules& table,
                                        std::optional<DecimalMark> given) {
     DecimalMarkSettling settling(given);
     for (const PastedLine& line : lines) {
-        for (const std::size_t column : numberColumns(tableIndex)) {
+        for (const std::size_t column : numberColumns(table)) {
             if (column >= line.cells.size() || settling.agrees(line.cells[column])) continue;
-            failOnLine(line.number, markDisagreementReason(*settling.mark()));
+            throw markDisagreementRefusal(
+                onLine(line.number, Refusal{.rule = RefusalRule::ImportMarkDisagrees}),
+                *settling.mark());
         }
     }
     return settling.mark();
@@ -143,22 +139,22 @@ std::u16string clipboardText(const std::vector<std::u16string>& titles, const Ta
     return text;
 }
 
-int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_view text,
-              std::optional<DecimalMark> decimalMark) {
+int pasteRows(const ToolRules& rules, Document& document, int tableIndex, int afterRow,
+              std::u16string_view text, std::optional<DecimalMark> decimalMark) {
     Table& table = tableAt(document, tableIndex);
-    const std::size_t limit = static_cast<std::size_t>(rowLimit());
-    std::vector<PastedLine> lines = pastedLines(text, tableIndex);
-    const std::optional<DecimalMark> mark = settledMark(lines, tableIndex, decimalMark);
+    const InputTableRules& tableRules = rules.tables.at(static_cast<std::size_t>(tableIndex));
+    std::vector<PastedLine> lines = pastedLines(rules.tool, text, tableIndex);
+    const std::optional<DecimalMark> mark = settledMark(lines, tableRules, decimalMark);
     Table pasted;
     for (PastedLine& line : lines) {
         try {
-            if (table.size() + pasted.size() >= limit) failWith(TextId::Limit);
-            refuseHiddenMarks(line.cells, tableIndex);
-            readNumbersAsShown(line.cells, tableIndex, line.number, mark);
-            checkRow(line.cells, tableIndex);
+            if (table.size() + pasted.size() >= rules.rowLimit) failWith(RefusalRule::Limit);
+            refuseHiddenMarks(tableRules, line.cells);
+            readNumbersAsShown(tableRules, line.cells, line.number, mark);
+            checkRow(tableRules, line.cells);
             pasted.push_back(std::move(line.cells));
-        } catch (const std::u16string& reason) {
-            failOnLine(line.number, reason);
+        } catch (const Refusal& refusal) {
+            throw onLine(line.number, refusal);
         }
     }
     if (pasted.empty()) return -1;

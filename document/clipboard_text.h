@@ -8,6 +8,7 @@
 
 #include "document/spreadsheet_number.h"
 #include "model/document.h"
+#include "model/tool_rules.h"
 
 // A title line, then one line per row; cells as stored, separated by tabs,
 // every line ended by CR LF.
@@ -20,5 +21,5 @@ std::u16string clipboardText(const std::vector<std::u16string>& titles, const Ta
 // index of the first pasted row, or -1 when the text holds no row. A refusal
 // names the line of the text and leaves document unchanged; an ambiguous
 // number without a mark is refused with UnsettledDecimalMark.
-int pasteRows(Document& document, int tableIndex, int afterRow, std::u16string_view text,
-              std::optional<DecimalMark> decimalMark = std::nullopt);
+int pasteRows(const ToolRules& rules, Document& document, int tableIndex, int afterRow,
+              std::u16string_view text, std::optional<DecimalMark> decimalMark = std::nullopt);

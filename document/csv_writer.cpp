@@ -1,6 +1,5 @@
 #include "document/text_encoding.h"
 #include "document/writers.h"
-#include "text/tool_profiles.h"
 
 namespace {
 
@@ -18,8 +17,7 @@ bool needsFormulaGuard(const std::string& cell) {
 
 }  // namespace
 
-std::string CsvWriter::write(const Report& report) {
-    const ToolProfile& profile = currentProfile();
+std::string CsvWriter::write(const ToolProfile& profile, const Report& report) {
     std::string out = "\xEF\xBB\xBF";
     writeLine(toUtf8(profile.reportColumns), out);
     for (const Row& row : report.rows) writeLine(row, out);

@@ -27,22 +27,33 @@ bool DecimalMarkSettling::agrees(std::string_view cell) {
     return *mark_ == *settled;
 }
 
-std::u16string ambiguousNumberReason(const NumberReadings& readings) {
+Refusal ambiguousNumberRefusal(Refusal place, const NumberReadings& readings) {
     // The hint shows the reading with the mark as grouping written beyond
     // doubt; the reading as a fraction is refused in a whole-number column
     // anyway, or is the number written without its zeros.
-    const Cell& grouped =
+    place.rule = RefusalRule::ImportAmbiguousNumber;
+    place.detail =
         readings.comma->fraction.empty() ? readings.comma->whole : readings.period->whole;
-    return format(appState.language, TextId::ImportAmbiguousNumber,
+    return place;
+}
+
+Refusal markDisagreementRefusal(Refusal place, DecimalMark settled) {
+    place.rule = RefusalRule::ImportMarkDisagrees;
+    place.detail = std::string(1, settled == DecimalMark::Comma ? ',' : '.');
+    return place;
+}
+
+std::u16string ambiguousNumberReason(Language language, const Cell& grouped) {
+    return format(language, TextId::ImportAmbiguousNumber,
                   {utf8ToUtf16(grouped), spacedDigits(grouped)});
 }
 
-std::u16string markDisagreementReason(DecimalMark settled) {
-    const DecimalMark other =
-        settled == DecimalMark::Comma ? DecimalMark::Period : DecimalMark::Comma;
+std::u16string markDisagreementReason(Language language, std::string_view settled) {
+    const DecimalMark mark = settled == "," ? DecimalMark::Comma : DecimalMark::Period;
+    const DecimalMark other = mark == DecimalMark::Comma ? DecimalMark::Period : DecimalMark::Comma;
     return format(
-        appState.language, TextId::ImportMarkDisagrees,
-        {std::u16string(1, markCharacter(settled)), std::u16string(1, markCharacter(other))});
+        language, TextId::ImportMarkDisagrees,
+        {std::u16string(1, markCharacter(mark)), std::u16string(1, markCharacter(other))});
 }
 
 std::u16string shownReading(const NumberReadings& readings, DecimalMark mark) {

@@ -36,11 +36,11 @@ class Descriptor {
     int fd_;
 };
 
-std::string nativePath(const std::u16string& path, TextId failure) {
+std::string nativePath(const std::u16string& path, RefusalRule failure) {
     FileStoreRules::requireUsablePath(path, failure);
     try {
         return utf16ToUtf8(path);
-    } catch (const std::u16string&) {
+    } catch (const Refusal&) {
         failWith(failure);
     }
 }
@@ -77,7 +77,8 @@ std::string linkedFile(std::string path) {
         const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
         // Not a link, or nothing there yet: this is the file to write.
         if (length < 0 && (errno == EINVAL || errno == ENOENT)) return path;
-        if (length <= 0 || static_cast<std::size_t>(length) == sizeof link) failWith(TextId::Write);
+        if (length <= 0 || static_cast<std::size_t>(length) == sizeof link)
+            failWith(RefusalRule::Write);
         const std::string_view text(link, static_cast<std::size_t>(length));
         const auto slash = path.rfind('/');
         // A relative link is read from the folder the link lies in.
@@ -85,7 +86,7 @@ std::string linkedFile(std::string path) {
                    ? std::string(text)
                    : path.substr(0, slash + 1) + std::string(text);
     }
-    failWith(TextId::Write);  // a loop of links
+    failWith(RefusalRule::Write);  // a loop of links
 }
 
 // The replacement takes over the target's owner and group where this user may
@@ -102,14 +103,14 @@ bool takeOverAttributes(int fd, const struct stat& target) {
 namespace FileStore {
 
 std::string readAll(const std::u16string& path) {
-    const std::string name = nativePath(path, TextId::Read);
+    const std::string name = nativePath(path, RefusalRule::Read);
     // O_NONBLOCK keeps a FIFO from blocking the open; it is then refused as not regular.
     Descriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.valid()) failWith(TextId::Read);
+    if (!fd.valid()) failWith(RefusalRule::Read);
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) failWith(TextId::Read);
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) failWith(RefusalRule::Read);
     if (status.st_size <= 0 || status.st_size > FileStore::maximumFileSize) {
-        failWith(TextId::Read);
+        failWith(RefusalRule::Read);
     }
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t done = 0;
@@ -117,30 +118,30 @@ std::string readAll(const std::u16string& path) {
         const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
         // An error, or the end of the file before its measured size.
-        if (got <= 0) failWith(TextId::Read);
+        if (got <= 0) failWith(RefusalRule::Read);
         done += static_cast<std::size_t>(got);
     }
     return bytes;
 }
 
 void saveAtomically(const std::u16string& target, std::string_view bytes) {
-    const std::string targetName = linkedFile(nativePath(target, TextId::Write));
+    const std::string targetName = linkedFile(nativePath(target, RefusalRule::Write));
     const std::string temporaryName = FileStoreRules::temporaryPathFor(
         targetName, static_cast<std::uint32_t>(::getpid()), millisecondTicks());
     struct stat existing {};
     const bool replacing = ::stat(targetName.c_str(), &existing) == 0;
     // Only a data file is replaced, never a device or a folder a link names.
-    if (replacing && !S_ISREG(existing.st_mode)) failWith(TextId::Write);
+    if (replacing && !S_ISREG(existing.st_mode)) failWith(RefusalRule::Write);
     // A read-only file is refused as Windows refuses it, also to its owner
     // and to root, who could otherwise replace it by the rename.
     if (replacing && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        failWith(TextId::Write);
+        failWith(RefusalRule::Write);
     }
     // A replacement starts private and gets the target's permissions before
     // any byte is written; a new file gets the usual ones.
     Descriptor fd(::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                          replacing ? 0600 : 0666));
-    if (!fd.valid()) failWith(TextId::Write);
+    if (!fd.valid()) failWith(RefusalRule::Write);
     bool ready = (!replacing || takeOverAttributes(fd.get(), existing)) &&
                  writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     ready = fd.close() && ready;
@@ -150,7 +151,7 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
     Descriptor folder(::open(folderOf(targetName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!ready || ::rename(temporaryName.c_str(), targetName.c_str()) != 0) {
         ::unlink(temporaryName.c_str());
-        failWith(TextId::Write);
+        failWith(RefusalRule::Write);
     }
     // The target now holds the new content: a failed flush of the folder's
     // entry cannot undo that, so it is not reported as a failed save.
@@ -160,8 +161,8 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
 bool sameFile(const std::u16string& first, const std::u16string& second) {
     struct stat a {};
     struct stat b {};
-    return ::stat(nativePath(first, TextId::Read).c_str(), &a) == 0 &&
-           ::stat(nativePath(second, TextId::Read).c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+    return ::stat(nativePath(first, RefusalRule::Read).c_str(), &a) == 0 &&
+           ::stat(nativePath(second, RefusalRule::Read).c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
 

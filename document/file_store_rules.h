@@ -17,7 +17,7 @@ namespace FileStoreRules {
 inline constexpr std::size_t maximumNameBytes = 255;
 
 // A path with an embedded NUL would name a different file, so it fails too.
-inline void requireUsablePath(const std::u16string& path, TextId failure) {
+inline void requireUsablePath(const std::u16string& path, RefusalRule failure) {
     if (path.empty() || path.find(u'\0') != std::u16string::npos) failWith(failure);
 }
 

@@ -28,7 +28,7 @@ class HandleGuard {
     HANDLE handle_;
 };
 
-const wchar_t* widePath(const std::u16string& path, TextId failure) {
+const wchar_t* widePath(const std::u16string& path, RefusalRule failure) {
     FileStoreRules::requireUsablePath(path, failure);
     return reinterpret_cast<const wchar_t*>(path.c_str());
 }
@@ -36,7 +36,7 @@ const wchar_t* widePath(const std::u16string& path, TextId failure) {
 // The volume and index that identify a file, whatever link it was reached by.
 bool identify(const std::u16string& path, BY_HANDLE_FILE_INFORMATION& info) {
     // No access rights and full sharing: this works on a file others hold open.
-    HandleGuard file(CreateFileW(widePath(path, TextId::Read), 0,
+    HandleGuard file(CreateFileW(widePath(path, RefusalRule::Read), 0,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return file.valid() && GetFileInformationByHandle(file.get(), &info);
@@ -47,47 +47,48 @@ bool identify(const std::u16string& path, BY_HANDLE_FILE_INFORMATION& info) {
 namespace FileStore {
 
 std::string readAll(const std::u16string& path) {
-    HandleGuard file(CreateFileW(widePath(path, TextId::Read), GENERIC_READ, FILE_SHARE_READ,
+    HandleGuard file(CreateFileW(widePath(path, RefusalRule::Read), GENERIC_READ, FILE_SHARE_READ,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) failWith(TextId::Read);
+    if (!file.valid()) failWith(RefusalRule::Read);
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size)) failWith(TextId::Read);
-    if (size.QuadPart <= 0 || size.QuadPart > FileStore::maximumFileSize) failWith(TextId::Read);
+    if (!GetFileSizeEx(file.get(), &size)) failWith(RefusalRule::Read);
+    if (size.QuadPart <= 0 || size.QuadPart > FileStore::maximumFileSize)
+        failWith(RefusalRule::Read);
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     DWORD read = 0;
     if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
         read != bytes.size()) {
-        failWith(TextId::Read);
+        failWith(RefusalRule::Read);
     }
     return bytes;
 }
 
 void saveAtomically(const std::u16string& target, std::string_view bytes) {
-    if (bytes.size() > MAXDWORD) failWith(TextId::Write);
+    if (bytes.size() > MAXDWORD) failWith(RefusalRule::Write);
     // Windows refuses to move a file over a read-only one, while Wine replaces
     // it: asking first gives both the same answer before anything is written.
-    const DWORD attributes = GetFileAttributesW(widePath(target, TextId::Write));
+    const DWORD attributes = GetFileAttributesW(widePath(target, RefusalRule::Write));
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        failWith(TextId::Write);
+        failWith(RefusalRule::Write);
     }
     const std::u16string temporary =
         FileStoreRules::temporaryPathFor(target, static_cast<std::uint32_t>(GetCurrentProcessId()),
                                          static_cast<std::uint64_t>(GetTickCount64()));
-    const wchar_t* temporaryPath = widePath(temporary, TextId::Write);
+    const wchar_t* temporaryPath = widePath(temporary, RefusalRule::Write);
     HandleGuard file(CreateFileW(temporaryPath, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) failWith(TextId::Write);
+    if (!file.valid()) failWith(RefusalRule::Write);
     DWORD written = 0;
     const bool complete =
         WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
         written == bytes.size() && FlushFileBuffers(file.get());
     file.close();
-    if (complete && MoveFileExW(temporaryPath, widePath(target, TextId::Write),
+    if (complete && MoveFileExW(temporaryPath, widePath(target, RefusalRule::Write),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return;
     }
     DeleteFileW(temporaryPath);
-    failWith(TextId::Write);
+    failWith(RefusalRule::Write);
 }
 
 bool sameFile(const std::u16string& first, const std::u16string& second) {

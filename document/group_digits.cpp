@@ -1,16 +1,15 @@
 #include "document/group_digits.h"
 
 #include "document/text_encoding.h"
-#include "model/document.h"
 
-std::u16string groupDigits(const Cell& cell) {
+std::u16string groupDigits(Language language, const Cell& cell) {
     std::string grouped;
-    appendGroupedDigits(grouped, cell);
+    appendGroupedDigits(language, grouped, cell);
     return utf8ToUtf16(grouped);
 }
 
-void appendGroupedDigits(std::string& out, std::string_view digits) {
-    const char separator = appState.language == Language::English ? ',' : ' ';
+void appendGroupedDigits(Language language, std::string& out, std::string_view digits) {
+    const char separator = language == Language::English ? ',' : ' ';
     std::size_t at = out.size();
     out.resize(at + digits.size() + (digits.empty() ? 0 : (digits.size() - 1) / 3));
     for (std::size_t i = 0; i < digits.size(); ++i) {

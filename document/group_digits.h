@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "core/table.h"
+#include "model/document.h"
 
 // "," between groups of three digits in English, " " in Russian and Kazakh.
-std::u16string groupDigits(const Cell& cell);
+std::u16string groupDigits(Language language, const Cell& cell);
 // The same in UTF-8, appended to out.
-void appendGroupedDigits(std::string& out, std::string_view digits);
+void appendGroupedDigits(Language language, std::string& out, std::string_view digits);

@@ -31,36 +31,44 @@ std::string escaped(std::u16string_view text) {
     return out;
 }
 
-void appendHead(std::string& out, std::u16string_view fileName) {
-    const ToolProfile& profile = currentProfile();
-    out.append("<!DOCTYPE html>\n<html lang=\"").append(languageId(appState.language));
+// What every part of the page is written for.
+struct Page {
+    const ToolRules& rules;
+    Language language;
+    const ToolProfile& profile;
+};
+
+void appendHead(std::string& out, const Page& page, std::u16string_view fileName) {
+    const ToolProfile& profile = page.profile;
+    out.append("<!DOCTYPE html>\n<html lang=\"").append(languageId(page.language));
     out.append("\">\n<head>\n<meta charset=\"utf-8\">\n");
     out.append("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
     out.append("<title>");
     appendText(out, profile.windowTitle);
     appendText(out, detailSeparator);
     appendText(out, fileName);
-    out.append("</title>\n<style>\n").append(htmlStyle(appState.tool));
+    out.append("</title>\n<style>\n").append(htmlStyle(page.rules.tool));
     out.append("</style>\n</head>\n");
 }
 
-void appendBanner(std::string& out, std::u16string_view fileName) {
-    const ToolProfile& profile = currentProfile();
+void appendBanner(std::string& out, const Page& page, std::u16string_view fileName) {
+    const ToolProfile& profile = page.profile;
     out.append("<header>");
     appendElement(out, "h1", "", escaped(profile.windowTitle));
-    appendElement(out, "p", "", escaped(toolHint(appState.tool, appState.language)));
+    appendElement(out, "p", "", escaped(toolHint(page.rules.tool, page.language)));
     out.append("</header>\n<div class=\"strip\">");
     appendText(out, fileName);
     out.append("</div>\n");
 }
 
-void appendCards(std::string& out, const Document& document, const Report& report) {
-    const ToolProfile& profile = currentProfile();
+void appendCards(std::string& out, const Page& page, const Document& document,
+                 const Report& report) {
+    const ToolProfile& profile = page.profile;
     out.append("<div class=\"cards\">\n");
     for (std::size_t k = 0; k < profile.summaryLabels.size(); ++k) {
         std::u16string value = u"\u2014";
         if (!document.primary.empty() && k < report.totals.size()) {
-            value = summaryValueText(report.totals[k], k);
+            value = summaryValueText(page.rules, page.language, report.totals[k], k);
         }
         out.append("<div class=\"card\">");
         appendElement(out, "div", "label", escaped(profile.summaryLabels[k]));
@@ -86,15 +94,15 @@ void appendHeaderRow(std::string& out, const std::vector<std::u16string>& titles
     for (const std::u16string& title : titles) appendElement(out, "th", "", escaped(title));
 }
 
-void appendInputTable(std::string& out, std::size_t index, const Table& table,
+void appendInputTable(std::string& out, const Page& page, std::size_t index, const Table& table,
                       const Cell& safetyDays) {
-    const ToolProfile& profile = currentProfile();
+    const ToolProfile& profile = page.profile;
     std::string title = escaped(profile.tableTitles[index]);
     appendText(title, detailSeparator);
     title.append(std::to_string(table.size()));
     std::string detail;
-    if (currentRules().safetyDays) {
-        detail = escaped(text(appState.language, TextId::Safety));
+    if (page.rules.safetyDays) {
+        detail = escaped(text(page.language, TextId::Safety));
         appendText(detail, detailSeparator);
         appendEscaped(detail, safetyDays);
     }
@@ -115,19 +123,20 @@ void appendInputTable(std::string& out, std::size_t index, const Table& table,
     out.append("</tbody></table>\n</section>\n");
 }
 
-void appendReportTable(std::string& out, const Document& document, const Report& report) {
-    const ToolProfile& profile = currentProfile();
-    const bool plan = appState.tool == ToolKind::Plan;
-    const std::size_t figuresFrom = currentRules().firstFigureColumn;
+void appendReportTable(std::string& out, const Page& page, const Document& document,
+                       const Report& report) {
+    const ToolProfile& profile = page.profile;
+    const bool plan = page.rules.tool == ToolKind::Plan;
+    const std::size_t figuresFrom = page.rules.firstFigureColumn;
     const Cell totalDays = report.totals.empty() ? Cell() : report.totals[0];
     out.append("<section>\n");
     appendCaption(out, escaped(profile.reportTitle),
-                  plan ? escaped(text(appState.language, TextId::CriticalKey)) : std::string());
+                  plan ? escaped(text(page.language, TextId::CriticalKey)) : std::string());
     out.append("<table>");
     appendHeaderRow(out, profile.reportColumns);
     if (plan) {
         out.append("<th class=\"timeline\"><span>");
-        appendText(out, text(appState.language, TextId::Gantt));
+        appendText(out, text(page.language, TextId::Gantt));
         out.append("</span>");
         appendTimelineDays(out, totalDays);
         out.append("</th>");
@@ -139,7 +148,7 @@ void appendReportTable(std::string& out, const Document& document, const Report&
             out.append("<td>");
             // The figures are the engine's digits; IDs and names are data.
             if (j >= figuresFrom) {
-                appendGroupedDigits(out, row[j]);
+                appendGroupedDigits(page.language, out, row[j]);
             } else {
                 appendEscaped(out, row[j]);
             }
@@ -156,7 +165,7 @@ void appendReportTable(std::string& out, const Document& document, const Report&
         const std::size_t columns = profile.reportColumns.size() + (plan ? 1 : 0);
         out.append("<tr><td class=\"empty\" colspan=\"").append(std::to_string(columns));
         out.append("\">");
-        appendText(out, text(appState.language, TextId::Empty));
+        appendText(out, text(page.language, TextId::Empty));
         out.append("</td></tr>\n");
     }
     out.append("</tbody></table>\n</section>\n");
@@ -164,18 +173,19 @@ void appendReportTable(std::string& out, const Document& document, const Report&
 
 }  // namespace
 
-std::string HtmlWriter::write(const Document& document, const Report& report,
-                              std::u16string_view fileName) {
+std::string HtmlWriter::write(const ToolRules& rules, Language language, const Document& document,
+                              const Report& report, std::u16string_view fileName) {
+    const Page page{rules, language, profileFor(rules.tool, language)};
     std::string out;
-    appendHead(out, fileName);
+    appendHead(out, page, fileName);
     out.append("<body>\n");
-    appendBanner(out, fileName);
-    appendCards(out, document, report);
-    for (std::size_t index = 0; index < currentRules().tables.size(); ++index) {
-        appendInputTable(out, index, tableAt(document, static_cast<int>(index)),
+    appendBanner(out, page, fileName);
+    appendCards(out, page, document, report);
+    for (std::size_t index = 0; index < rules.tables.size(); ++index) {
+        appendInputTable(out, page, index, tableAt(document, static_cast<int>(index)),
                          document.safetyDays);
     }
-    appendReportTable(out, document, report);
+    appendReportTable(out, page, document, report);
     out.append("</body>\n</html>\n");
     return out;
 }

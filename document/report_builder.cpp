@@ -8,32 +8,27 @@
 #include <vector>
 
 #include "core/field_rules.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
-#include "model/tool_rules.h"
-#include "text/text_table.h"
-#include "text/tool_profiles.h"
 
 namespace {
 
-constexpr std::size_t maxDetailBytes = 64;
 constexpr std::string_view cyclePrefix = "Dependency cycle at ";
 
-struct EngineMessage {
+struct MessageRule {
     std::string_view prefix;
-    TextId text;
+    RefusalRule rule;
 };
 
 // Engine messages are recognised by their first words; the first match wins.
-constexpr std::array<EngineMessage, 7> engineMessages{{
-    {"Duplicate", TextId::Repeat},
-    {"Invalid ID", TextId::Id},
-    {"Invalid name", TextId::Name},
-    {"Repeated predecessor", TextId::Refs},
-    {cyclePrefix, TextId::Cycle},
-    {"Unknown predecessor", TextId::Missing},
-    {"Conflicting payment", TextId::Conflict},
+constexpr std::array<MessageRule, 7> messageRules{{
+    {"Duplicate", RefusalRule::Repeat},
+    {"Invalid ID", RefusalRule::Id},
+    {"Invalid name", RefusalRule::Name},
+    {"Repeated predecessor", RefusalRule::Refs},
+    {cyclePrefix, RefusalRule::Cycle},
+    {"Unknown predecessor", RefusalRule::Missing},
+    {"Conflicting payment", RefusalRule::Conflict},
 }};
 
 // The offending name or ID: the text after the first ": ", or the task ID of
@@ -45,26 +40,14 @@ std::optional<std::string_view> detailOf(std::string_view message) {
     return message.substr(colon + 2);
 }
 
-// At most 64 bytes, ending before a character the cut would split, so a long
-// name in a multi-byte script still shows its beginning.
-std::string_view cutDetail(std::string_view detail) {
-    if (detail.size() <= maxDetailBytes) return detail;
-    std::size_t end = maxDetailBytes;
-    while (end > 0 && isUtf8Continuation(detail[end])) --end;
-    return detail.substr(0, end);
-}
-
-std::u16string userMessageFor(std::string_view message) {
-    for (const EngineMessage& entry : engineMessages) {
+Refusal refusalFor(std::string_view message) {
+    for (const MessageRule& entry : messageRules) {
         if (!message.starts_with(entry.prefix)) continue;
-        std::u16string shown = text(appState.language, entry.text);
-        if (const auto detail = detailOf(message)) {
-            shown.push_back(u'\n');
-            shown.append(utf8ToUtf16(cutDetail(*detail)));
-        }
-        return shown;
+        Refusal refusal{.rule = entry.rule};
+        if (const auto detail = detailOf(message)) refusal.detail = std::string(*detail);
+        return refusal;
     }
-    return text(appState.language, TextId::Invalid);
+    return Refusal{.rule = RefusalRule::Invalid};
 }
 
 // The header line dropped; the data lines become the rows and the TOTAL
@@ -83,13 +66,12 @@ Report takeEngineOutput(Table& lines, std::size_t totalCount) {
 
 }  // namespace
 
-TableView engineInputRows(const Document& document) {
+TableView engineInputRows(const ToolRules& rules, const Document& document) {
     std::size_t cellCount = 1;
     for (const Table* table : {&document.primary, &document.secondary}) {
         for (const Row& row : *table) cellCount += row.size() + 1;
     }
     TableView rows(cellCount);
-    const ToolRules& rules = currentRules();
     if (rules.taggedLines) {
         for (const Row& row : document.primary) rows.addRow(row, "I");
         for (const Row& row : document.secondary) rows.addRow(row, "P");
@@ -101,27 +83,23 @@ TableView engineInputRows(const Document& document) {
     return rows;
 }
 
-Report buildReport(const Document& document) {
-    const ToolRules& rules = currentRules();
-    if (const auto range = rules.safetyDays) {
-        checkBoundedInteger(document.safetyDays, range->min, range->max,
-                            text(appState.language, TextId::Safety));
-    }
-    const std::size_t totalCount = currentProfile().summaryLabels.size();
+Report buildReport(const ToolRules& rules, const Document& document) {
+    if (const auto range = rules.safetyDays) checkBoundedInteger(document.safetyDays, *range);
+    const std::size_t totalCount = rules.totalCount;
     if (document.primary.empty()) {
-        if (!document.secondary.empty()) failWith(TextId::InvoiceFirst);
+        if (!document.secondary.empty()) failWith(RefusalRule::InvoiceFirst);
         Report report;
         report.totals.assign(totalCount, "0");
         return report;
     }
     try {
-        TableView input = engineInputRows(document);
+        TableView input = engineInputRows(rules, document);
         // The header, a line per row at most and the totals.
         Table lines;
         lines.reserve(input.rows().size() + 2);
         rules.runEngine(input.rows(), lines);
         return takeEngineOutput(lines, totalCount);
     } catch (const std::exception& error) {
-        throw userMessageFor(error.what());
+        throw refusalFor(error.what());
     }
 }

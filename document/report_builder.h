@@ -1,9 +1,10 @@
 #pragma once
-// Runs the engine of the build's tool on a document and turns engine errors
-// into user messages (thrown as std::u16string).
+// Runs the engine of a tool on a document and turns engine errors into
+// refusals.
 #include "model/document.h"
+#include "model/tool_rules.h"
 
 // The document as the engine reads it: views of its cells, which must
 // outlive the result.
-TableView engineInputRows(const Document& document);
-Report buildReport(const Document& document);
+TableView engineInputRows(const ToolRules& rules, const Document& document);
+Report buildReport(const ToolRules& rules, const Document& document);

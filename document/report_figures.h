@@ -4,10 +4,13 @@
 #include <string>
 
 #include "core/table.h"
+#include "model/tool_rules.h"
 
 // A report cell as shown: figures grouped, IDs and names unchanged.
-std::u16string reportCellText(const Cell& cell, std::size_t column);
+std::u16string reportCellText(const ToolRules& rules, Language language, const Cell& cell,
+                              std::size_t column);
 
 // A summary total as its card shows it: grouped, with " ₸" where it is an
 // amount of money.
-std::u16string summaryValueText(const Cell& total, std::size_t card);
+std::u16string summaryValueText(const ToolRules& rules, Language language, const Cell& total,
+                                std::size_t card);

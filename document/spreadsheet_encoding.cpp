@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/refusal.h"
 #include "document/cp866.h"
 #include "document/cyrillic_code_page.h"
 #include "document/koi8_r.h"
@@ -28,7 +29,7 @@ std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
     }
     try {
         return utf16ToUtf8(units);
-    } catch (const std::u16string&) {
+    } catch (const Refusal&) {
         return std::nullopt;  // a lone surrogate
     }
 }

@@ -15,6 +15,7 @@
 #include "document/spreadsheet_number.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
+#include "document/user_message.h"
 #include "model/tool_rules.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
@@ -26,44 +27,21 @@ constexpr int taggedTables = -1;
 // What the rows of one sheet hold: the rows of one table, or rows of either
 // payments table behind their tag.
 struct SheetLayout {
+    const ToolRules& rules;
     int table;
 };
 
-const std::vector<std::u16string>& columnTitles(int table) {
-    return currentProfile().inputColumns.at(static_cast<std::size_t>(table));
+const InputTableRules& tableRules(const ToolRules& rules, int table) {
+    return rules.tables.at(static_cast<std::size_t>(table));
 }
 
-// A, B, ..., Z, AA, AB, ... as spreadsheets name their columns.
-std::u16string columnLetters(std::size_t index) {
-    std::u16string letters;
-    for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26) {
-        letters.insert(letters.begin(), static_cast<char16_t>(u'A' + (n - 1) % 26));
-    }
-    return letters;
+// The place of a whole sheet (line 0) or of one of its rows.
+RefusalSource placeOf(const std::u16string& file, std::size_t line = 0) {
+    return {.kind = RefusalSource::Kind::Sheet, .file = file, .line = line};
 }
 
-// "file, row N".
-std::u16string placeOf(const std::u16string& file, std::size_t row) {
-    return file + u", " +
-           format(appState.language, TextId::ImportRow,
-                  {formatDecimal(static_cast<std::uint64_t>(row))});
-}
-
-// "file, row N, column B “title”", or without the title beyond the table.
-std::u16string placeOf(const std::u16string& file, std::size_t row, std::size_t column,
-                       const std::u16string& title) {
-    const std::u16string letters = columnLetters(column);
-    return placeOf(file, row) + u", " +
-           (title.empty() ? format(appState.language, TextId::ImportExtraColumn, {letters})
-                          : format(appState.language, TextId::ImportColumn, {letters, title}));
-}
-
-[[noreturn]] void refuse(const std::u16string& place, const std::u16string& reason) {
-    throw place + u"\n" + reason;
-}
-
-[[noreturn]] void refuse(const std::u16string& place, TextId reason) {
-    refuse(place, text(appState.language, reason));
+[[noreturn]] void refuse(RefusalSource place, RefusalRule rule) {
+    throw Refusal{.rule = rule, .source = std::move(place)};
 }
 
 std::optional<int> tableOfTag(std::string_view cell) {
@@ -73,39 +51,49 @@ std::optional<int> tableOfTag(std::string_view cell) {
     return std::nullopt;
 }
 
-// The title of the sheet's column index in a row; empty beyond the table.
-std::u16string titleOf(SheetLayout layout, const CsvCells& cells, std::size_t index) {
+// A refusal at the sheet column of a row's cell index: the tag column, or a
+// column of the row's table (beyond its width for a cell past the table).
+Refusal cellRefusal(RefusalRule rule, RefusalSource row, std::size_t sheetColumn,
+                    SheetLayout layout, const CsvCells& cells, std::size_t index) {
+    Refusal refusal{.rule = rule, .source = std::move(row)};
+    refusal.source->sheetColumn = sheetColumn;
     int table = layout.table;
     if (table == taggedTables) {
-        if (index == 0) return text(appState.language, TextId::ImportTagColumn);
         const std::optional<int> tagged = cells.empty() ? std::nullopt : tableOfTag(cells[0]);
-        if (!tagged) return {};
+        refusal.source->tagColumn = index == 0;
+        if (index == 0 || !tagged) return refusal;
         table = *tagged;
         --index;
     }
-    const std::vector<std::u16string>& titles = columnTitles(table);
-    return index < titles.size() ? titles[index] : std::u16string();
+    refusal.table = table;
+    refusal.column = index;
+    return refusal;
 }
 
 bool isHeader(SheetLayout layout, const CsvCells& cells) {
-    if (layout.table != taggedTables) return isHeaderRow(cells, numberColumns(layout.table));
+    if (layout.table != taggedTables) {
+        return isHeaderRow(cells, numberColumns(tableRules(layout.rules, layout.table)));
+    }
     // In a tagged sheet each table's columns come after the tag.
     std::vector<std::size_t> columns;
     for (const int table : {0, 1}) {
-        for (const std::size_t column : numberColumns(table)) columns.push_back(column + 1);
+        for (const std::size_t column : numberColumns(tableRules(layout.rules, table))) {
+            columns.push_back(column + 1);
+        }
     }
     return !tableOfTag(cells[0]) && isHeaderRow(cells, columns);
 }
 
 // The filled cells a row of the sheet may have, to find the separator by.
 std::pair<std::size_t, std::size_t> rowWidths(SheetLayout layout) {
-    if (layout.table == taggedTables)
-        return {columnTitles(0).size() + 1, columnTitles(1).size() + 1};
-    const std::size_t width = columnTitles(layout.table).size();
+    if (layout.table == taggedTables) {
+        return {tableRules(layout.rules, 0).newRow.size() + 1,
+                tableRules(layout.rules, 1).newRow.size() + 1};
+    }
+    const InputTableRules& table = tableRules(layout.rules, layout.table);
+    const std::size_t width = table.newRow.size();
     // A task without predecessors ends with an empty cell.
-    const bool listLast =
-        currentRules().tables.at(static_cast<std::size_t>(layout.table)).predecessorColumn ==
-        width - 1;
+    const bool listLast = table.predecessorColumn == width - 1;
     return {listLast ? width - 1 : width, width};
 }
 
@@ -120,28 +108,6 @@ Cell predecessorList(const Cell& cell) {
         start = end;
     }
     return list;
-}
-
-// The sheet column that a failed row check is about, where the message
-// does not name it itself.
-std::optional<std::size_t> columnOfRowFault(const std::u16string& message, int table) {
-    const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(table));
-    if (message == text(appState.language, TextId::Name)) return rules.nameColumn;
-    if (message == text(appState.language, TextId::Refs)) return rules.predecessorColumn;
-    return std::nullopt;
-}
-
-// The first cell whose bytes the row check refuses: with the cell count
-// right, "invalid" is about the bytes of a cell.
-std::size_t badCellBytes(const Row& row) {
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        try {
-            checkCellBytes(row[i]);
-        } catch (const std::u16string&) {
-            return i;
-        }
-    }
-    return 0;
 }
 
 // A row of the sheet past its safety days and header: its line number and
@@ -202,17 +168,20 @@ bool holdsLetter(std::string_view cell) {
 }
 
 // The digits of a whole number as the sheet shows it, read with the sheet's
-// decimal mark; the place of the cell is made only for a refusal.
+// decimal mark; the place of the cell (a refusal) is made only for a refusal.
 template <typename Place>
 Cell readNumber(std::string_view shown, const Place& place, std::optional<DecimalMark> mark) {
     const NumberReadings readings = readingsOf(shown);
     if (!mark && readings.ambiguous()) {
-        const std::u16string where = place();
-        throw UnsettledDecimalMark{where, where + u"\n" + ambiguousNumberReason(readings),
+        throw UnsettledDecimalMark{ambiguousNumberRefusal(place(), readings),
                                    std::string(trimmedView(shown)), readings};
     }
     std::optional<Cell> digits = readings.wholeNumber(mark);
-    if (!digits) refuse(place(), TextId::ImportNumber);
+    if (!digits) {
+        Refusal refusal = place();
+        refusal.rule = RefusalRule::ImportNumber;
+        throw refusal;
+    }
     return std::move(*digits);
 }
 
@@ -235,8 +204,10 @@ class SheetReader {
     void refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& cells, int table) const;
     void append(std::size_t rowNumber, const CsvCells& cells, std::optional<DecimalMark> mark);
     // index is a column of the table, or beyond it a cell past the header.
-    std::u16string cellPlace(std::size_t row, const CsvCells& cells, std::size_t index) const {
-        return placeOf(file_.name, row, sheetColumnOf(index), titleOf(layout_, cells, index));
+    Refusal cellPlace(std::size_t row, const CsvCells& cells, std::size_t index,
+                      RefusalRule rule = RefusalRule::ImportNumber) const {
+        return cellRefusal(rule, placeOf(file_.name, row), sheetColumnOf(index), layout_, cells,
+                           index);
     }
     void readTitles(const SheetRow& header);
     CsvCells arranged(const CsvCells& cells) const;
@@ -262,20 +233,21 @@ void SheetReader::readTitles(const SheetRow& header) {
     for (const std::string_view cell : header.cells) cells.push_back(utf8ToUtf16(cell));
     std::vector<std::vector<std::u16string>> titles;
     for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
-        titles.push_back(profileFor(appState.tool, language)
+        titles.push_back(profileFor(layout_.rules.tool, language)
                              .inputColumns.at(static_cast<std::size_t>(layout_.table)));
     }
     const ColumnsByTitle byTitle = columnsByTitle(cells, titles);
     if (byTitle.misplacedCell) {
-        const std::u16string named = columnTitles(layout_.table).at(byTitle.namedColumn);
-        refuse(cellPlace(header.number, header.cells, *byTitle.misplacedCell),
-               format(appState.language, TextId::ImportTitlePlace, {named}));
+        Refusal refusal = cellPlace(header.number, header.cells, *byTitle.misplacedCell,
+                                    RefusalRule::ImportTitlePlace);
+        refusal.otherColumn = byTitle.namedColumn;
+        throw refusal;
     }
     const std::vector<std::size_t>& columnOf = byTitle.columnOfCell;
     bool inOrder = true;
     for (std::size_t i = 0; i < columnOf.size(); ++i) inOrder = inOrder && columnOf[i] == i;
     if (columnOf.empty() || inOrder) return;
-    const std::size_t width = columnTitles(layout_.table).size();
+    const std::size_t width = tableRules(layout_.rules, layout_.table).newRow.size();
     sheetColumns_.assign(width, columnOf.size());
     for (std::size_t i = 0; i < columnOf.size(); ++i) sheetColumns_[columnOf[i]] = i;
     headerWidth_ = columnOf.size();
@@ -305,10 +277,11 @@ std::string_view SheetReader::decodedText(std::string& converted) const {
     const bool utf16 =
         decoded.encoding == TextEncoding::Utf16Le || decoded.encoding == TextEncoding::Utf16Be;
     if (!options_.encoding && utf16) {
-        refuse(file_.name, format(appState.language, TextId::ImportEncodingNamed,
-                                  {encodingName(decoded.encoding)}));
+        Refusal refusal{.rule = RefusalRule::ImportEncodingNamed, .source = placeOf(file_.name)};
+        refusal.detail = utf16ToUtf8(encodingName(decoded.encoding));
+        throw refusal;
     }
-    refuse(file_.name, TextId::ImportEncoding);
+    refuse(placeOf(file_.name), RefusalRule::ImportEncoding);
 }
 
 // UTF-8 with stray bytes is refused at the cell of the first, found in the
@@ -326,20 +299,20 @@ void SheetReader::refuseStrayBytes(std::string_view marked, std::size_t firstBad
         row = rows.row();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (cells[i].find("\uFFFD") != std::string_view::npos) {
-                refuse(cellPlace(row, cells, i), TextId::ImportDamagedUtf8);
+                throw cellPlace(row, cells, i, RefusalRule::ImportDamagedUtf8);
             }
         }
     } catch (const CsvFault& fault) {
         row = fault.row;
     }
-    refuse(placeOf(file_.name, row), TextId::ImportDamagedUtf8);
+    refuse(placeOf(file_.name, row), RefusalRule::ImportDamagedUtf8);
 }
 
 char SheetReader::separator(std::string_view text) const {
     if (options_.separator) return *options_.separator;
     const auto [fewest, most] = rowWidths(layout_);
     const std::optional<char> found = detectSeparator(text, fewest, most);
-    if (!found) refuse(file_.name, TextId::ImportSeparator);
+    if (!found) refuse(placeOf(file_.name), RefusalRule::ImportSeparator);
     return *found;
 }
 
@@ -402,16 +375,21 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
             takeFirstRow(std::move(row));
         }
     } catch (const CsvFault& fault) {
-        refuse(cellPlace(fault.row, cells, fault.column - 1),
-               fault.kind == CsvFault::Kind::Quote ? TextId::ImportQuote : TextId::ImportLineBreak);
+        throw cellPlace(fault.row, cells, fault.column - 1,
+                        fault.kind == CsvFault::Kind::Quote ? RefusalRule::ImportQuote
+                                                            : RefusalRule::ImportLineBreak);
     }
     if (beforeFirstRow && titleRow) takeFirstRow(std::move(*titleRow));
     const std::optional<DecimalMark> mark = settledMark(dataRows);
     for (const SheetRow& row : dataRows) append(row.number, row.views(), mark);
     if (!safetyRow) return std::nullopt;
-    return readNumber(
-        safetyRow->cells[0],
-        [&] { return placeOf(file_.name, safetyRow->number, safetyColumn, {}); }, mark);
+    // The safety days stand before the table: their cell has no title.
+    const auto place = [&] {
+        RefusalSource source = placeOf(file_.name, safetyRow->number);
+        source.sheetColumn = safetyColumn;
+        return Refusal{.rule = RefusalRule::ImportNumber, .source = std::move(source)};
+    };
+    return readNumber(safetyRow->cells[0], place, mark);
 }
 
 // The table of a data row; nothing for a tagged row without its tag.
@@ -426,11 +404,11 @@ std::optional<DecimalMark> SheetReader::settledMark(const std::vector<SheetRow>&
         const std::optional<int> table = tableOf(row.views());
         if (!table) continue;
         const std::size_t first = layout_.table == taggedTables ? 1 : 0;
-        for (const std::size_t column : numberColumns(*table)) {
+        for (const std::size_t column : numberColumns(tableRules(layout_.rules, *table))) {
             const std::size_t index = first + column;
             if (index >= row.cells.size() || settling.agrees(row.cells[index])) continue;
-            refuse(cellPlace(row.number, row.views(), index),
-                   markDisagreementReason(*settling.mark()));
+            throw markDisagreementRefusal(cellPlace(row.number, row.views(), index),
+                                          *settling.mark());
         }
     }
     return settling.mark();
@@ -442,7 +420,7 @@ std::optional<DecimalMark> SheetReader::settledMark(const std::vector<SheetRow>&
 void SheetReader::refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& cells,
                                          int table) const {
     const std::size_t first = layout_.table == taggedTables ? 1 : 0;
-    const std::vector<std::size_t> columns = numberColumns(table);
+    const std::vector<std::size_t> columns = numberColumns(tableRules(layout_.rules, table));
     const bool titles = std::ranges::all_of(columns, [&](std::size_t column) {
         return first + column < cells.size() && holdsLetter(cells[first + column]);
     });
@@ -450,77 +428,75 @@ void SheetReader::refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& 
     for (const std::size_t column : columns) {
         const std::string_view cell = cells[first + column];
         if (std::ranges::none_of(cell, [](char c) { return c >= '0' && c <= '9'; })) continue;
-        refuse(cellPlace(rowNumber, cells, first + column),
-               text(appState.language, TextId::ImportNumber) + u"\n" +
-                   text(appState.language, TextId::ImportHeaderDigits));
+        throw cellPlace(rowNumber, cells, first + column, RefusalRule::ImportHeaderDigits);
     }
 }
 
 void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
                          std::optional<DecimalMark> mark) {
     const std::optional<int> tagged = tableOf(cells);
-    if (!tagged) refuse(cellPlace(rowNumber, cells, 0), TextId::ImportTag);
+    if (!tagged) throw cellPlace(rowNumber, cells, 0, RefusalRule::ImportTag);
     const int table = *tagged;
+    const InputTableRules& rules = tableRules(layout_.rules, table);
     const std::size_t first = layout_.table == taggedTables ? 1 : 0;
-    const std::vector<std::u16string>& titles = columnTitles(table);
-    const std::size_t end = first + titles.size();
+    const std::size_t end = first + rules.newRow.size();
     for (std::size_t i = end; i < cells.size(); ++i) {
-        if (!trimmedView(cells[i]).empty())
-            refuse(cellPlace(rowNumber, cells, i), TextId::ImportExtraCell);
+        if (!trimmedView(cells[i]).empty()) {
+            throw cellPlace(rowNumber, cells, i, RefusalRule::ImportExtraCell);
+        }
     }
 
-    Row row(titles.size());
+    Row row(rules.newRow.size());
     for (std::size_t i = 0; i < row.size() && first + i < cells.size(); ++i) {
         row[i] = trimmedView(cells[first + i]);
     }
     if (options_.header == HeaderChoice::Auto && firstDataRow_ == rowNumber) {
         refuseTitlesWithDigits(rowNumber, cells, table);
     }
-    for (const std::size_t column : numberColumns(table)) {
+    for (const std::size_t column : numberColumns(rules)) {
         row[column] = readNumber(
             row[column], [&] { return cellPlace(rowNumber, cells, first + column); }, mark);
     }
-    if (const auto column =
-            currentRules().tables.at(static_cast<std::size_t>(table)).predecessorColumn) {
-        row[*column] = predecessorList(row[*column]);
-    }
+    if (const auto column = rules.predecessorColumn) row[*column] = predecessorList(row[*column]);
 
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (holdsHiddenMarks(row[i])) {
-            refuse(cellPlace(rowNumber, cells, first + i), TextId::ImportHiddenMark);
+            throw cellPlace(rowNumber, cells, first + i, RefusalRule::ImportHiddenMark);
         }
     }
 
     Table& target = tableAt(document_, table);
-    if (target.size() >= static_cast<std::size_t>(rowLimit())) {
-        refuse(placeOf(file_.name, rowNumber), TextId::Limit);
+    if (target.size() >= layout_.rules.rowLimit) {
+        refuse(placeOf(file_.name, rowNumber), RefusalRule::Limit);
     }
     try {
-        checkRow(row, table);
-    } catch (const std::u16string& message) {
-        if (message == text(appState.language, TextId::Invalid)) {
-            refuse(cellPlace(rowNumber, cells, first + badCellBytes(row)), TextId::ImportCellText);
+        checkRow(rules, row);
+    } catch (Refusal& refusal) {
+        // A range is told with its column's title; the cell's bytes in the
+        // sheet's words.
+        refusal.source = placeOf(file_.name, rowNumber);
+        if (!refusal.range && refusal.column) {
+            if (refusal.rule == RefusalRule::Invalid) refusal.rule = RefusalRule::ImportCellText;
+            refusal.source->sheetColumn = sheetColumnOf(first + *refusal.column);
         }
-        const std::optional<std::size_t> column = columnOfRowFault(message, table);
-        if (!column) refuse(placeOf(file_.name, rowNumber), message);
-        refuse(cellPlace(rowNumber, cells, first + *column), message);
+        throw;
     }
     target.push_back(std::move(row));
 }
 
 void requireRows(const Document& document, const std::u16string& file) {
     if (!document.primary.empty()) return;
-    if (!document.secondary.empty()) refuse(file, TextId::InvoiceFirst);
-    refuse(file, TextId::ImportNoRows);
+    refuse(placeOf(file),
+           document.secondary.empty() ? RefusalRule::ImportNoRows : RefusalRule::InvoiceFirst);
 }
 
 }  // namespace
 
-ImportedSheet importSheet(const SpreadsheetFile& file, const ImportOptions& options) {
-    const ToolRules& rules = currentRules();
+ImportedSheet importSheet(const ToolRules& rules, const SpreadsheetFile& file,
+                          const ImportOptions& options) {
     ImportedSheet imported;
     Document& document = imported.document;
-    const SheetLayout layout{rules.taggedLines ? taggedTables : 0};
+    const SheetLayout layout{rules, rules.taggedLines ? taggedTables : 0};
     const std::optional<Cell> fileSafetyDays =
         SheetReader(file, layout, options, document).read(rules.safetyDays.has_value());
     requireRows(document, file.name);
@@ -528,29 +504,31 @@ ImportedSheet importSheet(const SpreadsheetFile& file, const ImportOptions& opti
         const std::optional<Cell> safetyDays =
             options.safetyDays ? options.safetyDays
                                : (fileSafetyDays ? fileSafetyDays : options.fallbackSafetyDays);
-        if (!safetyDays) refuse(file.name, TextId::ImportSafetyDays);
+        if (!safetyDays) refuse(placeOf(file.name), RefusalRule::ImportSafetyDays);
         document.safetyDays = *safetyDays;
         imported.keptSafetyDays = !options.safetyDays && !fileSafetyDays;
     }
     return imported;
 }
 
-Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options) {
-    return importSheet(file, options).document;
+Document importSpreadsheet(const ToolRules& rules, const SpreadsheetFile& file,
+                           const ImportOptions& options) {
+    return importSheet(rules, file, options).document;
 }
 
-Document importInvoices(const SpreadsheetFile& invoices, const ImportOptions& options) {
+Document importInvoices(const ToolRules& rules, const SpreadsheetFile& invoices,
+                        const ImportOptions& options) {
     Document document;
-    SheetReader(invoices, {0}, options, document).read(false);
+    SheetReader(invoices, {rules, 0}, options, document).read(false);
     requireRows(document, invoices.name);
     return document;
 }
 
-Document importPayments(const SpreadsheetFile& invoices, const SpreadsheetFile& payments,
-                        const ImportOptions& options) {
+Document importPayments(const ToolRules& rules, const SpreadsheetFile& invoices,
+                        const SpreadsheetFile& payments, const ImportOptions& options) {
     Document document;
-    SheetReader(invoices, {0}, options, document).read(false);
-    SheetReader(payments, {1}, options, document).read(false);
+    SheetReader(invoices, {rules, 0}, options, document).read(false);
+    SheetReader(payments, {rules, 1}, options, document).read(false);
     requireRows(document, invoices.name);
     return document;
 }

@@ -12,6 +12,7 @@
 #include "document/spreadsheet_encoding.h"
 #include "document/spreadsheet_number.h"
 #include "model/document.h"
+#include "model/tool_rules.h"
 
 struct SpreadsheetFile {
     std::u16string name;  // shown in the messages
@@ -34,21 +35,24 @@ struct ImportOptions {
     std::optional<Cell> fallbackSafetyDays = {};
 };
 
-// One sheet of the current tool, and whether its safety days are the
-// fallback's because the sheet has none.
+// One sheet of the tool, and whether its safety days are the fallback's
+// because the sheet has none.
 struct ImportedSheet {
     Document document;
     bool keptSafetyDays = false;
 };
 
-// One sheet of the current tool; payments rows start with their tag, I or P.
-ImportedSheet importSheet(const SpreadsheetFile& file, const ImportOptions& options);
+// One sheet of the tool; payments rows start with their tag, I or P.
+ImportedSheet importSheet(const ToolRules& rules, const SpreadsheetFile& file,
+                          const ImportOptions& options);
 // importSheet(...).document.
-Document importSpreadsheet(const SpreadsheetFile& file, const ImportOptions& options);
+Document importSpreadsheet(const ToolRules& rules, const SpreadsheetFile& file,
+                           const ImportOptions& options);
 
 // The invoices (ID, amount) of a payments document, from one sheet.
-Document importInvoices(const SpreadsheetFile& invoices, const ImportOptions& options);
+Document importInvoices(const ToolRules& rules, const SpreadsheetFile& invoices,
+                        const ImportOptions& options);
 
 // Payments from two sheets: invoices (ID, amount) and payments (ID, invoice ID, amount).
-Document importPayments(const SpreadsheetFile& invoices, const SpreadsheetFile& payments,
-                        const ImportOptions& options);
+Document importPayments(const ToolRules& rules, const SpreadsheetFile& invoices,
+                        const SpreadsheetFile& payments, const ImportOptions& options);

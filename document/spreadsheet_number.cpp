@@ -132,10 +132,9 @@ std::optional<Cell> spreadsheetNumberCell(std::string_view shown, std::optional<
     return readingsOf(shown).wholeNumber(mark);
 }
 
-std::vector<std::size_t> numberColumns(int table) {
+std::vector<std::size_t> numberColumns(const InputTableRules& table) {
     std::vector<std::size_t> columns;
-    for (const NumberColumn& number :
-         currentRules().tables.at(static_cast<std::size_t>(table)).numberColumns) {
+    for (const NumberColumn& number : table.numberColumns) {
         columns.push_back(number.column);
     }
     return columns;

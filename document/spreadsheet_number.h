@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/table.h"
+#include "model/tool_rules.h"
 
 enum class DecimalMark { Comma, Period };
 
@@ -51,4 +52,4 @@ std::optional<Cell> spreadsheetNumberCell(std::string_view shown,
 
 // The columns of the tool's table (0 primary, 1 secondary) that the row rules
 // read as whole numbers.
-std::vector<std::size_t> numberColumns(int table);
+std::vector<std::size_t> numberColumns(const InputTableRules& table);

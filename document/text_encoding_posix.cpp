@@ -20,13 +20,14 @@ std::u16string utf8ToUtf16(std::string_view bytes) {
             continue;
         }
         const std::size_t length = utf8SequenceLength(lead);
-        if (length == 0 || static_cast<std::size_t>(end - p) < length) failWith(TextId::Invalid);
+        if (length == 0 || static_cast<std::size_t>(end - p) < length)
+            failWith(RefusalRule::Invalid);
         // The lead byte keeps the bits its length marker leaves.
         char32_t value = lead & (0x7F >> length);
-        if (!secondByteFits(lead, p[1])) failWith(TextId::Invalid);
+        if (!secondByteFits(lead, p[1])) failWith(RefusalRule::Invalid);
         value = (value << 6) | (p[1] & 0x3F);
         for (std::size_t i = 2; i < length; ++i) {
-            if (!isUtf8Continuation(p[i])) failWith(TextId::Invalid);
+            if (!isUtf8Continuation(p[i])) failWith(RefusalRule::Invalid);
             value = (value << 6) | (p[i] & 0x3F);
         }
         p += length;
@@ -61,7 +62,7 @@ std::string utf16ToUtf8(std::u16string_view text) {
         if (value >= 0xD800 && value <= 0xDFFF) {
             const bool pairs =
                 value <= 0xDBFF && i + 1 < size && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-            if (!pairs) failWith(TextId::Invalid);
+            if (!pairs) failWith(RefusalRule::Invalid);
             value = 0x10000 + ((value - 0xD800) << 10) + (text[++i] - 0xDC00);
             bytes.push_back(static_cast<char>(0xF0 | (value >> 18)));
             bytes.push_back(static_cast<char>(0x80 | ((value >> 12) & 0x3F)));

@@ -10,8 +10,6 @@
 #include "document/text_encoding.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
-#include "text/text_table.h"
-#include "text/tool_profiles.h"
 
 namespace {
 
@@ -20,12 +18,12 @@ constexpr std::size_t maxCellBytes = 2048;
 constexpr std::size_t maxNameUnits = 48;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-void checkNameCell(const Cell& cell, std::size_t units) {
-    if (cell.empty() || units > maxNameUnits) failWith(TextId::Name);
+[[noreturn]] void refuseCell(RefusalRule rule, const InputTableRules& table, std::size_t column) {
+    throw Refusal{.rule = rule, .table = table.index, .column = column};
 }
 
 // Predecessor lists are stored as IDs joined by single commas, or "-".
-void normalizePredecessors(Cell& cell) {
+void normalizePredecessors(const InputTableRules& table, Cell& cell) {
     if (cell.empty()) cell.push_back('-');
     if (cell == "-") return;
     const Row parts = splitFields(cell, ',');
@@ -35,15 +33,14 @@ void normalizePredecessors(Cell& cell) {
         try {
             checkId(id);
         } catch (const std::runtime_error&) {
-            failWith(TextId::Refs);
+            refuseCell(RefusalRule::Refs, table, *table.predecessorColumn);
         }
         if (!cell.empty()) cell.push_back(',');
         cell.append(id);
     }
 }
 
-Document parseLines(std::string_view text) {
-    const ToolRules& rules = currentRules();
+Document parseLines(const ToolRules& rules, std::string_view text) {
     Document document;
     std::vector<std::string_view> fields;
     bool first = true;
@@ -61,7 +58,7 @@ Document parseLines(std::string_view text) {
         if (first && line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty()) continue;
-        if (line.size() > maxLineBytes) failWith(TextId::Invalid);
+        if (line.size() > maxLineBytes) failWith(RefusalRule::Invalid);
         if (first && rules.safetyDays) {
             document.safetyDays = trimField(line);
             first = false;
@@ -76,37 +73,37 @@ Document parseLines(std::string_view text) {
             if (fields[0] == "P") {
                 table = &document.secondary;
             } else if (fields[0] != "I") {
-                failWith(TextId::Invalid);
+                failWith(RefusalRule::Invalid);
             }
             firstCell = 1;
         }
-        if (table->size() >= rules.rowLimit) failWith(TextId::Limit);
+        if (table->size() >= rules.rowLimit) failWith(RefusalRule::Limit);
         Row row;
         row.reserve(fields.size() - firstCell);
         for (std::size_t i = firstCell; i < fields.size(); ++i) {
             row.emplace_back(trimmedView(fields[i]));
         }
-        checkRow(row, table == &document.primary ? 0 : 1);
+        checkRow(rules.tables.at(table == &document.primary ? 0 : 1), row);
         table->push_back(std::move(row));
     }
     if (document.primary.empty())
-        failWith(rules.taggedLines ? TextId::InvoiceFirst : TextId::Invalid);
+        failWith(rules.taggedLines ? RefusalRule::InvoiceFirst : RefusalRule::Invalid);
     return document;
 }
 
 }  // namespace
 
 // A NUL byte anywhere makes the file unreadable, whatever else is wrong with it.
-Document TsvReader::parse(std::string_view text) {
+Document TsvReader::parse(const ToolRules& rules, std::string_view text) {
     if (text.empty() || text.size() > static_cast<std::size_t>(FileStore::maximumFileSize) ||
         std::memchr(text.data(), 0, text.size()) != nullptr) {
-        failWith(TextId::Read);
+        failWith(RefusalRule::Read);
     }
-    return parseLines(text);
+    return parseLines(rules, text);
 }
 
 std::size_t checkCellBytes(const Cell& cell) {
-    if (cell.size() > maxCellBytes) failWith(TextId::Invalid);
+    if (cell.size() > maxCellBytes) failWith(RefusalRule::Invalid);
     // Bytes wide and without an early exit, so the loop tests sixteen bytes a
     // step; only cells with bytes above 0x7F then need the sequence check.
     unsigned char control = 0;
@@ -115,49 +112,47 @@ std::size_t checkCellBytes(const Cell& cell) {
         control |= isControlByte(byte);
         high |= static_cast<unsigned char>(byte) & 0x80;
     }
-    if (control != 0) failWith(TextId::Invalid);
+    if (control != 0) failWith(RefusalRule::Invalid);
     if (high == 0) return cell.size();
     const std::optional<std::size_t> units = utf16LengthOf(cell);
-    if (!units) failWith(TextId::Invalid);
+    if (!units) failWith(RefusalRule::Invalid);
     return *units;
 }
 
-void checkRow(Row& row, int tableIndex) {
-    const std::vector<std::u16string>& headers =
-        currentProfile().inputColumns.at(static_cast<std::size_t>(tableIndex));
-    if (row.size() != headers.size()) failWith(TextId::Invalid);
-    const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(tableIndex));
+void checkRow(const InputTableRules& table, Row& row) {
+    if (row.size() != table.newRow.size()) failWith(RefusalRule::Invalid);
     std::size_t nameUnits = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
         Cell& cell = row[i];
         if (!cell.empty() && (isTrimmedByte(cell.front()) || isTrimmedByte(cell.back()))) {
             cell = trimField(cell);
         }
-        const std::size_t units = checkCellBytes(cell);
-        if (rules.nameColumn == i) nameUnits = units;
+        std::size_t units = 0;
+        try {
+            units = checkCellBytes(cell);
+        } catch (Refusal& refusal) {
+            refusal.table = table.index;
+            refusal.column = i;
+            throw;
+        }
+        if (table.nameColumn == i) nameUnits = units;
     }
-    if (rules.nameColumn) checkNameCell(row[*rules.nameColumn], nameUnits);
-    for (const auto& [column, range] : rules.numberColumns) {
-        checkBoundedInteger(row[column], range.min, range.max, headers[column]);
+    if (const auto column = table.nameColumn) {
+        if (row[*column].empty() || nameUnits > maxNameUnits)
+            refuseCell(RefusalRule::Name, table, *column);
     }
-    if (rules.predecessorColumn) normalizePredecessors(row[*rules.predecessorColumn]);
+    for (const auto& [column, range] : table.numberColumns) {
+        checkBoundedInteger(row[column], range, table.index, column);
+    }
+    if (table.predecessorColumn) normalizePredecessors(table, row[*table.predecessorColumn]);
 }
 
-std::int64_t checkBoundedInteger(const Cell& cell, std::int32_t min, std::int32_t max,
-                                 std::u16string_view header) {
+std::int64_t checkBoundedInteger(const Cell& cell, Range range, int table,
+                                 std::optional<std::size_t> column) {
     try {
-        return parseBoundedInt(cell, min, max);
+        return parseBoundedInt(cell, range);
     } catch (const std::runtime_error&) {
-        std::u16string message(header);
-        message.append(u"\n")
-            .append(text(appState.language, TextId::Numbers))
-            .append(u" ")
-            .append(formatDecimal(min))
-            .append(u"\u2013")
-            .append(formatDecimal(max))
-            .append(u".");
-        throw message;
+        throw Refusal{
+            .rule = RefusalRule::Numbers, .table = table, .column = column, .range = range};
     }
 }
-
-int rowLimit() { return static_cast<int>(currentRules().rowLimit); }

@@ -3,8 +3,8 @@
 
 // A data file holds exactly the rows the engine is given, so one layout
 // serves both and a saved file reads back as the same document.
-std::string TsvWriter::write(const Document& document) {
-    TableView view = engineInputRows(document);
+std::string TsvWriter::write(const ToolRules& rules, const Document& document) {
+    TableView view = engineInputRows(rules, document);
     const std::span<const RowView> rows = view.rows();
     std::size_t size = 0;
     for (const RowView row : rows) {

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "model/document.h"
+#include "model/tool_rules.h"
+#include "text/tool_profiles.h"
 
 namespace TsvWriter {
-std::string write(const Document& document);
+std::string write(const ToolRules& rules, const Document& document);
 }
 namespace CsvWriter {
-std::string write(const Report& report);
+std::string write(const ToolProfile& profile, const Report& report);
 void writeLine(const std::vector<std::string>& cells, std::string& out);
 }  // namespace CsvWriter

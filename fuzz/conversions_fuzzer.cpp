@@ -89,12 +89,11 @@ template <typename Convert>
 auto converted(Convert convert) -> std::optional<decltype(convert())> {
     try {
         return convert();
-    } catch (const std::u16string& message) {
-        fuzz::check(message == text(appState.language, TextId::Invalid),
-                    "conversion failed with another text");
+    } catch (const Refusal& refusal) {
+        fuzz::check(refusal.rule == RefusalRule::Invalid, "conversion failed by another rule");
         return std::nullopt;
     } catch (...) {
-        fuzz::finding("a conversion threw something other than a user message");
+        fuzz::finding("a conversion threw something other than a refusal");
     }
 }
 
@@ -121,7 +120,6 @@ void checkUtf16(std::u16string_view units) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    appState.language = Language::English;
     checkUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
     std::u16string units;
     for (std::size_t i = 0; i + 1 < size; i += 2) {

@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/refusal.h"
+#include "document/user_message.h"
 #include "model/document.h"
+#include "model/tool_rules.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 
@@ -23,21 +26,23 @@ inline void check(bool condition, const char* what) {
     if (!condition) finding(what);
 }
 
-// Tool and language from one byte, so every input reaches every profile.
-inline void selectProfile(ToolKind tool, unsigned char languageByte) {
-    appState.tool = tool;
-    appState.language = static_cast<Language>(languageByte % 3);
-}
+// The tool and language an input is tried with.
+struct Target {
+    ToolKind tool;
+    Language language;
+    const ToolRules& rules() const { return rulesFor(tool); }
+    const ToolProfile& profile() const { return profileFor(tool, language); }
+    const std::u16string& text(TextId id) const { return ::text(language, id); }
+};
 
-// The input as a data file of every tool: its first byte picks the language,
-// the rest is the file's text.
+// The input as a data file of every tool: its first byte picks the language
+// (so every input reaches every profile), the rest is the file's text.
 template <typename Body>
 void forEachTool(const std::uint8_t* data, std::size_t size, Body body) {
     if (size == 0) return;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
-        selectProfile(tool, data[0]);
-        body(text);
+        body(Target{tool, static_cast<Language>(data[0] % 3)}, text);
     }
 }
 
@@ -50,14 +55,14 @@ inline bool isDecimal(std::u16string_view text) {
 }
 
 // header, LF, the "numbers" text, a space, min, en dash, max, full stop; the
-// header is a column title of the current tool or the safety-days title.
-inline bool isRangeMessage(std::u16string_view message) {
-    const std::u16string numbers = u"\n" + text(appState.language, TextId::Numbers) + u" ";
+// header is a column title of the tool or the safety-days title.
+inline bool isRangeMessage(const Target& target, std::u16string_view message) {
+    const std::u16string numbers = u"\n" + target.text(TextId::Numbers) + u" ";
     const std::size_t at = message.find(numbers);
     if (at == std::u16string_view::npos || !message.ends_with(u'.')) return false;
     const std::u16string_view header = message.substr(0, at);
-    bool known = header == text(appState.language, TextId::Safety);
-    for (const auto& columns : currentProfile().inputColumns) {
+    bool known = header == target.text(TextId::Safety);
+    for (const auto& columns : target.profile().inputColumns) {
         for (const std::u16string& column : columns) known = known || header == column;
     }
     const std::u16string_view range =
@@ -69,14 +74,14 @@ inline bool isRangeMessage(std::u16string_view message) {
 
 // A message the reader, the row checks or the report builder may throw: a
 // catalogue text, a mapped engine error with its detail line, or a range message.
-inline bool isSystemMessage(std::u16string_view message) {
+inline bool isSystemMessage(const Target& target, std::u16string_view message) {
     for (const TextId id :
          {TextId::Read, TextId::Invalid, TextId::Limit, TextId::InvoiceFirst, TextId::Name}) {
-        if (message == text(appState.language, id)) return true;
+        if (message == target.text(id)) return true;
     }
     for (const TextId id : {TextId::Repeat, TextId::Id, TextId::Refs, TextId::Cycle,
                             TextId::Missing, TextId::Conflict, TextId::Name}) {
-        const std::u16string& shown = text(appState.language, id);
+        const std::u16string& shown = target.text(id);
         if (message == shown) return true;
         // The detail is at most 64 bytes of UTF-8, so at most 64 UTF-16 units.
         if (message.starts_with(shown) && message.size() > shown.size() &&
@@ -84,20 +89,22 @@ inline bool isSystemMessage(std::u16string_view message) {
             return true;
         }
     }
-    return isRangeMessage(message);
+    return isRangeMessage(target, message);
 }
 
-// Runs a step that may fail only with a user message; true when it succeeded.
+// Runs a step that may fail only with a refusal the user reads as one of the
+// system's messages; true when it succeeded.
 template <typename Step>
-bool succeeds(Step step) {
+bool succeeds(const Target& target, Step step) {
     try {
         step();
         return true;
-    } catch (const std::u16string& message) {
-        check(isSystemMessage(message), "a failure that is not one of the system's messages");
+    } catch (const Refusal& refusal) {
+        check(isSystemMessage(target, refusalText(refusal, target.tool, target.language)),
+              "a failure that is not one of the system's messages");
         return false;
     } catch (...) {
-        finding("an exception other than a user message");
+        finding("an exception other than a refusal");
     }
 }
 

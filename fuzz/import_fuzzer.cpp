@@ -12,6 +12,7 @@
 #include "document/report_builder.h"
 #include "document/spreadsheet_import.h"
 #include "document/tsv_reader.h"
+#include "document/user_message.h"
 #include "document/writers.h"
 #include "fuzz_checks.h"
 #include "text/text_table.h"
@@ -21,19 +22,19 @@ namespace {
 constexpr std::u16string_view fileName = u"sheet.csv";
 
 // The text before and after "%1" of a feature text.
-std::pair<std::u16string, std::u16string> aroundValue(TextId id) {
-    const std::u16string& pattern = text(appState.language, id);
+std::pair<std::u16string, std::u16string> aroundValue(Language language, TextId id) {
+    const std::u16string& pattern = text(language, id);
     const std::size_t at = pattern.find(u"%1");
     return {pattern.substr(0, at), pattern.substr(at + 2)};
 }
 
 // "sheet.csv", then optionally ", " and the row ("row 12"), then optionally
 // ", " and a column ("column B …"), as the importer places its refusals.
-bool isPlace(std::u16string_view place) {
+bool isPlace(Language language, std::u16string_view place) {
     if (!place.starts_with(fileName)) return false;
     place.remove_prefix(fileName.size());
     if (place.empty()) return true;
-    const auto [beforeRow, afterRow] = aroundValue(TextId::ImportRow);
+    const auto [beforeRow, afterRow] = aroundValue(language, TextId::ImportRow);
     if (!place.starts_with(u", " + beforeRow)) return false;
     place.remove_prefix(2 + beforeRow.size());
     const std::size_t digits = std::min(place.find_first_not_of(u"0123456789"), place.size());
@@ -43,34 +44,37 @@ bool isPlace(std::u16string_view place) {
     place.remove_prefix(afterRow.size());
     if (place.empty()) return true;
     for (const TextId id : {TextId::ImportColumn, TextId::ImportExtraColumn}) {
-        if (place.starts_with(u", " + aroundValue(id).first)) return true;
+        if (place.starts_with(u", " + aroundValue(language, id).first)) return true;
     }
     return false;
 }
 
-bool isImportReason(std::u16string_view reason) {
+bool isImportReason(const fuzz::Target& target, std::u16string_view reason) {
+    const Language language = target.language;
     for (const TextId id :
          {TextId::ImportNumber, TextId::ImportTag, TextId::ImportExtraCell, TextId::ImportCellText,
           TextId::ImportLineBreak, TextId::ImportQuote, TextId::ImportEncoding,
           TextId::ImportDamagedUtf8, TextId::ImportHiddenMark, TextId::ImportSeparator,
           TextId::ImportSafetyDays, TextId::ImportNoRows}) {
-        if (reason == text(appState.language, id)) return true;
+        if (reason == text(language, id)) return true;
     }
-    if (reason == text(appState.language, TextId::ImportNumber) + u"\n" +
-                      text(appState.language, TextId::ImportHeaderDigits)) {
+    if (reason ==
+        text(language, TextId::ImportNumber) + u"\n" + text(language, TextId::ImportHeaderDigits)) {
         return true;
     }
     for (const TextId id : {TextId::ImportAmbiguousNumber, TextId::ImportMarkDisagrees,
                             TextId::ImportEncodingNamed, TextId::ImportTitlePlace}) {
-        if (reason.starts_with(aroundValue(id).first)) return true;
+        if (reason.starts_with(aroundValue(language, id).first)) return true;
     }
-    return fuzz::isSystemMessage(reason);
+    return fuzz::isSystemMessage(target, reason);
 }
 
-bool isImportMessage(std::u16string_view message) {
+bool isImportMessage(const fuzz::Target& target, const Refusal& refusal) {
+    const std::u16string message = refusalText(refusal, target.tool, target.language);
     const std::size_t end = message.find(u'\n');
-    return end != std::u16string_view::npos && isPlace(message.substr(0, end)) &&
-           isImportReason(message.substr(end + 1));
+    return end != std::u16string::npos &&
+           isPlace(target.language, std::u16string_view(message).substr(0, end)) &&
+           isImportReason(target, std::u16string_view(message).substr(end + 1));
 }
 
 // The option bits of the first byte after the language.
@@ -87,27 +91,33 @@ ImportOptions optionsOf(unsigned char byte) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const ImportOptions options = optionsOf(data[0]);
-    fuzz::forEachTool(data, size, [&](std::string_view bytes) {
+    fuzz::forEachTool(data, size, [&](const fuzz::Target& target, std::string_view bytes) {
+        const ToolRules& rules = target.rules();
         Document document;
         Report report;
         try {
-            document = importSpreadsheet({std::u16string(fileName), bytes}, options);
-        } catch (const std::u16string& message) {
-            fuzz::check(isImportMessage(message), "an import refusal that is no system message");
+            document = importSpreadsheet(rules, {std::u16string(fileName), bytes}, options);
+        } catch (const Refusal& refusal) {
+            fuzz::check(isImportMessage(target, refusal),
+                        "an import refusal that is no system message");
             return;
         } catch (const UnsettledDecimalMark& unsettled) {
-            fuzz::check(isImportMessage(unsettled.message),
+            fuzz::check(isImportMessage(target, unsettled.refusal),
                         "an import refusal that is no system message");
             return;
         } catch (...) {
-            fuzz::finding("an import failure other than a user message");
+            fuzz::finding("an import failure other than a refusal");
         }
-        if (!fuzz::succeeds([&] { report = buildReport(document); })) return;
+        if (!fuzz::succeeds(target, [&] { report = buildReport(rules, document); })) return;
         Document reread;
-        fuzz::check(fuzz::succeeds([&] { reread = TsvReader::parse(TsvWriter::write(document)); }),
-                    "an imported document does not read back from its TSV");
+        fuzz::check(
+            fuzz::succeeds(
+                target,
+                [&] { reread = TsvReader::parse(rules, TsvWriter::write(rules, document)); }),
+            "an imported document does not read back from its TSV");
         fuzz::check(reread == document, "an imported document reads back differently");
-        fuzz::check(buildReport(reread) == report, "an imported document gives another report");
+        fuzz::check(buildReport(rules, reread) == report,
+                    "an imported document gives another report");
     });
     return 0;
 }

@@ -9,12 +9,16 @@
 #include "fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::forEachTool(data, size, [](std::string_view text) {
+    fuzz::forEachTool(data, size, [](const fuzz::Target& target, std::string_view text) {
         Document document;
-        if (!fuzz::succeeds([&] { document = TsvReader::parse(text); })) return;
+        if (!fuzz::succeeds(target, [&] { document = TsvReader::parse(target.rules(), text); })) {
+            return;
+        }
         Report report;
-        if (!fuzz::succeeds([&] { report = buildReport(document); })) return;
-        fuzz::check(report.totals.size() == currentProfile().summaryLabels.size(),
+        if (!fuzz::succeeds(target, [&] { report = buildReport(target.rules(), document); })) {
+            return;
+        }
+        fuzz::check(report.totals.size() == target.profile().summaryLabels.size(),
                     "totals do not match the summary labels");
     });
     return 0;

@@ -70,10 +70,10 @@ Record utf8Cells(const std::vector<std::u16string>& texts) {
     return cells;
 }
 
-void checkCsv(const Report& report) {
-    const std::optional<std::vector<Record>> records = parseCsv(CsvWriter::write(report));
+void checkCsv(const fuzz::Target& target, const Report& report) {
+    const ToolProfile& profile = target.profile();
+    const std::optional<std::vector<Record>> records = parseCsv(CsvWriter::write(profile, report));
     fuzz::check(records.has_value(), "malformed CSV");
-    const ToolProfile& profile = currentProfile();
     std::vector<Record> expected{guarded(utf8Cells(profile.reportColumns))};
     for (const Row& row : report.rows) expected.push_back(guarded(row));
     expected.push_back({});
@@ -93,27 +93,29 @@ void checkTsv(const std::string& tsv) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::forEachTool(data, size, [](std::string_view text) {
+    fuzz::forEachTool(data, size, [](const fuzz::Target& target, std::string_view text) {
+        const ToolRules& rules = target.rules();
         Document document;
         Report report;
-        if (!fuzz::succeeds([&] {
-                document = TsvReader::parse(text);
-                report = buildReport(document);
+        if (!fuzz::succeeds(target, [&] {
+                document = TsvReader::parse(rules, text);
+                report = buildReport(rules, document);
             })) {
             return;
         }
-        const std::string saved = TsvWriter::write(document);
+        const std::string saved = TsvWriter::write(rules, document);
         checkTsv(saved);
         Document reread;
         Report rebuilt;
-        fuzz::check(fuzz::succeeds([&] {
-                        reread = TsvReader::parse(saved);
-                        rebuilt = buildReport(reread);
-                    }),
+        fuzz::check(fuzz::succeeds(target,
+                                   [&] {
+                                       reread = TsvReader::parse(rules, saved);
+                                       rebuilt = buildReport(rules, reread);
+                                   }),
                     "a saved document does not load");
         fuzz::check(reread == document, "a saved document reads back differently");
         fuzz::check(rebuilt == report, "a saved document gives another report");
-        checkCsv(report);
+        checkCsv(target, report);
     });
     return 0;
 }

@@ -20,14 +20,14 @@ namespace {
 
 constexpr std::u16string_view fileName = u"statement.txt";
 
-void checkRefusalText(const StatementRefusal& refusal) {
-    const std::u16string text = statementRefusalText(refusal, fileName, appState.language);
+void checkRefusalText(const StatementRefusal& refusal, Language language) {
+    const std::u16string text = statementRefusalText(refusal, fileName, language);
     fuzz::check(text.starts_with(fileName), "a refusal that does not name the file");
     fuzz::check(text.find(u'\n') != std::u16string::npos && !text.ends_with(u'\n'),
                 "a refusal without its reason");
 }
 
-void checkAddition(const StatementPayments& payments, bool roundTiyn) {
+void checkAddition(const StatementPayments& payments, bool roundTiyn, Language language) {
     const Document invoices{{{"101", "85000"}, {"INV-7", "12000"}}, {{"P1", "101", "5"}}};
     try {
         const StatementAddition addition = addStatementPayments(invoices, payments, roundTiyn);
@@ -41,7 +41,7 @@ void checkAddition(const StatementPayments& payments, bool roundTiyn) {
         fuzz::check(addition.added + addition.alreadyThere == payments.payments.size(),
                     "payments neither added nor passed over");
     } catch (const StatementRefusal& refusal) {
-        checkRefusalText(refusal);
+        checkRefusalText(refusal, language);
     }
 }
 
@@ -49,15 +49,15 @@ void checkAddition(const StatementPayments& payments, bool roundTiyn) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    fuzz::selectProfile(ToolKind::Payments, data[0]);
+    const auto language = static_cast<Language>(data[0] % 3);
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         const StatementPayments payments = incomingPayments(
             readBankStatement(bytes), indexInvoices({{"101", "85000"}, {"INV-7", "12000"}}));
-        checkAddition(payments, false);
-        checkAddition(payments, true);
+        checkAddition(payments, false, language);
+        checkAddition(payments, true, language);
     } catch (const StatementRefusal& refusal) {
-        checkRefusalText(refusal);
+        checkRefusalText(refusal, language);
     } catch (...) {
         fuzz::finding("an exception other than a statement refusal");
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The document being edited, its report and the one process-wide state.
+// The tool and language, the document being edited and its report.
 #include <string>
 
 #include "core/table.h"
@@ -27,17 +27,3 @@ struct Report {
     Row totals;
     bool operator==(const Report&) const = default;
 };
-
-struct AppState {
-    ToolKind tool = ToolKind::Stock;
-    Language language = Language::Russian;
-    Document document;
-    Report report;
-    bool dirty = false;
-    bool sample = true;
-    int view = 0;
-    std::u16string status;
-    std::u16string path;
-};
-
-extern AppState appState;

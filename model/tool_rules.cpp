@@ -8,10 +8,12 @@ namespace {
 
 ToolRules stockRules() {
     return {
+        .tool = ToolKind::Stock,
         .rowLimit = StockLimits::items,
         .safetyDays = StockLimits::safetyDays,
         .taggedLines = false,
         .tables = {{
+            .index = 0,
             .nameColumn = 0,
             .numberColumns = {{1, StockLimits::onHand},
                               {2, StockLimits::dailyUse},
@@ -23,6 +25,7 @@ ToolRules stockRules() {
         }},
         .firstFigureColumn = 1,
         .moneyCards = {0},
+        .totalCount = 3,
         .reportColumnWeights = {228, 145, 145, 160, 200},
         .runEngine = PurchasePlanEngine::run,
     };
@@ -30,14 +33,17 @@ ToolRules stockRules() {
 
 ToolRules paymentRules() {
     return {
+        .tool = ToolKind::Payments,
         .rowLimit = PaymentLimits::invoices,
         .taggedLines = true,
         .tables = {{
+                       .index = 0,
                        .numberColumns = {{1, PaymentLimits::amount}},
                        .newRow = {"", "1"},
                        .columnWeights = {400, 420},
                    },
                    {
+                       .index = 1,
                        .numberColumns = {{2, PaymentLimits::amount}},
                        .invoiceColumn = 1,
                        .newRow = {"", "", "1"},
@@ -45,6 +51,7 @@ ToolRules paymentRules() {
                    }},
         .firstFigureColumn = 1,
         .moneyCards = {0, 1, 2},
+        .totalCount = 4,
         .reportColumnWeights = {156, 136, 133, 125, 140, 139},
         .runEngine = ReconciliationEngine::run,
     };
@@ -52,9 +59,11 @@ ToolRules paymentRules() {
 
 ToolRules planRules() {
     return {
+        .tool = ToolKind::Plan,
         .rowLimit = PlanLimits::tasks,
         .taggedLines = false,
         .tables = {{
+            .index = 0,
             .nameColumn = 1,
             .numberColumns = {{2, PlanLimits::duration}},
             .predecessorColumn = 3,
@@ -63,6 +72,7 @@ ToolRules planRules() {
         }},
         .firstFigureColumn = 2,
         .moneyCards = {},
+        .totalCount = 3,
         .reportColumnWeights = {77, 182, 114, 143, 145, 181},
         .runEngine = ScheduleEngine::run,
     };
@@ -74,5 +84,3 @@ const ToolRules& rulesFor(ToolKind tool) {
     static const std::array<ToolRules, 3> rules{stockRules(), paymentRules(), planRules()};
     return rules.at(static_cast<std::size_t>(tool));
 }
-
-const ToolRules& currentRules() { return rulesFor(appState.tool); }

@@ -18,6 +18,8 @@ struct NumberColumn {
 
 // What the rows of one input table hold and how the window shows them.
 struct InputTableRules {
+    // Its place in a document: 0 for the primary table, 1 for the secondary.
+    int index;
     // Checked as a name: 1 to 48 UTF-16 units.
     std::optional<std::size_t> nameColumn = std::nullopt;
     std::vector<NumberColumn> numberColumns;
@@ -31,6 +33,7 @@ struct InputTableRules {
 };
 
 struct ToolRules {
+    ToolKind tool;
     // The most rows of each input table.
     std::size_t rowLimit;
     // Where set, a document has safety days in this range, first on a line
@@ -45,10 +48,10 @@ struct ToolRules {
     std::size_t firstFigureColumn;
     // The summary cards that show an amount of money.
     std::vector<std::size_t> moneyCards;
+    // The figures of the engine's TOTAL line, one per summary card.
+    std::size_t totalCount;
     std::vector<int> reportColumnWeights;
     void (*runEngine)(std::span<const RowView> input, Table& lines);
 };
 
 const ToolRules& rulesFor(ToolKind tool);
-// The rules of the tool in appState.
-const ToolRules& currentRules();

@@ -28,10 +28,11 @@ std::string definition(std::string_view name, Language language, const std::u16s
 int main() {
     std::string texts = "\xEF\xBB\xBF";  // makensis takes UTF-8 by its byte order mark
     for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
-        appState.tool = tool;  // the reader checks rows by the tool's rules
         const std::string id(toolId(tool));
-        const Document sample = TsvReader::parse(profileFor(tool, Language::Russian).sampleTsv);
-        FileStore::saveAtomically(utf8ToUtf16(id + ".tsv"), TsvWriter::write(sample));
+        const ToolRules& rules = rulesFor(tool);
+        const Document sample =
+            TsvReader::parse(rules, profileFor(tool, Language::Russian).sampleTsv);
+        FileStore::saveAtomically(utf8ToUtf16(id + ".tsv"), TsvWriter::write(rules, sample));
         for (const Language language : languages) {
             texts += definition("TITLE_" + id, language, profileFor(tool, language).windowTitle);
         }

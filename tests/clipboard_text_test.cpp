@@ -4,21 +4,16 @@
 
 #include <string>
 
-#include "app_state_scope.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "thrown_text.h"
+#include "tool_context.h"
 
 namespace {
 
-std::u16string shown(TextId id) { return text(appState.language, id); }
-
-Document sample() { return TsvReader::parse(currentProfile().sampleTsv); }
-
 TEST(ClipboardText, TitlesThenRowsAsStoredWithCrLf) {
-    AppStateScope scope(ToolKind::Stock, Language::Russian);
     const Table rows = {{"Мука", "1234567", "8"}, {"", "0", "x y"}};
     EXPECT_EQ(clipboardText({u"Товар", u"Остаток", u"Расход"}, rows),
               u"Товар\tОстаток\tРасход\r\nМука\t1234567\t8\r\n\t0\tx y\r\n");
@@ -28,13 +23,14 @@ TEST(ClipboardText, TitlesThenRowsAsStoredWithCrLf) {
 // What a copy gives back pastes to the same rows, its title line skipped.
 TEST(PasteRows, CopiedTableComesBackUnchanged) {
     for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
-        AppStateScope scope(tool, Language::Kazakh);
-        const Document original = sample();
+        const ToolContext context{tool, Language::Kazakh};
+        const Document original = context.sample();
         for (int table = 0; table < (tool == ToolKind::Payments ? 2 : 1); ++table) {
             const Table& rows = table == 0 ? original.primary : original.secondary;
-            const std::u16string copied = clipboardText(currentProfile().inputColumns[table], rows);
+            const std::u16string copied =
+                clipboardText(context.profile().inputColumns[table], rows);
             Document document;
-            EXPECT_EQ(pasteRows(document, table, -1, copied), 0);
+            EXPECT_EQ(pasteRows(context.rules(), document, table, -1, copied), 0);
             EXPECT_EQ(table == 0 ? document.primary : document.secondary, rows);
         }
     }
@@ -51,11 +47,11 @@ struct PasteCase {
 class PasteShapes : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(PasteShapes, LineEndsTitlesAndPlace) {
-    AppStateScope scope(ToolKind::Payments, Language::Russian);
+    const ToolContext context{ToolKind::Payments, Language::Russian};
     Document document;
     document.primary = {{"1", "10"}, {"2", "20"}};
     const PasteCase& c = GetParam();
-    EXPECT_EQ(pasteRows(document, 0, c.afterRow, c.text), c.firstRow);
+    EXPECT_EQ(pasteRows(context.rules(), document, 0, c.afterRow, c.text), c.firstRow);
     EXPECT_EQ(document.primary, c.primary);
 }
 
@@ -105,11 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST(PasteRows, TitlesOfAnotherTableOrLaterLinesAreData) {
-    AppStateScope scope(ToolKind::Payments, Language::English);
+    const ToolContext context{ToolKind::Payments, Language::English};
     Document document;
     // The payments table's titles are refused as invoice rows.
-    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"7\t70\nInvoice ID\tAmount, ₸"); }),
-              u"Clipboard line 2:\nAmount, ₸\n" + shown(TextId::Numbers) + u" 1–999999999.");
+    EXPECT_EQ(context.messageOf([&] {
+        pasteRows(context.rules(), document, 0, -1, u"7\t70\nInvoice ID\tAmount, ₸");
+    }),
+              u"Clipboard line 2:\nAmount, ₸\n" + context.text(TextId::Numbers) + u" 1–999999999.");
 }
 
 struct Refusal {
@@ -124,10 +122,11 @@ class PasteRefusals : public testing::TestWithParam<Refusal> {};
 // All rows or none: the document is untouched and the message names the line.
 TEST_P(PasteRefusals, NameTheLineAndChangeNothing) {
     const Refusal& c = GetParam();
-    AppStateScope scope(c.tool, Language::English);
-    Document document = sample();
+    const ToolContext context{c.tool, Language::English};
+    Document document = context.sample();
     const Document before = document;
-    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, 0, c.text); }), c.message);
+    EXPECT_EQ(context.messageOf([&] { pasteRows(context.rules(), document, 0, 0, c.text); }),
+              c.message);
     EXPECT_EQ(document, before);
 }
 
@@ -161,37 +160,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(PasteRows, AGivenDecimalMarkReadsAmbiguousNumbers) {
-    AppStateScope scope(ToolKind::Payments, Language::English);
+    const ToolContext context{ToolKind::Payments, Language::English};
     Document document;
-    EXPECT_EQ(pasteRows(document, 0, -1, u"7\t2,000", DecimalMark::Period), 0);
-    EXPECT_EQ(pasteRows(document, 0, -1, u"8\t2,000", DecimalMark::Comma), 1);
+    EXPECT_EQ(pasteRows(context.rules(), document, 0, -1, u"7\t2,000", DecimalMark::Period), 0);
+    EXPECT_EQ(pasteRows(context.rules(), document, 0, -1, u"8\t2,000", DecimalMark::Comma), 1);
     EXPECT_EQ(document.primary, (Table{{"7", "2000"}, {"8", "2"}}));
 }
 
 TEST(PasteRows, RowLimitHoldsAndNamesTheFirstLineBeyondIt) {
-    AppStateScope scope(ToolKind::Plan, Language::English);
+    const ToolContext context{ToolKind::Plan, Language::English};
     Document document;
     std::u16string lines = u"ID\tTask\tDays\tPredecessors\r\n";
     for (int i = 0; i < 101; ++i) lines += u"T" + formatDecimal(i) + u"\tWork\t1\t-\r\n";
-    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, lines); }),
-              u"Clipboard line 102:\n" + shown(TextId::Limit));
+    EXPECT_EQ(context.messageOf([&] { pasteRows(context.rules(), document, 0, -1, lines); }),
+              u"Clipboard line 102:\n" + context.text(TextId::Limit));
     EXPECT_TRUE(document.primary.empty());
 
     lines.resize(lines.rfind(u"T100"));
-    EXPECT_EQ(pasteRows(document, 0, -1, lines), 0);
+    EXPECT_EQ(pasteRows(context.rules(), document, 0, -1, lines), 0);
     EXPECT_EQ(document.primary.size(), 100u);
-    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"X\tMore\t1\t-"); }),
-              u"Clipboard line 1:\n" + shown(TextId::Limit));
+    EXPECT_EQ(
+        context.messageOf([&] { pasteRows(context.rules(), document, 0, -1, u"X\tMore\t1\t-"); }),
+        u"Clipboard line 1:\n" + context.text(TextId::Limit));
 }
 
 TEST(PasteRows, EveryLanguageNamesTheLine) {
-    AppStateScope scope(ToolKind::Stock, Language::Russian);
+    const ToolContext russian{ToolKind::Stock, Language::Russian};
+    const ToolContext kazakh{ToolKind::Stock, Language::Kazakh};
     Document document;
-    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"\n\n\nx"); }),
-              u"Строка 4 в буфере обмена:\n" + shown(TextId::Invalid));
-    appState.language = Language::Kazakh;
-    EXPECT_EQ(userMessageOf([&] { pasteRows(document, 0, -1, u"x"); }),
-              u"Алмасу буферіндегі 1-жол:\n" + shown(TextId::Invalid));
+    EXPECT_EQ(russian.messageOf([&] { pasteRows(russian.rules(), document, 0, -1, u"\n\n\nx"); }),
+              u"Строка 4 в буфере обмена:\n" + russian.text(TextId::Invalid));
+    EXPECT_EQ(kazakh.messageOf([&] { pasteRows(kazakh.rules(), document, 0, -1, u"x"); }),
+              u"Алмасу буферіндегі 1-жол:\n" + kazakh.text(TextId::Invalid));
 }
 
 }  // namespace

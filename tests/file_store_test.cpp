@@ -11,8 +11,7 @@
 
 #include "document/file_store_rules.h"
 #include "document/text_encoding.h"
-#include "text/text_table.h"
-#include "thrown_text.h"
+#include "tool_context.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -24,6 +23,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// File refusals say the same for every tool.
+const ToolContext russian{ToolKind::Stock, Language::Russian};
 
 // Each test works in a fresh folder of its own.
 class FileStoreTest : public ::testing::Test {
@@ -75,8 +77,8 @@ TEST_F(FileStoreTest, RefusesEmptyOversizeAndMissingFiles) {
                               folder / "missing.tsv", folder};
     for (const fs::path& path : cases) {
         SCOPED_TRACE(path.string());
-        EXPECT_EQ(userMessageOf([&] { FileStore::readAll(path.u16string()); }),
-                  text(appState.language, TextId::Read));
+        EXPECT_EQ(russian.messageOf([&] { FileStore::readAll(path.u16string()); }),
+                  russian.text(TextId::Read));
     }
 }
 
@@ -96,9 +98,9 @@ TEST_F(FileStoreTest, SaveCreatesOrReplacesTheTargetAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(FileStoreTest, SaveIntoAMissingFolderFails) {
-    EXPECT_EQ(userMessageOf(
+    EXPECT_EQ(russian.messageOf(
                   [&] { FileStore::saveAtomically((folder / "gone" / "x.tsv").u16string(), "x"); }),
-              text(appState.language, TextId::Write));
+              russian.text(TextId::Write));
     EXPECT_TRUE(namesInFolder().empty());
 }
 
@@ -112,8 +114,8 @@ TEST_F(FileStoreTest, SaveIntoAReadOnlyFolderFailsAndLeavesNothing) {
         GTEST_SKIP() << "this user can write into read-only folders";
     }
     EXPECT_EQ(
-        userMessageOf([&] { FileStore::saveAtomically((folder / "x.tsv").u16string(), "x"); }),
-        text(appState.language, TextId::Write));
+        russian.messageOf([&] { FileStore::saveAtomically((folder / "x.tsv").u16string(), "x"); }),
+        russian.text(TextId::Write));
     EXPECT_TRUE(namesInFolder().empty());
 }
 
@@ -208,8 +210,8 @@ TEST_F(FileStoreTest, SaveOntoAReadOnlyFileFailsAndKeepsIt) {
         SCOPED_TRACE(mode);
         const fs::path target = put("stock.tsv", "old");
         ASSERT_EQ(::chmod(target.c_str(), mode), 0);
-        EXPECT_EQ(userMessageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
-                  text(appState.language, TextId::Write));
+        EXPECT_EQ(russian.messageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
+                  russian.text(TextId::Write));
         EXPECT_EQ(contentOf(target), "old");
         EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
         fs::remove(target);
@@ -252,9 +254,9 @@ TEST_F(FileStoreTest, SaveThroughALinkToAnythingButAFileFails) {
     fs::create_symlink(folder, folder / "to-folder.tsv");
     fs::create_symlink("loop.tsv", folder / "loop.tsv");
     for (const char* link : {"to-fifo.tsv", "to-folder.tsv", "loop.tsv"}) {
-        EXPECT_EQ(
-            userMessageOf([&] { FileStore::saveAtomically((folder / link).u16string(), "new"); }),
-            text(appState.language, TextId::Write))
+        EXPECT_EQ(russian.messageOf(
+                      [&] { FileStore::saveAtomically((folder / link).u16string(), "new"); }),
+                  russian.text(TextId::Write))
             << link;
     }
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -283,8 +285,8 @@ TEST_F(FileStoreTest, SaveOntoATargetOpenWithoutDeleteSharingFails) {
     {
         ForeignHandle other(target, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_NE(other.handle, INVALID_HANDLE_VALUE);
-        EXPECT_EQ(userMessageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
-                  text(appState.language, TextId::Write));
+        EXPECT_EQ(russian.messageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
+                  russian.text(TextId::Write));
     }
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
@@ -293,8 +295,8 @@ TEST_F(FileStoreTest, SaveOntoATargetOpenWithoutDeleteSharingFails) {
 TEST_F(FileStoreTest, SaveOntoAReadOnlyTargetFailsAndKeepsIt) {
     const fs::path target = put("stock.tsv", "old");
     ASSERT_TRUE(SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(userMessageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
-              text(appState.language, TextId::Write));
+    EXPECT_EQ(russian.messageOf([&] { FileStore::saveAtomically(target.u16string(), "new"); }),
+              russian.text(TextId::Write));
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"stock.tsv"});
     SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -304,7 +306,7 @@ TEST_F(FileStoreTest, ReadOfAFileOpenForWritingFails) {
     const fs::path path = put("busy.tsv", "data");
     ForeignHandle other(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_NE(other.handle, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(userMessageOf([&] { FileStore::readAll(path.u16string()); }),
-              text(appState.language, TextId::Read));
+    EXPECT_EQ(russian.messageOf([&] { FileStore::readAll(path.u16string()); }),
+              russian.text(TextId::Read));
 }
 #endif

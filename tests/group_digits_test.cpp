@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app_state_scope.h"
+#include "tool_context.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ TEST(GroupDigits, GroupsByThreeWithTheLanguageSeparator) {
         {Language::English, "", u""},
     };
     for (const Case& c : cases) {
-        AppStateScope scope(ToolKind::Stock, c.language);
-        EXPECT_EQ(groupDigits(c.cell), c.expected);
+        const ToolContext context{ToolKind::Stock, c.language};
+        EXPECT_EQ(groupDigits(context.language, c.cell), c.expected);
     }
 }
 

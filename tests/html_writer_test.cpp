@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "app_state_scope.h"
 #include "document/html_parts.h"
 #include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
+#include "tool_context.h"
 
 namespace {
 
@@ -46,9 +46,12 @@ TEST(HtmlWriter, EverySampleIsOneSelfContainedPage) {
     const char* tags[] = {"ru", "kk", "en"};
     for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
         for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
-            AppStateScope scope(tool, language);
-            const Document document = TsvReader::parse(currentProfile().sampleTsv);
-            const std::string html = HtmlWriter::write(document, buildReport(document), u"a.tsv");
+            const ToolContext context{tool, language};
+            const Document document =
+                TsvReader::parse(context.rules(), context.profile().sampleTsv);
+            const std::string html =
+                HtmlWriter::write(context.rules(), context.language, document,
+                                  buildReport(context.rules(), document), u"a.tsv");
             const std::string tag = tags[static_cast<int>(language)];
             EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"" + tag + "\">"));
             EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -66,12 +69,14 @@ TEST(HtmlWriter, EverySampleIsOneSelfContainedPage) {
 // add the first row.
 TEST(HtmlWriter, AnEmptyDocumentShowsDashesAndTheHint) {
     for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
-        AppStateScope scope(tool, Language::English);
+        const ToolContext context{tool, Language::English};
         const Document document;
-        const std::string html = HtmlWriter::write(document, buildReport(document), u"a.tsv");
+        const std::string html =
+            HtmlWriter::write(context.rules(), context.language, document,
+                              buildReport(context.rules(), document), u"a.tsv");
         EXPECT_EQ(occurrences(html, "<div class=\"value\">\u2014</div>"),
-                  currentProfile().summaryLabels.size());
-        EXPECT_EQ(occurrences(html, utf16ToUtf8(text(appState.language, TextId::Empty))), 1U);
+                  context.profile().summaryLabels.size());
+        EXPECT_EQ(occurrences(html, utf16ToUtf8(context.text(TextId::Empty))), 1U);
         EXPECT_EQ(occurrences(html, "<tr><td>"), 0U);
         EXPECT_EQ(occurrences(html, "<text "), 0U);
     }

@@ -4,18 +4,16 @@
 
 #include <string>
 
-#include "app_state_scope.h"
 #include "document/tsv_reader.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "thrown_text.h"
+#include "tool_context.h"
 
 namespace {
 
-std::u16string shown(TextId id) { return text(appState.language, id); }
-
-std::u16string buildFailure(const Document& document) {
-    return userMessageOf([&] { buildReport(document); });
+std::u16string buildFailure(const ToolContext& context, const Document& document) {
+    return context.messageOf([&] { buildReport(context.rules(), document); });
 }
 
 Document stock(Table products, Cell safetyDays = "3") {
@@ -36,7 +34,7 @@ TEST(ReportBuilder, MapsEngineMessagesToTextAndDetail) {
         Document document;
         std::u16string expected;
     };
-    AppStateScope scope(ToolKind::Stock, Language::English);
+    const ToolContext context{ToolKind::Stock, Language::English};
     const std::string letters100(100, 'x');
     // "a" and 40 two-byte letters: the 64-byte cut falls inside the 32nd letter.
     std::string cyrillic = "a";
@@ -44,53 +42,55 @@ TEST(ReportBuilder, MapsEngineMessagesToTextAndDetail) {
     const std::u16string cyrillicCut = u"a" + std::u16string(31, u'\u0416');
     const Case cases[] = {
         {ToolKind::Stock, stock({product("Pens"), product("Pens")}),
-         shown(TextId::Repeat) + u"\nPens"},
+         context.text(TextId::Repeat) + u"\nPens"},
         {ToolKind::Stock, stock({product(cyrillic), product(cyrillic)}),
-         shown(TextId::Repeat) + u"\n" + cyrillicCut},
-        {ToolKind::Stock, stock({product("Pe\tns")}), shown(TextId::Name)},
-        {ToolKind::Stock, stock({product("Pens", "12a")}), shown(TextId::Invalid)},
+         context.text(TextId::Repeat) + u"\n" + cyrillicCut},
+        {ToolKind::Stock, stock({product("Pe\tns")}), context.text(TextId::Name)},
+        {ToolKind::Stock, stock({product("Pens", "12a")}), context.text(TextId::Invalid)},
         {ToolKind::Payments, payments({{"101", "5"}, {"101", "6"}}, {}),
-         shown(TextId::Repeat) + u"\n101"},
+         context.text(TextId::Repeat) + u"\n101"},
         {ToolKind::Payments, payments({{"101", "5"}}, {{letters100, "101", "5"}}),
-         shown(TextId::Id) + u"\n" + std::u16string(64, u'x')},
+         context.text(TextId::Id) + u"\n" + std::u16string(64, u'x')},
         {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101", "5"}, {"P1", "101", "6"}}),
-         shown(TextId::Conflict) + u"\nP1"},
-        {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101"}}), shown(TextId::Invalid)},
+         context.text(TextId::Conflict) + u"\nP1"},
+        {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101"}}),
+         context.text(TextId::Invalid)},
         {ToolKind::Plan, plan({{"A", "Brief", "1", "-"}, {"A", "Copy", "1", "-"}}),
-         shown(TextId::Repeat) + u"\nA"},
+         context.text(TextId::Repeat) + u"\nA"},
         {ToolKind::Plan, plan({{"A", "Brief", "1", "B,B"}, {"B", "Copy", "1", "-"}}),
-         shown(TextId::Refs) + u"\nB"},
-        {ToolKind::Plan, plan({{"A", "Brief", "1", "Z"}}), shown(TextId::Missing) + u"\nZ"},
+         context.text(TextId::Refs) + u"\nB"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "Z"}}), context.text(TextId::Missing) + u"\nZ"},
         {ToolKind::Plan,
          plan({{"K0", "Start", "1", "-"}, {"K2", "Brief", "1", "K1"}, {"K1", "Copy", "1", "K2"}}),
-         shown(TextId::Cycle) + u"\nK2"},
-        {ToolKind::Plan, plan({{"A", "Brief", "1", "A, B"}}), shown(TextId::Id) + u"\n B"},
-        {ToolKind::Plan, plan({{"A", "Brief", "0", "-"}}), shown(TextId::Invalid)},
-        {ToolKind::Plan, plan(Table(101, Row{"A", "Brief", "1", "-"})), shown(TextId::Invalid)},
+         context.text(TextId::Cycle) + u"\nK2"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "A, B"}}), context.text(TextId::Id) + u"\n B"},
+        {ToolKind::Plan, plan({{"A", "Brief", "0", "-"}}), context.text(TextId::Invalid)},
+        {ToolKind::Plan, plan(Table(101, Row{"A", "Brief", "1", "-"})),
+         context.text(TextId::Invalid)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
-        appState.tool = c.tool;
-        EXPECT_EQ(buildFailure(c.document), c.expected);
+        EXPECT_EQ(buildFailure({c.tool, Language::English}, c.document), c.expected);
     }
 }
 
 TEST(ReportBuilder, SafetyDaysAndEmptyTables) {
-    AppStateScope scope(ToolKind::Stock, Language::English);
-    const Report empty = buildReport(stock({}));
+    const ToolContext context{ToolKind::Stock, Language::English};
+    const Report empty = buildReport(context.rules(), stock({}));
     EXPECT_TRUE(empty.rows.empty());
     EXPECT_EQ(empty.totals, (Row{"0", "0", "0"}));
-    EXPECT_EQ(buildFailure(stock({}, "400")),
-              u"Safety days\n" + shown(TextId::Numbers) + u" 0\u2013365.");
-    EXPECT_EQ(buildFailure(stock({product("Pens")}, "3\t4")),
-              u"Safety days\n" + shown(TextId::Numbers) + u" 0\u2013365.");
+    EXPECT_EQ(buildFailure(context, stock({}, "400")),
+              u"Safety days\n" + context.text(TextId::Numbers) + u" 0\u2013365.");
+    EXPECT_EQ(buildFailure(context, stock({product("Pens")}, "3\t4")),
+              u"Safety days\n" + context.text(TextId::Numbers) + u" 0\u2013365.");
 
-    appState.tool = ToolKind::Payments;
-    EXPECT_EQ(buildFailure(payments({}, {{"P1", "101", "5"}})), shown(TextId::InvoiceFirst));
-    EXPECT_EQ(buildReport(payments({}, {})).totals, (Row{"0", "0", "0", "0"}));
+    const ToolContext paymentsContext{ToolKind::Payments, Language::English};
+    EXPECT_EQ(buildFailure(paymentsContext, payments({}, {{"P1", "101", "5"}})),
+              context.text(TextId::InvoiceFirst));
+    EXPECT_EQ(buildReport(paymentsContext.rules(), payments({}, {})).totals,
+              (Row{"0", "0", "0", "0"}));
 
-    appState.tool = ToolKind::Plan;
-    EXPECT_EQ(buildReport(plan({})).totals, (Row{"0", "0", "0"}));
+    EXPECT_EQ(buildReport(rulesFor(ToolKind::Plan), plan({})).totals, (Row{"0", "0", "0"}));
 }
 
 TEST(ReportBuilder, ReadsTheEngineReportOfEachSample) {
@@ -120,8 +120,9 @@ TEST(ReportBuilder, ReadsTheEngineReportOfEachSample) {
          {"12", "4", "5"}},
     };
     for (const Case& c : cases) {
-        AppStateScope scope(c.tool, Language::English);
-        const Report report = buildReport(TsvReader::parse(currentProfile().sampleTsv));
+        const ToolContext context{c.tool, Language::English};
+        const Report report = buildReport(
+            context.rules(), TsvReader::parse(context.rules(), context.profile().sampleTsv));
         EXPECT_EQ(report.rows, c.rows);
         EXPECT_EQ(report.totals, c.totals);
     }
@@ -135,15 +136,13 @@ Table cellsOf(TableView view) {
 }
 
 TEST(ReportBuilder, EngineInputRowsFollowTheTool) {
-    AppStateScope scope(ToolKind::Payments, Language::English);
+    const ToolContext context{ToolKind::Payments, Language::English};
     const Document document = payments({{"101", "5"}}, {{"P1", "101", "5"}});
-    EXPECT_EQ(cellsOf(engineInputRows(document)),
+    EXPECT_EQ(cellsOf(engineInputRows(context.rules(), document)),
               (Table{{"I", "101", "5"}, {"P", "P1", "101", "5"}}));
-    appState.tool = ToolKind::Stock;
-    EXPECT_EQ(cellsOf(engineInputRows(stock({product("Pens")}, "7"))),
+    EXPECT_EQ(cellsOf(engineInputRows(rulesFor(ToolKind::Stock), stock({product("Pens")}, "7"))),
               (Table{{"7"}, product("Pens")}));
-    appState.tool = ToolKind::Plan;
-    EXPECT_EQ(cellsOf(engineInputRows(plan({{"A", "Brief", "1", "-"}}))),
+    EXPECT_EQ(cellsOf(engineInputRows(rulesFor(ToolKind::Plan), plan({{"A", "Brief", "1", "-"}}))),
               (Table{{"A", "Brief", "1", "-"}}));
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app_state_scope.h"
 #include "model/tool_rules.h"
+#include "tool_context.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ TEST(ReportFigures, GroupsTheColumnsAfterTheIdsAndNames) {
     };
     const Case cases[] = {{ToolKind::Stock, 1}, {ToolKind::Payments, 1}, {ToolKind::Plan, 2}};
     for (const Case& c : cases) {
-        AppStateScope scope(c.tool, Language::Russian);
-        EXPECT_EQ(currentRules().firstFigureColumn, c.firstFigure);
+        const ToolContext context{c.tool, Language::Russian};
+        EXPECT_EQ(context.rules().firstFigureColumn, c.firstFigure);
         for (std::size_t column = 0; column < 4; ++column) {
-            EXPECT_EQ(reportCellText("12345", column),
+            EXPECT_EQ(reportCellText(context.rules(), context.language, "12345", column),
                       column >= c.firstFigure ? u"12 345" : u"12345")
                 << "column " << column;
         }
@@ -37,9 +37,11 @@ TEST(ReportFigures, SignsTheCardsThatHoldMoney) {
         {ToolKind::Plan, {u"1,500", u"1,500", u"1,500", u"1,500"}},
     };
     for (const Case& c : cases) {
-        AppStateScope scope(c.tool, Language::English);
+        const ToolContext context{c.tool, Language::English};
         for (std::size_t card = 0; card < 4; ++card) {
-            EXPECT_EQ(summaryValueText("1500", card), c.cards[card]) << "card " << card;
+            EXPECT_EQ(summaryValueText(context.rules(), context.language, "1500", card),
+                      c.cards[card])
+                << "card " << card;
         }
     }
 }

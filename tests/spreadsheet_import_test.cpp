@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app_state_scope.h"
 #include "document/tsv_reader.h"
 #include "text/text_table.h"
 #include "thrown_text.h"
+#include "tool_context.h"
 
 namespace {
 
@@ -120,25 +120,25 @@ TEST(SpreadsheetImport, DetectsEncodingSeparatorHeaderQuotingAndNumbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AppStateScope scope(c.tool, Language::English);
+        const ToolContext context{c.tool, Language::English};
         Document imported;
-        EXPECT_EQ(userMessageOf([&] {
-                      imported = importSpreadsheet({u"sheet.csv", c.sheet}, c.options);
-                  }),
+        EXPECT_EQ(context.messageOf([&] {
+            imported = importSpreadsheet(context.rules(), {u"sheet.csv", c.sheet}, c.options);
+        }),
                   u"(no failure)");
-        EXPECT_EQ(imported, TsvReader::parse(c.expectedTsv));
+        EXPECT_EQ(imported, TsvReader::parse(context.rules(), c.expectedTsv));
     }
 }
 
 TEST(SpreadsheetImport, ColumnsByTheirTitlesInAnyLanguageAndOrder) {
-    AppStateScope scope(ToolKind::Payments, Language::English);
+    const ToolContext payment{ToolKind::Payments, Language::English};
     const std::string invoices = "Invoice ID;Amount, ₸\nINV1;1000\nINV2;500\n";
     const std::string payments = "Invoice ID;Payment ID;Amount, ₸\nINV1;PAY1;1000\nINV2;PAY2;500\n";
-    EXPECT_EQ(importPayments({u"i.csv", invoices}, {u"p.csv", payments}, {}),
-              TsvReader::parse("I\tINV1\t1000\nI\tINV2\t500\nP\tPAY1\tINV1\t1000\n"
+    EXPECT_EQ(importPayments(payment.rules(), {u"i.csv", invoices}, {u"p.csv", payments}, {}),
+              TsvReader::parse(payment.rules(),
+                               "I\tINV1\t1000\nI\tINV2\t500\nP\tPAY1\tINV1\t1000\n"
                                "P\tPAY2\tINV2\t500\n"));
     // Russian titles with another case, spaces, ё and units, in another order.
-    AppStateScope stock(ToolKind::Stock, Language::English);
     const Case cases[] = {
         {"Russian titles in another order", ToolKind::Stock,
          "3\nцена за шт.;ТОВАР;остаток;Расход в день;Поставка, дней;В упаковке, шт.\n"
@@ -150,44 +150,47 @@ TEST(SpreadsheetImport, ColumnsByTheirTitlesInAnyLanguageAndOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AppStateScope tool(c.tool, Language::English);
+        const ToolContext context{c.tool, Language::English};
         Document imported;
-        EXPECT_EQ(userMessageOf([&] {
-                      imported = importSpreadsheet({u"sheet.csv", c.sheet}, c.options);
-                  }),
+        EXPECT_EQ(context.messageOf([&] {
+            imported = importSpreadsheet(context.rules(), {u"sheet.csv", c.sheet}, c.options);
+        }),
                   u"(no failure)");
-        EXPECT_EQ(imported, TsvReader::parse(c.expectedTsv));
+        EXPECT_EQ(imported, TsvReader::parse(context.rules(), c.expectedTsv));
     }
 }
 
 TEST(SpreadsheetImport, SaysWhenTheFallbackSafetyDaysAreKept) {
-    AppStateScope scope(ToolKind::Stock, Language::English);
+    const ToolRules& stock = rulesFor(ToolKind::Stock);
     const std::string rows = "Pens;1;1;3;12;150\n";
-    EXPECT_TRUE(importSheet({u"s.csv", rows}, {.fallbackSafetyDays = "4"}).keptSafetyDays);
-    EXPECT_FALSE(importSheet({u"s.csv", "3\n" + rows}, {.fallbackSafetyDays = "4"}).keptSafetyDays);
-    EXPECT_FALSE(importSheet({u"s.csv", rows}, {.safetyDays = "2", .fallbackSafetyDays = "4"})
-                     .keptSafetyDays);
+    EXPECT_TRUE(importSheet(stock, {u"s.csv", rows}, {.fallbackSafetyDays = "4"}).keptSafetyDays);
+    EXPECT_FALSE(
+        importSheet(stock, {u"s.csv", "3\n" + rows}, {.fallbackSafetyDays = "4"}).keptSafetyDays);
+    EXPECT_FALSE(
+        importSheet(stock, {u"s.csv", rows}, {.safetyDays = "2", .fallbackSafetyDays = "4"})
+            .keptSafetyDays);
 }
 
 TEST(SpreadsheetImport, PaymentsFromTwoSheets) {
-    AppStateScope scope(ToolKind::Payments, Language::English);
+    const ToolContext context{ToolKind::Payments, Language::English};
     const std::string invoices = "Invoice ID;Amount\n101;85 000\n102;48 000\n";
     const std::string payments = "\"Payment ID\",\"Invoice ID\",\"Amount\"\nP1,101,\"50,000\"\n";
-    EXPECT_EQ(importPayments({u"i.csv", invoices}, {u"p.csv", payments},
-                             {.decimalMark = DecimalMark::Period}),
-              TsvReader::parse("I\t101\t85000\nI\t102\t48000\nP\tP1\t101\t50000\n"));
-    EXPECT_EQ(userMessageOf([&] {
-                  importPayments({u"i.csv", "101;5;1\n"}, {u"p.csv", payments}, {});
-              }),
-              u"i.csv, row 1, column C\n" + text(appState.language, TextId::ImportExtraCell));
-    EXPECT_EQ(userMessageOf([&] {
-                  importPayments({u"i.csv", "\n"}, {u"p.csv", payments},
-                                 {.decimalMark = DecimalMark::Period});
-              }),
+    EXPECT_EQ(
+        importPayments(context.rules(), {u"i.csv", invoices}, {u"p.csv", payments},
+                       {.decimalMark = DecimalMark::Period}),
+        TsvReader::parse(context.rules(), "I\t101\t85000\nI\t102\t48000\nP\tP1\t101\t50000\n"));
+    EXPECT_EQ(context.messageOf([&] {
+        importPayments(context.rules(), {u"i.csv", "101;5;1\n"}, {u"p.csv", payments}, {});
+    }),
+              u"i.csv, row 1, column C\n" + text(context.language, TextId::ImportExtraCell));
+    EXPECT_EQ(context.messageOf([&] {
+        importPayments(context.rules(), {u"i.csv", "\n"}, {u"p.csv", payments},
+                       {.decimalMark = DecimalMark::Period});
+    }),
               u"i.csv\nAdd an invoice first.");
 }
 
-struct Refusal {
+struct RefusalCase {
     ToolKind tool;
     std::string sheet;
     std::u16string message;
@@ -213,7 +216,7 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
         for (int i = 0; i < 101; ++i) plan += "T" + std::to_string(i) + ";Task;1;\n";
         return plan;
     }();
-    const Refusal refusals[] = {
+    const RefusalCase refusals[] = {
         {ToolKind::Stock, "3\n" + products + "Pens;12,5;7;5;10;180\n",
          u"s.csv, row 3, column B “On hand”" + number},
         {ToolKind::Stock, "3\n\nPens;12;-7;5;10;180\n",
@@ -344,12 +347,12 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
         {ToolKind::Stock, "3\nТовар;Остаток;Расход;Срок;Упаковка;Цена за 1 шт.\nPens;1;1;3;12;1\n",
          u"s.csv, row 2, column F “Unit cost, ₸”" + number + titleDigits},
     };
-    for (const Refusal& r : refusals) {
+    for (const RefusalCase& r : refusals) {
         SCOPED_TRACE(r.sheet);
-        AppStateScope scope(r.tool, Language::English);
-        EXPECT_EQ(userMessageOf([&] {
-                      importSpreadsheet({u"s.csv", r.sheet}, r.options);
-                  }),
+        const ToolContext context{r.tool, Language::English};
+        EXPECT_EQ(context.messageOf([&] {
+            importSpreadsheet(context.rules(), {u"s.csv", r.sheet}, r.options);
+        }),
                   r.message);
     }
 }
@@ -366,8 +369,11 @@ TEST(SpreadsheetImport, RefusalsSpeakTheUsersLanguage) {
          u"бүтін санды енгізіңіз, мысалы 1 234 немесе 1 234,00."},
     };
     for (const auto& [language, message] : expected) {
-        AppStateScope scope(ToolKind::Stock, language);
-        EXPECT_EQ(userMessageOf([&] { importSpreadsheet({u"склад.csv", sheet}, {}); }), message);
+        const ToolContext context{ToolKind::Stock, language};
+        EXPECT_EQ(context.messageOf([&] {
+            importSpreadsheet(context.rules(), {u"склад.csv", sheet}, {});
+        }),
+                  message);
     }
 }
 

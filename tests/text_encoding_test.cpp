@@ -8,7 +8,13 @@
 
 #include "hex_bytes.h"
 #include "text/text_table.h"
-#include "thrown_text.h"
+#include "tool_context.h"
+
+namespace {
+
+const ToolContext english{ToolKind::Stock, Language::English};
+
+}  // namespace
 
 TEST(Utf8ToUtf16, RejectsEveryClassOfIllFormedSequence) {
     const std::string cases[] = {
@@ -31,8 +37,7 @@ TEST(Utf8ToUtf16, RejectsEveryClassOfIllFormedSequence) {
         // Truncated sequences, alone, at the end and followed by other text.
         "\xC3", "\xE2\x82", "\xF0\x9F\x98", "ok\xE2", "\xE2\x82z", "\xF0\x9F\x98z", "\xC3\x28"};
     for (const std::string& bytes : cases) {
-        EXPECT_EQ(userMessageOf([&] { utf8ToUtf16(bytes); }),
-                  text(appState.language, TextId::Invalid))
+        EXPECT_EQ(english.messageOf([&] { utf8ToUtf16(bytes); }), english.text(TextId::Invalid))
             << hexBytes(bytes);
     }
 }
@@ -87,10 +92,9 @@ TEST(Utf16ToUtf8, RejectsUnpairedSurrogates) {
         {0xDFFF},         {u'a', 0xD800},   {0xD800, u'a'},
         {0xDC00, 0xD800}, {0xD800, 0xD800}, {0xDFFF, u'a', 0xDC00},
     };
-    for (const std::u16string& units : cases) {
-        EXPECT_EQ(userMessageOf([&] { utf16ToUtf8(units); }),
-                  text(appState.language, TextId::Invalid))
-            << "units " << units.size();
+    for (const std::u16string& text : cases) {
+        EXPECT_EQ(english.messageOf([&] { utf16ToUtf8(text); }), english.text(TextId::Invalid))
+            << "units " << text.size();
     }
 }
 

@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app_state_scope.h"
 #include "document/user_message.h"
-#include "thrown_text.h"
+#include "tool_context.h"
 
 namespace {
 
@@ -211,9 +210,18 @@ TEST(TextTable, FormatPutsEachValueInAsItIs) {
     EXPECT_EQ(putValues<char>("option %1 given twice", {"-o"}), "option -o given twice");
 }
 
-TEST(TextTable, FailWithThrowsTheTextInTheCurrentLanguage) {
-    AppStateScope scope(ToolKind::Stock, Language::English);
-    EXPECT_EQ(userMessageOf([] { failWith(TextId::Limit); }), u"The table is full.");
+// A refusal is told in the language of the edge that catches it, and every
+// rule has its text.
+TEST(TextTable, RefusalsAreToldInTheLanguageOfTheEdge) {
+    const ToolContext english{ToolKind::Stock, Language::English};
+    const ToolContext kazakh{ToolKind::Stock, Language::Kazakh};
+    EXPECT_EQ(english.messageOf([] { failWith(RefusalRule::Limit); }), u"The table is full.");
+    EXPECT_EQ(kazakh.messageOf([] { failWith(RefusalRule::Limit); }), kazakh.text(TextId::Limit));
+    for (int rule = 0; rule <= static_cast<int>(RefusalRule::ClipboardBusy); ++rule) {
+        const Refusal refusal{
+            .rule = static_cast<RefusalRule>(rule), .table = 0, .column = 0, .otherColumn = 0};
+        EXPECT_FALSE(refusalText(refusal, ToolKind::Stock, Language::Russian).empty()) << rule;
+    }
 }
 
 }  // namespace

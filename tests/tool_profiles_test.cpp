@@ -142,7 +142,7 @@ TEST(ToolProfiles, CyrillicAndLatinA) {
     EXPECT_EQ(english.find(cyrillicA4), std::string::npos);
 }
 
-TEST(ToolProfiles, PerToolConstantsAndCurrentProfile) {
+TEST(ToolProfiles, PerToolConstantsAndProfiles) {
     EXPECT_EQ(toolId(ToolKind::Stock), "stock");
     EXPECT_EQ(toolId(ToolKind::Payments), "payments");
     EXPECT_EQ(toolId(ToolKind::Plan), "plan");
@@ -150,14 +150,8 @@ TEST(ToolProfiles, PerToolConstantsAndCurrentProfile) {
     EXPECT_EQ(windowClassName(ToolKind::Payments), u"AmbrelPayments");
     EXPECT_EQ(windowClassName(ToolKind::Plan), u"AmbrelPlan");
 
-    const AppState saved = appState;
-    appState.tool = ToolKind::Plan;
-    appState.language = Language::Kazakh;
-    EXPECT_EQ(&currentProfile(), &profileFor(ToolKind::Plan, Language::Kazakh));
-    EXPECT_EQ(currentProfile().windowTitle, u"Жобаларды жоспарлау");
-    appState.language = Language::English;
-    EXPECT_EQ(currentProfile().windowTitle, u"Project planner");
-    appState = saved;
+    EXPECT_EQ(profileFor(ToolKind::Plan, Language::Kazakh).windowTitle, u"Жобаларды жоспарлау");
+    EXPECT_EQ(profileFor(ToolKind::Plan, Language::English).windowTitle, u"Project planner");
 }
 
 // The rules record and the profile describe the same columns and cards.

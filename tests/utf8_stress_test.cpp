@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app_state_scope.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "hex_bytes.h"
 #include "text/text_table.h"
 #include "thrown_text.h"
+#include "tool_context.h"
 
 namespace {
 
@@ -122,13 +122,13 @@ std::vector<StressCase> stressCases() {
 }  // namespace
 
 TEST(Utf8Stress, ConversionAndRowCheckAgreeWithTheStandard) {
-    AppStateScope scope(ToolKind::Stock, Language::English);
-    const std::u16string invalid = text(appState.language, TextId::Invalid);
+    const ToolContext context{ToolKind::Stock, Language::English};
+    const std::u16string invalid = context.text(TextId::Invalid);
     for (const StressCase& stress : stressCases()) {
         SCOPED_TRACE(stress.label + ": " + hexBytes(stress.bytes));
         const std::u16string expected = stress.wellFormed ? u"(no failure)" : invalid;
-        EXPECT_EQ(userMessageOf([&] { utf8ToUtf16(stress.bytes); }), expected);
+        EXPECT_EQ(context.messageOf([&] { utf8ToUtf16(stress.bytes); }), expected);
         Row row{stress.bytes, "26", "8", "4", "5", "2400"};
-        EXPECT_EQ(userMessageOf([&] { checkRow(row, 0); }), expected);
+        EXPECT_EQ(context.messageOf([&] { checkRow(context.rules().tables[0], row); }), expected);
     }
 }

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app_state_scope.h"
 #include "document/report_builder.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "text/tool_profiles.h"
+#include "tool_context.h"
 
 namespace {
 
@@ -32,26 +32,26 @@ std::string csvLine(const std::vector<std::u16string>& texts) {
 TEST(TsvWriter, EverySampleRoundTrips) {
     for (const ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
         for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
-            AppStateScope scope(tool, language);
-            const std::string& sample = currentProfile().sampleTsv;
-            const Document document = TsvReader::parse(sample);
-            const std::string written = TsvWriter::write(document);
+            const ToolContext context{tool, language};
+            const std::string& sample = context.profile().sampleTsv;
+            const Document document = TsvReader::parse(context.rules(), sample);
+            const std::string written = TsvWriter::write(context.rules(), document);
             EXPECT_EQ(written, withCrLf(sample));
-            EXPECT_EQ(TsvReader::parse(written), document);
+            EXPECT_EQ(TsvReader::parse(context.rules(), written), document);
         }
     }
 }
 
 TEST(TsvWriter, WritesInvoicesFirstAndNormalizedPredecessors) {
-    AppStateScope scope(ToolKind::Payments, Language::English);
+    const ToolContext context{ToolKind::Payments, Language::English};
     const Document payments =
-        TsvReader::parse("P\tP1\t101\t5\nI\t101\t10\nP\tP2\t102\t6\nI\t102\t7\n");
-    EXPECT_EQ(TsvWriter::write(payments),
+        TsvReader::parse(context.rules(), "P\tP1\t101\t5\nI\t101\t10\nP\tP2\t102\t6\nI\t102\t7\n");
+    EXPECT_EQ(TsvWriter::write(context.rules(), payments),
               "I\t101\t10\r\nI\t102\t7\r\nP\tP1\t101\t5\r\nP\tP2\t102\t6\r\n");
 
-    appState.tool = ToolKind::Plan;
-    const Document plan = TsvReader::parse("A\tBrief\t2\t\nB\tDesign\t4\t A , C \n");
-    EXPECT_EQ(TsvWriter::write(plan), "A\tBrief\t2\t-\r\nB\tDesign\t4\tA,C\r\n");
+    const ToolRules& planRules = rulesFor(ToolKind::Plan);
+    const Document plan = TsvReader::parse(planRules, "A\tBrief\t2\t\nB\tDesign\t4\t A , C \n");
+    EXPECT_EQ(TsvWriter::write(planRules, plan), "A\tBrief\t2\t-\r\nB\tDesign\t4\tA,C\r\n");
 }
 
 TEST(CsvWriter, QuotesGuardsFormulasAndDoublesQuotes) {
@@ -61,11 +61,11 @@ TEST(CsvWriter, QuotesGuardsFormulasAndDoublesQuotes) {
 }
 
 TEST(CsvWriter, WritesHeaderRowsSummaryAndTotals) {
-    AppStateScope scope(ToolKind::Stock, Language::English);
+    const ToolContext context{ToolKind::Stock, Language::English};
     Report report;
     report.rows = {{"Pens", "56", "0", "0", "0"}};
     report.totals = {"0", "0", "0"};
-    EXPECT_EQ(CsvWriter::write(report),
+    EXPECT_EQ(CsvWriter::write(context.profile(), report),
               "\xEF\xBB\xBF\"Product\";\"Target units\";\"Packs\";\"Order units\";\"Cost, "
               "\xE2\x82\xB8\"\r\n"
               "\"Pens\";\"56\";\"0\";\"0\";\"0\"\r\n"
@@ -73,20 +73,20 @@ TEST(CsvWriter, WritesHeaderRowsSummaryAndTotals) {
               "\"Purchase cost\";\"Products to order\";\"Total units\"\r\n"
               "\"0\";\"0\";\"0\"\r\n");
 
-    const Report empty = buildReport(Document{});
-    const ToolProfile& profile = currentProfile();
-    EXPECT_EQ(CsvWriter::write(empty), "\xEF\xBB\xBF" + csvLine(profile.reportColumns) + "\r\n" +
-                                           csvLine(profile.summaryLabels) +
-                                           "\"0\";\"0\";\"0\"\r\n");
+    const Report empty = buildReport(context.rules(), Document{});
+    const ToolProfile& profile = context.profile();
+    EXPECT_EQ(CsvWriter::write(context.profile(), empty),
+              "\xEF\xBB\xBF" + csvLine(profile.reportColumns) + "\r\n" +
+                  csvLine(profile.summaryLabels) + "\"0\";\"0\";\"0\"\r\n");
 }
 
 TEST(CsvWriter, TitlesFollowTheLanguageAndDataStays) {
-    AppStateScope scope(ToolKind::Payments, Language::English);
-    const Report report = buildReport(TsvReader::parse(currentProfile().sampleTsv));
-    const std::string english = CsvWriter::write(report);
-    appState.language = Language::Kazakh;
-    const std::string kazakh = CsvWriter::write(report);
-    const ToolProfile& profile = currentProfile();
+    const ToolContext context{ToolKind::Payments, Language::English};
+    const Report report = buildReport(
+        context.rules(), TsvReader::parse(context.rules(), context.profile().sampleTsv));
+    const std::string english = CsvWriter::write(context.profile(), report);
+    const ToolProfile& profile = profileFor(ToolKind::Payments, Language::Kazakh);
+    const std::string kazakh = CsvWriter::write(profile, report);
     const std::string header = "\xEF\xBB\xBF" + csvLine(profile.reportColumns);
     ASSERT_TRUE(kazakh.starts_with(header));
     EXPECT_TRUE(kazakh.starts_with("\xEF\xBB\xBF\"\xD0\xA8\xD0\xBE\xD1\x82 \xE2\x84\x96\""));

@@ -121,8 +121,6 @@ const ToolProfile& profileFor(ToolKind tool, Language language) {
     return profileTable.at(static_cast<std::size_t>(tool) * 3 + static_cast<std::size_t>(language));
 }
 
-const ToolProfile& currentProfile() { return profileFor(appState.tool, appState.language); }
-
 std::string_view toolId(ToolKind tool) {
     static constexpr std::array<std::string_view, 3> ids = {"stock", "payments", "plan"};
     return ids.at(static_cast<std::size_t>(tool));

@@ -17,7 +17,6 @@ struct ToolProfile {
 };
 
 const ToolProfile& profileFor(ToolKind tool, Language language);
-const ToolProfile& currentProfile();
 std::string_view toolId(ToolKind tool);
 // The language's two-letter code: ru, kk or en.
 std::string_view languageId(Language language);

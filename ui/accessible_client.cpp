@@ -15,9 +15,9 @@ namespace {
 // system client object's answer.
 class ClientObject final : public IAccessible {
   public:
-    ClientObject(HWND window, IAccessible* system)
-        : window_(window), system_(system), elements_(PaintedElements()) {
-        for (HWND child = GetWindow(window, GW_CHILD); child;
+    ClientObject(const MainWindow& window, IAccessible* system)
+        : window_(window.handle), system_(system), elements_(PaintedElements(window)) {
+        for (HWND child = GetWindow(window.handle, GW_CHILD); child;
              child = GetWindow(child, GW_HWNDNEXT)) {
             children_.push_back(child);
         }
@@ -193,15 +193,15 @@ class ClientObject final : public IAccessible {
 
 }  // namespace
 
-LRESULT AnswerGetObject(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT AnswerGetObject(const MainWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     // The object id arrives as a 32-bit value in the wider parameter.
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
-        return DefWindowProcW(window, message, wParam, lParam);
+        return DefWindowProcW(window.handle, message, wParam, lParam);
     }
     IAccessible* system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+    if (FAILED(CreateStdAccessibleObject(window.handle, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&system)))) {
-        return DefWindowProcW(window, message, wParam, lParam);
+        return DefWindowProcW(window.handle, message, wParam, lParam);
     }
     auto* client = new ClientObject(window, system);
     const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, client);

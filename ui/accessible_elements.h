@@ -13,4 +13,4 @@ struct AccessibleElement {
     bool graphic = false;  // a timeline bar, not text
 };
 
-std::vector<AccessibleElement> PaintedElements();
+std::vector<AccessibleElement> PaintedElements(const MainWindow& window);

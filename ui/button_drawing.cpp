@@ -9,22 +9,22 @@ struct ButtonColors {
 
 namespace {
 
-bool IsAccentButton(int id) {
+bool IsAccentButton(int view, int id) {
     switch (id) {
         case CommandExport:
         case CommandAddRow:
             return true;
         case CommandShowPrimary:
-            return appState.view == 0;
+            return view == 0;
         case CommandShowSecondary:
-            return appState.view == 1;
+            return view == 1;
         default:
             return false;
     }
 }
 
-ButtonColors ColorsFor(int id, UINT state, const Palette& palette) {
-    bool accent = IsAccentButton(id);
+ButtonColors ColorsFor(int view, int id, UINT state, const Palette& palette) {
+    bool accent = IsAccentButton(view, id);
     ButtonColors colors{};
     if (state & ODS_DISABLED) {
         colors = {palette.disabledFill, palette.disabledText, palette.disabledBorder};
@@ -47,8 +47,9 @@ ButtonColors ColorsFor(int id, UINT state, const Palette& palette) {
 
 }  // namespace
 
-void DrawButton(const DRAWITEMSTRUCT& item, const Palette& palette) {
-    ButtonColors colors = ColorsFor(static_cast<int>(item.CtlID), item.itemState, palette);
+void DrawButton(const MainWindow& window, const DRAWITEMSTRUCT& item) {
+    ButtonColors colors = ColorsFor(window.session.view(), static_cast<int>(item.CtlID),
+                                    item.itemState, window.palette);
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
     FillColor(dc, rect, colors.border);
@@ -57,7 +58,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, const Palette& palette) {
 
     wchar_t caption[161] = {};
     GetWindowTextW(item.hwndItem, caption, 161);
-    HGDIOBJ previous = SelectObject(dc, Window.strongFont);
+    HGDIOBJ previous = SelectObject(dc, window.strongFont);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorRef(colors.text));
     DrawTextW(dc, caption, -1, &rect,
@@ -65,7 +66,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, const Palette& palette) {
     SelectObject(dc, previous);
 
     if (item.itemState & ODS_FOCUS) {
-        InflateRect(&rect, -Scale(3), -Scale(3));
+        InflateRect(&rect, -window.Scale(3), -window.Scale(3));
         DrawFocusRect(dc, &rect);
     }
 }

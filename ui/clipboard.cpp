@@ -3,22 +3,21 @@
 #include <cstring>
 #include <new>
 
-#include "text/text_table.h"
-#include "ui/main_window.h"
+#include "document/user_message.h"
 
 namespace {
 
 // Another program may hold the clipboard for a moment: a few short retries.
-void OpenClipboardOrFail() {
+void OpenClipboardOrFail(HWND owner) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (OpenClipboard(MainWindow)) return;
+        if (OpenClipboard(owner)) return;
         Sleep(10);
     }
-    throw text(appState.language, TextId::ClipboardBusy);
+    failWith(RefusalRule::ClipboardBusy);
 }
 
 struct ClipboardScope {
-    ClipboardScope() { OpenClipboardOrFail(); }
+    explicit ClipboardScope(HWND owner) { OpenClipboardOrFail(owner); }
     ~ClipboardScope() { CloseClipboard(); }
     ClipboardScope(const ClipboardScope&) = delete;
     ClipboardScope& operator=(const ClipboardScope&) = delete;
@@ -28,9 +27,9 @@ struct ClipboardScope {
 
 bool ClipboardHasText() { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; }
 
-std::u16string ClipboardText() {
+std::u16string ClipboardText(const MainWindow& window) {
     if (!ClipboardHasText()) return {};
-    ClipboardScope scope;
+    ClipboardScope scope(window.handle);
     HANDLE data = GetClipboardData(CF_UNICODETEXT);
     if (data == nullptr) return {};
     const auto* units = static_cast<const char16_t*>(GlobalLock(data));
@@ -46,7 +45,7 @@ std::u16string ClipboardText() {
     return std::u16string(units, length);
 }
 
-void PutOnClipboard(const std::u16string& text) {
+void PutOnClipboard(const MainWindow& window, const std::u16string& text) {
     const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     void* target = memory != nullptr ? GlobalLock(memory) : nullptr;
@@ -57,7 +56,7 @@ void PutOnClipboard(const std::u16string& text) {
     std::memcpy(target, text.c_str(), bytes);
     GlobalUnlock(memory);
     try {
-        ClipboardScope scope;
+        ClipboardScope scope(window.handle);
         EmptyClipboard();
         // On success the clipboard owns the memory.
         if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr) return;
@@ -66,5 +65,5 @@ void PutOnClipboard(const std::u16string& text) {
         throw;
     }
     GlobalFree(memory);
-    throw ::text(appState.language, TextId::ClipboardBusy);
+    failWith(RefusalRule::ClipboardBusy);
 }

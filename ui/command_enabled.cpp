@@ -1,17 +1,13 @@
 #include "ui/command_enabled.h"
 
-#include "document/edit_history.h"
-#include "document/tsv_reader.h"
-#include "model/document.h"
 #include "ui/clipboard.h"
-#include "ui/main_window.h"
 #include "ui/presentation.h"
-#include "ui/window_helpers.h"
 
-bool CommandEnabled(int id) {
-    const bool hasPrimary = !appState.document.primary.empty();
+bool CommandEnabled(const MainWindow& window, int id) {
+    const Session& session = window.session;
+    const bool hasPrimary = !session.document().primary.empty();
     // A button's command exists only in the tools that have the button.
-    const bool hasButton = ControlById(id) != nullptr;
+    const bool hasButton = window.Control(id) != nullptr;
     switch (id) {
         case CommandNew:
         case CommandOpen:
@@ -24,21 +20,21 @@ bool CommandEnabled(int id) {
         case CommandExport:
             return hasButton && hasPrimary;
         case CommandAddRow:
-            return hasButton && static_cast<int>(TableInView().size()) < rowLimit() &&
-                   (appState.view == 0 || hasPrimary);
+            return hasButton && TableInView(session).size() < session.rules().rowLimit &&
+                   (session.view() == 0 || hasPrimary);
         case CommandEditRow:
         case CommandDeleteRow:
-            return hasButton && SelectedRow() >= 0;
+            return hasButton && window.selectedRow() >= 0;
         case CommandCopyInput:
-            return !TableInView().empty();
+            return !TableInView(session).empty();
         case CommandCopyReport:
-            return !appState.report.rows.empty();
+            return !session.report().rows.empty();
         case CommandPaste:
             return ClipboardHasText();
         case CommandUndo:
-            return editHistory.canUndo();
+            return session.history().canUndo();
         case CommandRedo:
-            return editHistory.canRedo();
+            return session.history().canRedo();
         default:
             return false;
     }

@@ -4,8 +4,8 @@
 
 #include "ui/main_window.h"
 
-void OnCommand(int id, int notification);
-bool PromptUnsavedChanges();
+void OnCommand(MainWindow& window, int id, int notification);
+bool PromptUnsavedChanges(MainWindow& window);
 // A file dropped on the window opens as with Open TSV, when Open is allowed.
-void OpenDroppedFile(const std::u16string& path);
-void DeleteSelectedRow();
+void OpenDroppedFile(MainWindow& window, const std::u16string& path);
+void DeleteSelectedRow(MainWindow& window);

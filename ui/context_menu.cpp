@@ -13,10 +13,10 @@ namespace {
 
 // The item's text, then the name of its key after a tab, as Windows menus
 // show it; greyed out exactly when the command would do nothing.
-void AddItem(HMENU menu, int command, TextId label) {
-    std::u16string item = text(appState.language, label);
+void AddItem(const MainWindow& window, HMENU menu, int command, TextId label) {
+    std::u16string item = text(window.session.language(), label);
     if (const std::u16string key = ShortcutName(command); !key.empty()) item += u"\t" + key;
-    AppendMenuW(menu, MF_STRING | (CommandEnabled(command) ? MF_ENABLED : MF_GRAYED),
+    AppendMenuW(menu, MF_STRING | (CommandEnabled(window, command) ? MF_ENABLED : MF_GRAYED),
                 static_cast<UINT_PTR>(command), Wide(item));
 }
 
@@ -33,32 +33,32 @@ POINT KeyboardPosition(HWND list) {
 
 }  // namespace
 
-HMENU CreateContextMenu(int listId) {
+HMENU CreateContextMenu(const MainWindow& window, int listId) {
     HMENU menu = CreatePopupMenu();
     if (listId == ReportList) {
-        AddItem(menu, CommandCopyReport, TextId::MenuCopy);
+        AddItem(window, menu, CommandCopyReport, TextId::MenuCopy);
         return menu;
     }
-    AddItem(menu, CommandCopyInput, TextId::MenuCopy);
-    AddItem(menu, CommandPaste, TextId::MenuPaste);
+    AddItem(window, menu, CommandCopyInput, TextId::MenuCopy);
+    AddItem(window, menu, CommandPaste, TextId::MenuPaste);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AddItem(menu, CommandEditRow, TextId::Edit);
-    AddItem(menu, CommandDeleteRow, TextId::Delete);
+    AddItem(window, menu, CommandEditRow, TextId::Edit);
+    AddItem(window, menu, CommandDeleteRow, TextId::Delete);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AddItem(menu, CommandUndo, TextId::MenuUndo);
-    AddItem(menu, CommandRedo, TextId::MenuRedo);
+    AddItem(window, menu, CommandUndo, TextId::MenuUndo);
+    AddItem(window, menu, CommandRedo, TextId::MenuRedo);
     return menu;
 }
 
-void ShowContextMenu(HWND list, LPARAM position) {
+void ShowContextMenu(const MainWindow& window, HWND list, LPARAM position) {
     SetFocus(list);
     const POINT at = position == -1 ? KeyboardPosition(list)
                                     : POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
-    HMENU menu = CreateContextMenu(GetDlgCtrlID(list));
+    HMENU menu = CreateContextMenu(window, GetDlgCtrlID(list));
     const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
-                                      at.y, 0, MainWindow, nullptr);
+                                      at.y, 0, window.handle, nullptr);
     DestroyMenu(menu);
     // Queued like a double click, so the row editor does not open inside the
     // list's own message.
-    if (chosen != 0) PostMessageW(MainWindow, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+    if (chosen != 0) PostMessageW(window.handle, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
 }

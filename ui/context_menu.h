@@ -4,7 +4,7 @@
 
 // The menu of the list with that id, each item greyed out exactly when its
 // command would do nothing. The caller destroys it.
-HMENU CreateContextMenu(int listId);
+HMENU CreateContextMenu(const MainWindow& window, int listId);
 // Shows the list's menu at the screen position of WM_CONTEXTMENU (-1 from the
 // keyboard: below the selected row) and runs the chosen command.
-void ShowContextMenu(HWND list, LPARAM position);
+void ShowContextMenu(const MainWindow& window, HWND list, LPARAM position);

@@ -5,75 +5,74 @@
 #include <algorithm>
 #include <numeric>
 
-#include "document/loading.h"
 #include "model/tool_rules.h"
-#include "text/tool_profiles.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
 
-HFONT CreateUiFont(int size, int weight) {
+HFONT CreateUiFont(const MainWindow& window, int size, int weight) {
     // A negative height asks for the character height, not the cell height.
-    return CreateFontW(-Scale(size), 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    return CreateFontW(-window.Scale(size), 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
 }
 
 namespace {
 
-void CreateFonts() {
-    Window.bodyFont = CreateUiFont(15, FW_NORMAL);
-    Window.strongFont = CreateUiFont(15, FW_SEMIBOLD);
-    Window.smallFont = CreateUiFont(14, FW_NORMAL);
-    Window.titleFont = CreateUiFont(26, FW_BOLD);
-    Window.figureFont = CreateUiFont(23, FW_BOLD);
+void CreateFonts(MainWindow& window) {
+    window.bodyFont = CreateUiFont(window, 15, FW_NORMAL);
+    window.strongFont = CreateUiFont(window, 15, FW_SEMIBOLD);
+    window.smallFont = CreateUiFont(window, 14, FW_NORMAL);
+    window.titleFont = CreateUiFont(window, 26, FW_BOLD);
+    window.figureFont = CreateUiFont(window, 23, FW_BOLD);
 }
 
-void CreateLanguageBox() {
-    HWND box = CreateChild(MainWindow, L"ComboBox", LanguageBox,
+void CreateLanguageBox(MainWindow& window) {
+    HWND box = CreateChild(window, window.handle, L"ComboBox", LanguageBox,
                            CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, L"", 0);
     // Each language is named in itself, so these three never get translated.
     for (const wchar_t* name : {L"Русский", L"Қазақша", L"English"}) {
         ComboBox_AddString(box, name);
     }
-    ComboBox_SetCurSel(box, static_cast<int>(appState.language));
+    window.languageBox = LanguageComboBox(box);
+    window.languageBox.show(window.session.language());
 }
 
-void CreateCommandButtons() {
+void CreateCommandButtons(const MainWindow& window) {
+    const ToolRules& rules = window.session.rules();
     // Creation order is the Tab order.
     for (int id : commandButtons) {
         bool viewButton = id == CommandShowPrimary || id == CommandShowSecondary;
-        if (viewButton && currentRules().tables.size() < 2) continue;
-        if (id == CommandSafetyDays && !currentRules().safetyDays) continue;
-        CreateChild(MainWindow, L"BUTTON", id, BS_OWNERDRAW | WS_TABSTOP, L"", 0);
+        if (viewButton && rules.tables.size() < 2) continue;
+        if (id == CommandSafetyDays && !rules.safetyDays) continue;
+        CreateChild(window, window.handle, L"BUTTON", id, BS_OWNERDRAW | WS_TABSTOP, L"", 0);
     }
 }
 
 }  // namespace
 
-void CreateMainControls() {
-    CreateFonts();
-    CreateLanguageBox();
-    CreateCommandButtons();
+void CreateMainControls(MainWindow& window) {
+    CreateFonts(window);
+    CreateLanguageBox(window);
+    CreateCommandButtons(window);
     // The lists show no images; the 1-pixel-wide image list only sets the row height.
-    Window.listImages = ImageList_Create(1, Scale(27), ILC_COLOR32, 1, 1);
-    CreateTableList(InputList);
-    CreateTableList(ReportList);
-    installRefresh(Refresh);
-    installSelectionReader(SelectedRow);
-    loadDocument(currentProfile().sampleTsv, u"", true);
+    window.listImages = ImageList_Create(1, window.Scale(27), ILC_COLOR32, 1, 1);
+    window.inputList = ListViewControl(CreateTableList(window, InputList));
+    window.reportList = ListViewControl(CreateTableList(window, ReportList));
+    window.session.setObserver(&window);
+    window.session.loadSample();
 }
 
-HWND CreateTableList(int id) {
-    HWND list = CreateChild(MainWindow, WC_LISTVIEWW, id,
+HWND CreateTableList(const MainWindow& window, int id) {
+    HWND list = CreateChild(window, window.handle, WC_LISTVIEWW, id,
                             LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS |
                                 LVS_NOSORTHEADER | WS_TABSTOP,
                             L"", WS_EX_CLIENTEDGE);
     ListView_SetExtendedListViewStyle(list,
                                       LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP | LVS_EX_DOUBLEBUFFER);
     // Shared: the program, not the lists, destroys the image list at exit.
-    ListView_SetImageList(list, Window.listImages, LVSIL_SMALL);
+    ListView_SetImageList(list, window.listImages, LVSIL_SMALL);
     HWND header = ListView_GetHeader(list);
-    SetControlFont(header, Window.strongFont);
+    SetControlFont(header, window.strongFont);
     return list;
 }
 
@@ -99,7 +98,7 @@ bool HasColumns(HWND list, const std::vector<std::u16string>& headers) {
 
 // Columns that already have these headers stay: rebuilding them costs as
 // much under Wine as the rest of a refresh around the fill.
-void SetColumns(HWND list, const std::vector<std::u16string>& headers) {
+void SetColumns(const MainWindow& window, HWND list, const std::vector<std::u16string>& headers) {
     if (HasColumns(list, headers)) return;
     while (ListView_DeleteColumn(list, 0)) {
     }
@@ -107,19 +106,19 @@ void SetColumns(HWND list, const std::vector<std::u16string>& headers) {
         LVCOLUMNW column{};
         column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         column.fmt = LVCFMT_LEFT;
-        column.cx = Scale(140);
+        column.cx = window.Scale(140);
         column.pszText = const_cast<wchar_t*>(Wide(headers[i]));
         column.iSubItem = i;
         ListView_InsertColumn(list, i, &column);
     }
 }
 
-void FitColumns(HWND list, const std::vector<int>& weights) {
+void FitColumns(const MainWindow& window, HWND list, const std::vector<int>& weights) {
     RECT client{};
     GetClientRect(list, &client);
-    long long available = client.right - Scale(4);
+    long long available = client.right - window.Scale(4);
     int total = std::accumulate(weights.begin(), weights.end(), 0);
-    int floor = Scale(total);
+    int floor = window.Scale(total);
     if (available < floor) available = floor;  // the list then scrolls sideways
     for (int i = 0; i < static_cast<int>(weights.size()); ++i) {
         const auto width = static_cast<WORD>(available * weights[i] / total);
@@ -131,65 +130,57 @@ void FitColumns(HWND list, const std::vector<int>& weights) {
 
 namespace {
 
-void MoveControl(int id, int x, int y, int width, int height) {
+void MoveControl(const MainWindow& window, int id, int x, int y, int width, int height) {
     // Buttons the build does not have are simply absent.
-    if (HWND control = ControlById(id)) MoveScaled(control, x, y, width, height);
+    if (HWND control = window.Control(id)) MoveScaled(window, control, x, y, width, height);
 }
 
 // The height given includes the drop-down list, but the window rect has the
 // closed height: the box is in place when its left, top and width are.
-void MoveLanguageBox(int x, int y, int width, int height) {
-    HWND box = ControlById(LanguageBox);
+void MoveLanguageBox(const MainWindow& window, int x, int y, int width, int height) {
+    HWND box = window.languageBox.handle();
     RECT current{};
     GetWindowRect(box, &current);
-    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&current), 2);
-    if (current.left == Scale(x) && current.top == Scale(y) &&
-        current.right - current.left == Scale(width)) {
+    MapWindowPoints(nullptr, window.handle, reinterpret_cast<POINT*>(&current), 2);
+    if (current.left == window.Scale(x) && current.top == window.Scale(y) &&
+        current.right - current.left == window.Scale(width)) {
         return;
     }
-    MoveScaled(box, x, y, width, height);
+    MoveScaled(window, box, x, y, width, height);
 }
 
 }  // namespace
 
-void Layout() {
+void Layout(MainWindow& window) {
     RECT client{};
-    GetClientRect(MainWindow, &client);
-    int W = Window.layoutWidth = Unscale(client.right);
-    int H = Window.layoutHeight = Unscale(client.bottom);
+    GetClientRect(window.handle, &client);
+    int W = window.layoutWidth = window.Unscale(client.right);
+    int H = window.layoutHeight = window.Unscale(client.bottom);
 
-    MoveLanguageBox(W - 159, 27, 139, 170);
-    MoveControl(CommandNew, 20, 97, 101, 33);
-    MoveControl(CommandOpen, 129, 97, 141, 33);
-    MoveControl(CommandSave, 278, 97, 157, 33);
-    MoveControl(CommandExample, 443, 97, 100, 33);
-    MoveControl(CommandExport, W - 192, 97, 172, 33);
-    MoveControl(CommandAddRow, W - 408, 240, 134, 33);
-    MoveControl(CommandEditRow, W - 266, 240, 120, 33);
-    MoveControl(CommandDeleteRow, W - 138, 240, 118, 33);
-    MoveControl(CommandSafetyDays, 244, 240, 206, 33);
-    MoveControl(CommandShowPrimary, 20, 240, 170, 33);
-    MoveControl(CommandShowSecondary, 194, 240, 175, 33);
+    MoveLanguageBox(window, W - 159, 27, 139, 170);
+    MoveControl(window, CommandNew, 20, 97, 101, 33);
+    MoveControl(window, CommandOpen, 129, 97, 141, 33);
+    MoveControl(window, CommandSave, 278, 97, 157, 33);
+    MoveControl(window, CommandExample, 443, 97, 100, 33);
+    MoveControl(window, CommandExport, W - 192, 97, 172, 33);
+    MoveControl(window, CommandAddRow, W - 408, 240, 134, 33);
+    MoveControl(window, CommandEditRow, W - 266, 240, 120, 33);
+    MoveControl(window, CommandDeleteRow, W - 138, 240, 118, 33);
+    MoveControl(window, CommandSafetyDays, 244, 240, 206, 33);
+    MoveControl(window, CommandShowPrimary, 20, 240, 170, 33);
+    MoveControl(window, CommandShowSecondary, 194, 240, 175, 33);
 
     int half = (H - 325) / 2;
-    Window.reportTop = half + 294;
-    HWND input = ControlById(InputList);
-    HWND report = ControlById(ReportList);
-    MoveScaled(input, 20, 282, W - 40, std::max(half - 29, 72));
-    MoveScaled(report, 20, Window.reportTop, W - 40, std::max(H - Window.reportTop - 45, 72));
+    window.reportTop = half + 294;
+    HWND input = window.inputList.handle();
+    HWND report = window.reportList.handle();
+    MoveScaled(window, input, 20, 282, W - 40, std::max(half - 29, 72));
+    MoveScaled(window, report, 20, window.reportTop, W - 40,
+               std::max(H - window.reportTop - 45, 72));
 
-    const ToolRules& rules = currentRules();
-    FitColumns(input, rules.tables.at(static_cast<std::size_t>(appState.view)).columnWeights);
-    FitColumns(report, rules.reportColumnWeights);
-    InvalidateRect(MainWindow, nullptr, FALSE);
-}
-
-void ReleaseControlResources() {
-    ImageList_Destroy(Window.listImages);
-    Window.listImages = nullptr;
-    for (HFONT* font : {&Window.bodyFont, &Window.strongFont, &Window.smallFont, &Window.titleFont,
-                        &Window.figureFont}) {
-        DeleteObject(*font);
-        *font = nullptr;
-    }
+    const ToolRules& rules = window.session.rules();
+    FitColumns(window, input,
+               rules.tables.at(static_cast<std::size_t>(window.session.view())).columnWeights);
+    FitColumns(window, report, rules.reportColumnWeights);
+    InvalidateRect(window.handle, nullptr, FALSE);
 }

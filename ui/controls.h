@@ -5,12 +5,10 @@
 
 #include "ui/main_window.h"
 
-HFONT CreateUiFont(int size, int weight);
+HFONT CreateUiFont(const MainWindow& window, int size, int weight);
 // Everything WM_CREATE builds, ending with the sample document on show.
-void CreateMainControls();
-HWND CreateTableList(int id);
-void SetColumns(HWND list, const std::vector<std::u16string>& headers);
-void FitColumns(HWND list, const std::vector<int>& weights);
-void Layout();
-// Deletes the fonts and the image list, once the window is gone.
-void ReleaseControlResources();
+void CreateMainControls(MainWindow& window);
+HWND CreateTableList(const MainWindow& window, int id);
+void SetColumns(const MainWindow& window, HWND list, const std::vector<std::u16string>& headers);
+void FitColumns(const MainWindow& window, HWND list, const std::vector<int>& weights);
+void Layout(MainWindow& window);

@@ -1,6 +1,7 @@
 #include "ui/decimal_mark_question.h"
 
 #include "document/text_encoding.h"
+#include "document/user_message.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/window_helpers.h"
@@ -29,7 +30,9 @@ LRESULT CALLBACK NameButtons(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-std::optional<DecimalMark> AskDecimalMark(const UnsettledDecimalMark& unsettled) {
+std::optional<DecimalMark> AskDecimalMark(const MainWindow& window,
+                                          const UnsettledDecimalMark& unsettled) {
+    const Session& session = window.session;
     // Yes reads the cell's mark as grouping ("2 000"), No as the decimal mark ("2").
     const NumberReadings& readings = unsettled.readings;
     const DecimalMark groupingFirst =
@@ -40,10 +43,11 @@ std::optional<DecimalMark> AskDecimalMark(const UnsettledDecimalMark& unsettled)
     names.hook = SetWindowsHookExW(WH_CBT, NameButtons, nullptr, GetCurrentThreadId());
     pendingNames = &names;
     const std::u16string question =
-        unsettled.place + u"\n" +
-        format(appState.language, TextId::DecimalMarkQuestion, {utf8ToUtf16(unsettled.shown)});
-    const int answer = MessageBoxW(MainWindow, Wide(question), Wide(currentProfile().windowTitle),
-                                   MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
+        refusalPlace(unsettled.refusal, session.tool(), session.language()) + u"\n" +
+        format(session.language(), TextId::DecimalMarkQuestion, {utf8ToUtf16(unsettled.shown)});
+    const int answer =
+        MessageBoxW(window.handle, Wide(question), Wide(session.profile().windowTitle),
+                    MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
     if (pendingNames != nullptr) {
         UnhookWindowsHookEx(names.hook);
         pendingNames = nullptr;

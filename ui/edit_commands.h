@@ -4,4 +4,4 @@
 
 // Runs the command, which the caller found enabled; ignored while a modal
 // dialog or message box is open.
-void RunEditCommand(int id);
+void RunEditCommand(MainWindow& window, int id);

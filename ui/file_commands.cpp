@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "document/file_store.h"
-#include "document/loading.h"
 #include "document/spreadsheet_import.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
@@ -36,9 +35,9 @@ constexpr DWORD saveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANG
                             OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
 static_assert(openFlags == 0x208180C && saveFlags == 0x208080E);
 
-std::u16string suggestedName(bool forCsv) {
-    if (!forCsv && !appState.path.empty()) return appState.path;
-    return utf8ToUtf16(toolId(appState.tool)) + (forCsv ? u"-report.csv" : u".tsv");
+std::u16string suggestedName(const Session& session, bool forCsv) {
+    if (!forCsv && !session.path().empty()) return session.path();
+    return utf8ToUtf16(toolId(session.tool())) + (forCsv ? u"-report.csv" : u".tsv");
 }
 
 // "Label (*.ext)", NUL, "*.ext", NUL for each type, then a NUL.
@@ -51,33 +50,36 @@ void addFileType(std::u16string& filter, const std::u16string& label,
 }
 
 // The open dialog offers the files a spreadsheet saves after the TSV files.
-std::u16string fileFilter(bool forSave, bool forCsv, const std::u16string& extension) {
+std::u16string fileFilter(Language language, bool forSave, bool forCsv,
+                          const std::u16string& extension) {
     std::u16string filter;
-    addFileType(filter, text(appState.language, forCsv ? TextId::CsvType : TextId::DataType),
+    addFileType(filter, text(language, forCsv ? TextId::CsvType : TextId::DataType),
                 u"*." + extension);
-    if (!forSave)
-        addFileType(filter, text(appState.language, TextId::SpreadsheetType), u"*.csv;*.txt");
+    if (!forSave) {
+        addFileType(filter, text(language, TextId::SpreadsheetType), u"*.csv;*.txt");
+    }
     filter += u'\0';
     return filter;
 }
 
 }  // namespace
 
-std::u16string chooseFile(bool forSave, bool forCsv) {
+std::u16string chooseFile(const MainWindow& window, bool forSave, bool forCsv) {
+    const Language language = window.session.language();
     std::vector<char16_t> name(nameBufferUnits, u'\0');
     if (forSave) {
-        const std::u16string suggested = suggestedName(forCsv);
+        const std::u16string suggested = suggestedName(window.session, forCsv);
         std::copy_n(suggested.begin(), std::min<std::size_t>(suggested.size(), name.size() - 1),
                     name.begin());
     }
     const std::u16string extension = forCsv ? u"csv" : u"tsv";
-    const std::u16string filter = fileFilter(forSave, forCsv, extension);
+    const std::u16string filter = fileFilter(language, forSave, forCsv, extension);
     const std::u16string title =
-        text(appState.language, forSave ? (forCsv ? TextId::Export : TextId::Save) : TextId::Open);
+        text(language, forSave ? (forCsv ? TextId::Export : TextId::Save) : TextId::Open);
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = MainWindow;
+    dialog.hwndOwner = window.handle;
     dialog.lpstrFilter = Wide(filter);
     dialog.lpstrFile = reinterpret_cast<wchar_t*>(name.data());
     dialog.nMaxFile = nameBufferUnits;
@@ -87,54 +89,54 @@ std::u16string chooseFile(bool forSave, bool forCsv) {
 
     const BOOL chosen = forSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     if (chosen) return std::u16string(name.data());
-    if (CommDlgExtendedError() != 0) failWith(forSave ? TextId::Write : TextId::Read);
+    if (CommDlgExtendedError() != 0) failWith(forSave ? RefusalRule::Write : RefusalRule::Read);
     return {};
 }
 
-void openTsv() {
-    const std::u16string path = chooseFile(false, false);
-    if (!path.empty()) openFile(path);
+void openTsv(MainWindow& window) {
+    const std::u16string path = chooseFile(window, false, false);
+    if (!path.empty()) openFile(window, path);
 }
 
-void openFile(const std::u16string& path) {
+void openFile(MainWindow& window, const std::u16string& path) {
+    Session& session = window.session;
     const std::string bytes = FileStore::readAll(path);
     // A .tsv is the tools' own file and keeps the TSV reader's messages;
     // any other file is a sheet for the importer.
     if (endsWithExtension(path, u".tsv")) {
-        loadDocument(bytes, path, false);
+        session.load(bytes, path, false);
         return;
     }
     // Stock keeps the current safety days when the sheet has none.
     ImportOptions options;
-    options.fallbackSafetyDays = appState.document.safetyDays;
+    options.fallbackSafetyDays = session.document().safetyDays;
     const std::u16string name = fileNameOf(path);
     const std::optional<ImportedSheet> imported =
-        ReadAskingDecimalMark([&](std::optional<DecimalMark> mark) {
+        ReadAskingDecimalMark(window, [&](std::optional<DecimalMark> mark) {
             options.decimalMark = mark;
-            return importSheet({name, bytes}, options);
+            return importSheet(session.rules(), {name, bytes}, options);
         });
-    if (imported) loadImportedDocument(imported->document, name, imported->keptSafetyDays);
+    if (imported) session.import(imported->document, name, imported->keptSafetyDays);
 }
 
-bool saveOrExport(bool asCsv) {
-    if (appState.document.primary.empty()) return false;
-    const std::u16string path = chooseFile(true, asCsv);
+bool saveOrExport(MainWindow& window, bool asCsv) {
+    Session& session = window.session;
+    if (session.document().primary.empty()) return false;
+    const std::u16string path = chooseFile(window, true, asCsv);
     if (path.empty()) return false;
     // The dialog appends the extension to a bare name, so this only refuses
     // names typed with another extension.
-    if (!endsWithExtension(path, asCsv ? u".csv" : u".tsv")) failWith(TextId::Write);
+    if (!endsWithExtension(path, asCsv ? u".csv" : u".tsv")) failWith(RefusalRule::Write);
 
-    const std::string bytes =
-        asCsv ? CsvWriter::write(appState.report) : TsvWriter::write(appState.document);
+    const std::string bytes = asCsv ? CsvWriter::write(session.profile(), session.report())
+                                    : TsvWriter::write(session.rules(), session.document());
     FileStore::saveAtomically(path, bytes);
-    if (!asCsv) {
-        appState.path = path;
-        appState.dirty = false;
-        appState.sample = false;
-        UpdateTitle();
+    if (asCsv) {
+        session.noteExported(path);
+    } else {
+        session.markSaved(path);
+        UpdateTitle(window);
     }
-    appState.status = text(appState.language, TextId::Saved) + detailSeparator + fileNameOf(path);
-    if (!asCsv) markSavedPoint();
-    InvalidateRect(MainWindow, nullptr, FALSE);
+    InvalidateRect(window.handle, nullptr, FALSE);
     return true;
 }

@@ -6,11 +6,12 @@
 #include "ui/painting.h"
 #include "ui/window_helpers.h"
 
-RECT TimelineTrack(HWND list, int row) {
+RECT TimelineTrack(const MainWindow& window, HWND list, int row) {
     RECT cell{};
     ListView_GetSubItemRect(list, row, 5, LVIR_BOUNDS, &cell);
-    return RECT{cell.left + Scale(timelineInsetX), cell.top + Scale(timelineInsetY),
-                cell.right - Scale(timelineInsetX), cell.bottom - Scale(timelineInsetY)};
+    return RECT{cell.left + window.Scale(timelineInsetX), cell.top + window.Scale(timelineInsetY),
+                cell.right - window.Scale(timelineInsetX),
+                cell.bottom - window.Scale(timelineInsetY)};
 }
 
 namespace {
@@ -20,17 +21,19 @@ Rgb RowBackground(std::size_t item, const Palette& palette) {
 }
 
 // The plan report's timeline column.
-void DrawTimelineCell(HDC dc, HWND list, int row, const Palette& palette) {
+void DrawTimelineCell(const MainWindow& window, HDC dc, HWND list, int row) {
+    const Palette& palette = window.palette;
     RECT cell{};
     ListView_GetSubItemRect(list, row, 5, LVIR_BOUNDS, &cell);
     FillColor(dc, cell, RowBackground(row, palette));
 
-    const RECT track = TimelineTrack(list, row);
+    const RECT track = TimelineTrack(window, list, row);
     if (track.left >= track.right || track.top >= track.bottom) return;
     FillColor(dc, track, palette.timelineTrack);
 
-    std::optional<TimelineBar> bar = timelineBar(
-        appState.report.rows[row], appState.report.totals.at(0), track.right - track.left);
+    std::optional<TimelineBar> bar =
+        timelineBar(window.session.report().rows[row], window.session.report().totals.at(0),
+                    track.right - track.left);
     if (!bar) return;
     RECT drawn{track.left + bar->left, track.top, track.left + bar->right, track.bottom};
     const Rgb color = bar->critical ? palette.criticalBar : palette.slackBar;
@@ -46,7 +49,8 @@ void DrawTimelineCell(HDC dc, HWND list, int row, const Palette& palette) {
 
 }  // namespace
 
-LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw, const Palette& palette) {
+LRESULT OnListCustomDraw(const MainWindow& window, NMLVCUSTOMDRAW& draw) {
+    const Palette& palette = window.palette;
     DWORD stage = draw.nmcd.dwDrawStage;
     if (stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
     std::size_t item = draw.nmcd.dwItemSpec;
@@ -58,11 +62,11 @@ LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw, const Palette& palette) {
     }
     if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
     if (stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
-        bool timeline = appState.tool == ToolKind::Plan &&
+        bool timeline = window.session.tool() == ToolKind::Plan &&
                         draw.nmcd.hdr.idFrom == static_cast<UINT_PTR>(ReportList) &&
-                        draw.iSubItem == 5 && item < appState.report.rows.size();
+                        draw.iSubItem == 5 && item < window.session.report().rows.size();
         if (!timeline) return CDRF_DODEFAULT;
-        DrawTimelineCell(draw.nmcd.hdc, draw.nmcd.hdr.hwndFrom, static_cast<int>(item), palette);
+        DrawTimelineCell(window, draw.nmcd.hdc, draw.nmcd.hdr.hwndFrom, static_cast<int>(item));
         return CDRF_SKIPDEFAULT;
     }
     return CDRF_DODEFAULT;

@@ -1,4 +1,14 @@
 #include "ui/main_window.h"
 
-HWND MainWindow = nullptr;
-MainWindowState Window;
+#include "ui/presentation.h"
+
+MainWindow::~MainWindow() {
+    ImageList_Destroy(listImages);
+    for (HFONT font : {bodyFont, strongFont, smallFont, titleFont, figureFont}) DeleteObject(font);
+}
+
+void MainWindow::refresh(int selectRow) { Refresh(*this, selectRow); }
+
+MainWindow* MainWindowOf(HWND window) {
+    return reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}

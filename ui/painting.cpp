@@ -18,19 +18,20 @@ void FillColor(HDC dc, const RECT& rect, Rgb color) {
 namespace {
 
 // Edges, not sizes, are scaled, so adjacent boxes meet without gaps.
-RECT ScaledRect(int x, int y, int width, int height) {
-    return RECT{Scale(x), Scale(y), Scale(x + width), Scale(y + height)};
+RECT ScaledRect(const MainWindow& window, int x, int y, int width, int height) {
+    return RECT{window.Scale(x), window.Scale(y), window.Scale(x + width),
+                window.Scale(y + height)};
 }
 
 }  // namespace
 
-void FillBox(HDC dc, int x, int y, int width, int height, Rgb color) {
-    FillColor(dc, ScaledRect(x, y, width, height), color);
+void FillBox(const MainWindow& window, HDC dc, int x, int y, int width, int height, Rgb color) {
+    FillColor(dc, ScaledRect(window, x, y, width, height), color);
 }
 
-void DrawLabel(HDC dc, const std::u16string& text, int x, int y, int width, int height, HFONT font,
-               Rgb color, UINT extraFormat) {
-    RECT rect = ScaledRect(x, y, width, height);
+void DrawLabel(const MainWindow& window, HDC dc, const std::u16string& text, int x, int y,
+               int width, int height, HFONT font, Rgb color, UINT extraFormat) {
+    RECT rect = ScaledRect(window, x, y, width, height);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorRef(color));
     HGDIOBJ previous = SelectObject(dc, font);
@@ -48,80 +49,85 @@ Box CardBox(int k, int n, int W) {
     return {left + 20, 155, slot - 8, 72};
 }
 
-std::u16string CardValue(int k) {
-    if (appState.document.primary.empty() || k >= static_cast<int>(appState.report.totals.size())) {
+std::u16string CardValue(const MainWindow& window, int k) {
+    if (window.session.document().primary.empty() ||
+        k >= static_cast<int>(window.session.report().totals.size())) {
         return u"\u2014";
     }
-    return summaryValueText(appState.report.totals[k], k);
+    return summaryValueText(window.session.rules(), window.session.language(),
+                            window.session.report().totals[k], k);
 }
 
 namespace {
 
-void PaintHeader(HDC dc, int W, const Palette& palette) {
-    const ToolProfile& profile = currentProfile();
-    FillBox(dc, 0, 0, W + 2, 86, palette.band);
-    DrawIconEx(dc, Scale(21), Scale(18), Window.largeIcon, Scale(50), Scale(50), 0, nullptr,
-               DI_NORMAL);
-    DrawLabel(dc, profile.windowTitle, 84, 9, W - 282, 38, Window.titleFont, palette.bandTitle, 0);
+void PaintHeader(const MainWindow& window, HDC dc, int W, const Palette& palette) {
+    const ToolProfile& profile = window.session.profile();
+    FillBox(window, dc, 0, 0, W + 2, 86, palette.band);
+    DrawIconEx(dc, window.Scale(21), window.Scale(18), window.program.largeIcon, window.Scale(50),
+               window.Scale(50), 0, nullptr, DI_NORMAL);
+    DrawLabel(window, dc, profile.windowTitle, 84, 9, W - 282, 38, window.titleFont,
+              palette.bandTitle, 0);
     const Box hint = HeaderHintBox(W);
-    DrawLabel(dc, toolHint(appState.tool, appState.language), hint.x, hint.y, hint.width,
-              hint.height, Window.smallFont, palette.headerHint, 0);
-    FillBox(dc, 0, 86, W + 2, 56, palette.strip);
-    FillBox(dc, 0, 141, W + 2, 1, palette.rule);
+    DrawLabel(window, dc, toolHint(window.session.tool(), window.session.language()), hint.x,
+              hint.y, hint.width, hint.height, window.smallFont, palette.headerHint, 0);
+    FillBox(window, dc, 0, 86, W + 2, 56, palette.strip);
+    FillBox(window, dc, 0, 141, W + 2, 1, palette.rule);
 }
 
-void PaintCards(HDC dc, int W, const Palette& palette) {
-    const ToolProfile& profile = currentProfile();
+void PaintCards(const MainWindow& window, HDC dc, int W, const Palette& palette) {
+    const ToolProfile& profile = window.session.profile();
     int n = static_cast<int>(profile.summaryLabels.size());
     for (int k = 0; k < n; ++k) {
         const Box card = CardBox(k, n, W);
-        FillBox(dc, card.x, card.y, card.width, card.height, palette.cardFill);
-        FillBox(dc, card.x, card.y, 4, card.height,
+        FillBox(window, dc, card.x, card.y, card.width, card.height, palette.cardFill);
+        FillBox(window, dc, card.x, card.y, 4, card.height,
                 k == 0 ? palette.firstCardBar : palette.cardBar);
-        DrawLabel(dc, profile.summaryLabels[k], card.x + 15, 161, card.width - 23, 21,
-                  Window.smallFont, palette.cardLabel, 0);
-        const std::u16string value = CardValue(k);
-        HFONT font = value.size() > 17 ? Window.strongFont : Window.figureFont;
-        DrawLabel(dc, value, card.x + 14, 181, card.width - 20, 39, font, palette.cardValue, 0);
+        DrawLabel(window, dc, profile.summaryLabels[k], card.x + 15, 161, card.width - 23, 21,
+                  window.smallFont, palette.cardLabel, 0);
+        const std::u16string value = CardValue(window, k);
+        HFONT font = value.size() > 17 ? window.strongFont : window.figureFont;
+        DrawLabel(window, dc, value, card.x + 14, 181, card.width - 20, 39, font, palette.cardValue,
+                  0);
     }
 }
 
-void PaintCaptions(HDC dc, int W, const Palette& palette) {
-    const ToolProfile& profile = currentProfile();
+void PaintCaptions(const MainWindow& window, HDC dc, int W, const Palette& palette) {
+    const ToolProfile& profile = window.session.profile();
     // With two tables their view buttons carry the captions.
-    if (currentRules().tables.size() < 2) {
+    if (window.session.rules().tables.size() < 2) {
         std::u16string caption =
             profile.tableTitles[0] + detailSeparator +
-            formatDecimal(static_cast<std::uint64_t>(appState.document.primary.size()));
-        DrawLabel(dc, caption, 20, 236, 259, 39, Window.strongFont, palette.caption, 0);
+            formatDecimal(static_cast<std::uint64_t>(window.session.document().primary.size()));
+        DrawLabel(window, dc, caption, 20, 236, 259, 39, window.strongFont, palette.caption, 0);
     }
-    DrawLabel(dc, profile.reportTitle, 20, Window.reportTop - 40, W / 3, 38, Window.strongFont,
-              palette.caption, 0);
-    if (appState.tool == ToolKind::Plan) {
-        DrawLabel(dc, text(appState.language, TextId::CriticalKey), W / 3 + 23,
-                  Window.reportTop - 40, W - W / 3 - 44, 38, Window.smallFont, palette.legend,
+    DrawLabel(window, dc, profile.reportTitle, 20, window.reportTop - 40, W / 3, 38,
+              window.strongFont, palette.caption, 0);
+    if (window.session.tool() == ToolKind::Plan) {
+        DrawLabel(window, dc, text(window.session.language(), TextId::CriticalKey), W / 3 + 23,
+                  window.reportTop - 40, W - W / 3 - 44, 38, window.smallFont, palette.legend,
                   DT_RIGHT);
     }
 }
 
-void PaintStatus(HDC dc, int W, int H, const Palette& palette) {
-    FillBox(dc, 0, H - 34, W + 2, 34, palette.band);
-    const std::u16string& status = appState.document.primary.empty()
-                                       ? text(appState.language, TextId::Empty)
-                                       : appState.status;
-    DrawLabel(dc, status, 20, H - 34, W / 2 + 80, 34, Window.smallFont,
-              appState.dirty ? palette.unsavedStatus : palette.statusText, 0);
-    DrawLabel(dc, text(appState.language, TextId::TableHint), W / 2 + 100, H - 34, W / 2 - 121, 34,
-              Window.smallFont, palette.statusHint, DT_RIGHT);
+void PaintStatus(const MainWindow& window, HDC dc, int W, int H, const Palette& palette) {
+    FillBox(window, dc, 0, H - 34, W + 2, 34, palette.band);
+    const std::u16string& status = window.session.document().primary.empty()
+                                       ? text(window.session.language(), TextId::Empty)
+                                       : window.session.status();
+    DrawLabel(window, dc, status, 20, H - 34, W / 2 + 80, 34, window.smallFont,
+              window.session.dirty() ? palette.unsavedStatus : palette.statusText, 0);
+    DrawLabel(window, dc, text(window.session.language(), TextId::TableHint), W / 2 + 100, H - 34,
+              W / 2 - 121, 34, window.smallFont, palette.statusHint, DT_RIGHT);
 }
 
 }  // namespace
 
-void Paint(HDC dc, const Palette& palette) {
-    int W = Window.layoutWidth, H = Window.layoutHeight;
-    FillBox(dc, 0, 0, W + 2, H + 2, palette.background);
-    PaintHeader(dc, W, palette);
-    PaintCards(dc, W, palette);
-    PaintCaptions(dc, W, palette);
-    PaintStatus(dc, W, H, palette);
+void Paint(const MainWindow& window, HDC dc) {
+    const Palette& palette = window.palette;
+    int W = window.layoutWidth, H = window.layoutHeight;
+    FillBox(window, dc, 0, 0, W + 2, H + 2, palette.background);
+    PaintHeader(window, dc, W, palette);
+    PaintCards(window, dc, W, palette);
+    PaintCaptions(window, dc, W, palette);
+    PaintStatus(window, dc, W, H, palette);
 }

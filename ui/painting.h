@@ -1,11 +1,11 @@
 #pragma once
-// Everything the main window draws itself.
+// Everything the main window draws itself, in its palette.
 #include <string>
 
 #include "document/window_colors.h"
 #include "ui/main_window.h"
 
-void Paint(HDC dc, const Palette& palette);
+void Paint(const MainWindow& window, HDC dc);
 
 // A painted box in 96-DPI units.
 struct Box {
@@ -15,12 +15,12 @@ struct Box {
 Box HeaderHintBox(int W);
 Box CardBox(int k, int n, int W);
 // What card k shows: its total, or a dash while the table is empty.
-std::u16string CardValue(int k);
+std::u16string CardValue(const MainWindow& window, int k);
 // The plan report row's timeline track, in the list's client pixels.
-RECT TimelineTrack(HWND list, int row);
+RECT TimelineTrack(const MainWindow& window, HWND list, int row);
 void FillColor(HDC dc, const RECT& rect, Rgb color);
-void FillBox(HDC dc, int x, int y, int width, int height, Rgb color);
-void DrawLabel(HDC dc, const std::u16string& text, int x, int y, int width, int height, HFONT font,
-               Rgb color, UINT extraFormat);
-void DrawButton(const DRAWITEMSTRUCT& item, const Palette& palette);
-LRESULT OnListCustomDraw(NMLVCUSTOMDRAW& draw, const Palette& palette);
+void FillBox(const MainWindow& window, HDC dc, int x, int y, int width, int height, Rgb color);
+void DrawLabel(const MainWindow& window, HDC dc, const std::u16string& text, int x, int y,
+               int width, int height, HFONT font, Rgb color, UINT extraFormat);
+void DrawButton(const MainWindow& window, const DRAWITEMSTRUCT& item);
+LRESULT OnListCustomDraw(const MainWindow& window, NMLVCUSTOMDRAW& draw);

@@ -14,7 +14,9 @@
 #include "ui/controls.h"
 #include "ui/window_helpers.h"
 
-const Table& TableInView() { return tableAt(appState.document, appState.view); }
+const Table& TableInView(const Session& session) {
+    return tableAt(session.document(), session.view());
+}
 
 namespace {
 
@@ -22,43 +24,41 @@ std::u16string Count(const Table& table) {
     return formatDecimal(static_cast<std::uint64_t>(table.size()));
 }
 
-void SetCaption(int id, const std::u16string& text) {
-    if (HWND button = ControlById(id)) SetTextIfChanged(button, text);
+void SetCaption(const MainWindow& window, int id, const std::u16string& text) {
+    if (HWND button = window.Control(id)) SetTextIfChanged(button, text);
 }
 
-void SetButtonCaptions() {
-    const ToolProfile& profile = currentProfile();
-    SetCaption(CommandNew, text(appState.language, TextId::New));
-    SetCaption(CommandOpen, text(appState.language, TextId::Open));
-    SetCaption(CommandSave, text(appState.language, TextId::Save));
-    SetCaption(CommandExample, text(appState.language, TextId::Demo));
-    SetCaption(CommandExport, text(appState.language, TextId::Export));
-    SetCaption(CommandEditRow, text(appState.language, TextId::Edit));
-    SetCaption(CommandDeleteRow, text(appState.language, TextId::Delete));
-    SetCaption(CommandAddRow, u"+  " + text(appState.language, TextId::Add));
-    if (currentRules().safetyDays) {
-        SetCaption(CommandSafetyDays, text(appState.language, TextId::Safety) + detailSeparator +
-                                          utf8ToUtf16(appState.document.safetyDays));
+void SetButtonCaptions(const MainWindow& window) {
+    const Session& session = window.session;
+    const Language language = session.language();
+    const ToolProfile& profile = session.profile();
+    const Document& document = session.document();
+    SetCaption(window, CommandNew, text(language, TextId::New));
+    SetCaption(window, CommandOpen, text(language, TextId::Open));
+    SetCaption(window, CommandSave, text(language, TextId::Save));
+    SetCaption(window, CommandExample, text(language, TextId::Demo));
+    SetCaption(window, CommandExport, text(language, TextId::Export));
+    SetCaption(window, CommandEditRow, text(language, TextId::Edit));
+    SetCaption(window, CommandDeleteRow, text(language, TextId::Delete));
+    SetCaption(window, CommandAddRow, u"+  " + text(language, TextId::Add));
+    if (session.rules().safetyDays) {
+        SetCaption(
+            window, CommandSafetyDays,
+            text(language, TextId::Safety) + detailSeparator + utf8ToUtf16(document.safetyDays));
     }
-    if (currentRules().tables.size() > 1) {
-        SetCaption(CommandShowPrimary,
-                   profile.tableTitles[0] + detailSeparator + Count(appState.document.primary));
-        SetCaption(CommandShowSecondary,
-                   profile.tableTitles[1] + detailSeparator + Count(appState.document.secondary));
+    if (session.rules().tables.size() > 1) {
+        SetCaption(window, CommandShowPrimary,
+                   profile.tableTitles[0] + detailSeparator + Count(document.primary));
+        SetCaption(window, CommandShowSecondary,
+                   profile.tableTitles[1] + detailSeparator + Count(document.secondary));
     }
 }
 
 // The row of the table in view to select, or -1 for none.
-int RowToSelect(int selectRow) {
-    int count = static_cast<int>(TableInView().size());
+int RowToSelect(const Session& session, int selectRow) {
+    int count = static_cast<int>(TableInView(session).size());
     if (selectRow < 0 || count == 0) return -1;
     return std::min(selectRow, count - 1);
-}
-
-void SelectRow(HWND list, int index) {
-    if (index < 0) return;
-    const UINT selected = LVIS_SELECTED | LVIS_FOCUSED;
-    ListView_SetItemState(list, index, selected, selected);
 }
 
 // A list view that may draw re-lays out and repaints on every column, item and
@@ -89,48 +89,53 @@ void ThawList(HWND list) {
 
 }  // namespace
 
-void Refresh(int selectRow) {
+void Refresh(MainWindow& window, int selectRow) {
     // Cleared on every way out, so commands never stay locked out.
     struct RefreshingScope {
-        RefreshingScope() { Window.refreshing = true; }
-        ~RefreshingScope() { Window.refreshing = false; }
+        explicit RefreshingScope(MainWindow& shown) : window(shown) { window.refreshing = true; }
+        ~RefreshingScope() { window.refreshing = false; }
+        MainWindow& window;
     };
-    HWND input = ControlById(InputList);
-    HWND report = ControlById(ReportList);
-    const int selected = RowToSelect(selectRow);
+    const Session& session = window.session;
+    HWND input = window.inputList.handle();
+    HWND report = window.reportList.handle();
+    const int selected = RowToSelect(session, selectRow);
     {
-        RefreshingScope scope;
-        SetButtonCaptions();
-        UpdateTitle();
-        const ToolProfile& profile = currentProfile();
+        RefreshingScope scope(window);
+        SetButtonCaptions(window);
+        UpdateTitle(window);
+        const ToolProfile& profile = session.profile();
         std::vector<std::u16string> reportHeaders = profile.reportColumns;
-        if (appState.tool == ToolKind::Plan)
-            reportHeaders.push_back(text(appState.language, TextId::Gantt));
+        if (session.tool() == ToolKind::Plan) {
+            reportHeaders.push_back(text(session.language(), TextId::Gantt));
+        }
         FreezeList(input);
         FreezeList(report);
-        SetColumns(input, profile.inputColumns[appState.view]);
-        SetColumns(report, reportHeaders);
-        FillList(input, TableInView(), false);
-        FillList(report, appState.report.rows, true);
-        SelectRow(input, selected);
+        SetColumns(window, input, profile.inputColumns[session.view()]);
+        SetColumns(window, report, reportHeaders);
+        FillList(window, input, TableInView(session), false);
+        FillList(window, report, session.report().rows, true);
+        if (selected >= 0) window.inputList.select(selected);
     }
     UpdateScrollbars(input);
     UpdateScrollbars(report);
-    UpdateCommandStates();
-    Layout();
+    UpdateCommandStates(window);
+    Layout(window);
     ThawList(input);
     ThawList(report);
     // Scrolled only now: a frozen list cannot scroll past its old rows.
     if (selected >= 0) ListView_EnsureVisible(input, selected, FALSE);
-    RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    RedrawWindow(window.handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void FillList(HWND list, const Table& table, bool numeric) {
+void FillList(const MainWindow& window, HWND list, const Table& table, bool numeric) {
+    const ToolRules& rules = window.session.rules();
+    const Language language = window.session.language();
     ListView_DeleteAllItems(list);
     for (std::size_t i = 0; i < table.size(); ++i) {
         for (std::size_t j = 0; j < table[i].size(); ++j) {
-            std::u16string text =
-                numeric ? reportCellText(table[i][j], j) : utf8ToUtf16(table[i][j]);
+            std::u16string text = numeric ? reportCellText(rules, language, table[i][j], j)
+                                          : utf8ToUtf16(table[i][j]);
             wchar_t* shown = const_cast<wchar_t*>(Wide(text));
             if (j == 0) {
                 LVITEMW item{};
@@ -145,25 +150,24 @@ void FillList(HWND list, const Table& table, bool numeric) {
     }
 }
 
-int SelectedRow() { return ListView_GetNextItem(ControlById(InputList), -1, LVNI_SELECTED); }
-
-void UpdateCommandStates() {
+void UpdateCommandStates(const MainWindow& window) {
     for (const int id : commandButtons) {
-        if (HWND button = ControlById(id)) EnableWindow(button, CommandEnabled(id));
+        if (HWND button = window.Control(id)) EnableWindow(button, CommandEnabled(window, id));
     }
     // Disabling the focused button leaves no control with the focus, and then
     // no key works until a click: the input list takes it instead.
-    if (!GetFocus() && GetActiveWindow() == MainWindow) SetFocus(ControlById(InputList));
+    if (!GetFocus() && GetActiveWindow() == window.handle) SetFocus(window.inputList.handle());
 }
 
-void UpdateTitle() {
-    std::u16string title = currentProfile().windowTitle;
-    if (!appState.path.empty()) {
-        title += detailSeparator + fileNameOf(appState.path);
-    } else if (appState.sample) {
-        title += detailSeparator + text(appState.language, TextId::Sample);
+void UpdateTitle(const MainWindow& window) {
+    const Session& session = window.session;
+    std::u16string title = session.profile().windowTitle;
+    if (!session.path().empty()) {
+        title += detailSeparator + fileNameOf(session.path());
+    } else if (session.sample()) {
+        title += detailSeparator + text(session.language(), TextId::Sample);
     }
-    if (appState.dirty) title = u"* " + title;
+    if (session.dirty()) title = u"* " + title;
     title += u"   \u2014   Амбрел-1";
-    SetTextIfChanged(MainWindow, title);
+    SetTextIfChanged(window.handle, title);
 }

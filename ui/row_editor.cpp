@@ -9,7 +9,6 @@
 
 #include "core/field_rules.h"
 #include "document/apply_row.h"
-#include "document/loading.h"
 #include "document/text_encoding.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
@@ -22,6 +21,7 @@
 namespace {
 
 struct EditorRequest {
+    MainWindow& window;
     RowEditor::Mode mode;
     int row;
     std::vector<std::u16string> labels;
@@ -48,8 +48,9 @@ constexpr int firstLabelId = 500;
 constexpr int hintId = 550;
 constexpr int readUnits = 2049;
 
-Row newRowValues(const Document& document, int view) {
-    const InputTableRules& rules = currentRules().tables.at(static_cast<std::size_t>(view));
+Row newRowValues(const Session& session, int view) {
+    const Document& document = session.document();
+    const InputTableRules& rules = session.rules().tables.at(static_cast<std::size_t>(view));
     Row row = rules.newRow;
     if (rules.invoiceColumn) row[*rules.invoiceColumn] = document.primary.front().front();
     return row;
@@ -61,8 +62,8 @@ struct RowTexts {
     TextId hint;
 };
 
-RowTexts rowTexts(int view) {
-    switch (appState.tool) {
+RowTexts rowTexts(ToolKind tool, int view) {
+    switch (tool) {
         case ToolKind::Payments:
             if (view == 0) return {TextId::InvoiceLabel, TextId::Move};
             return {TextId::PaymentLabel, TextId::Duplicate};
@@ -74,78 +75,85 @@ RowTexts rowTexts(int view) {
     return {TextId::StockLabel, TextId::EditHint};
 }
 
-EditorRequest prepareRequest(int rowIndex, RowEditor::Mode mode, int view) {
-    const Document& document = appState.document;
-    EditorRequest request{mode, rowIndex, {}, {}, {}, {}};
+EditorRequest prepareRequest(MainWindow& window, int rowIndex, RowEditor::Mode mode, int view) {
+    const Session& session = window.session;
+    const Language language = session.language();
+    EditorRequest request{window, mode, rowIndex, {}, {}, {}, {}};
     if (mode == RowEditor::Mode::SafetyDays) {
-        request.title = text(appState.language, TextId::DaysLabel);
-        request.labels = {text(appState.language, TextId::Safety)};
-        request.values = {document.safetyDays};
-        request.hint = text(appState.language, TextId::Days);
+        request.title = text(language, TextId::DaysLabel);
+        request.labels = {text(language, TextId::Safety)};
+        request.values = {session.document().safetyDays};
+        request.hint = text(language, TextId::Days);
         return request;
     }
-    const RowTexts texts = rowTexts(view);
-    request.labels = currentProfile().inputColumns.at(view);
-    request.title = text(appState.language, rowIndex < 0 ? TextId::Add : TextId::Edit) +
-                    detailSeparator + text(appState.language, texts.item);
-    request.hint = text(appState.language, texts.hint);
-    request.values = rowIndex < 0 ? newRowValues(document, view) : TableInView()[rowIndex];
+    const RowTexts texts = rowTexts(session.tool(), view);
+    request.labels = session.profile().inputColumns.at(view);
+    request.title = text(language, rowIndex < 0 ? TextId::Add : TextId::Edit) + detailSeparator +
+                    text(language, texts.item);
+    request.hint = text(language, texts.hint);
+    request.values = rowIndex < 0 ? newRowValues(session, view) : TableInView(session)[rowIndex];
     return request;
 }
 
 // The predecessor list of a plan task may be long; every other field is short.
 int textLimit(const EditorRequest& request, int field) {
+    const Session& session = request.window.session;
     const bool predecessors =
         request.mode == RowEditor::Mode::Row &&
-        currentRules().tables.at(static_cast<std::size_t>(appState.view)).predecessorColumn ==
+        session.rules().tables.at(static_cast<std::size_t>(session.view())).predecessorColumn ==
             static_cast<std::size_t>(field);
     return predecessors ? 1800 : 96;
 }
 
-void placeDialog(HWND dialog, int fieldCount) {
-    RECT frame{0, 0, Scale(552), Scale(43 * fieldCount + 141)};
+void placeDialog(const MainWindow& window, HWND dialog, int fieldCount) {
+    RECT frame{0, 0, window.Scale(552), window.Scale(43 * fieldCount + 141)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     RECT owner{};
-    GetWindowRect(MainWindow, &owner);
+    GetWindowRect(window.handle, &owner);
     SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2,
                  (owner.top + owner.bottom - height) / 2, width, height, SWP_NOACTIVATE);
 }
 
 void initialise(HWND dialog, EditorRequest& request) {
+    const MainWindow& window = request.window;
+    const Language language = window.session.language();
     SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&request));
     SetWindowTextW(dialog, Wide(request.title));
-    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Window.largeIcon));
+    SendMessageW(dialog, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(window.program.largeIcon));
     const int n = static_cast<int>(request.labels.size());
-    placeDialog(dialog, n);
+    placeDialog(window, dialog, n);
 
     for (int i = 0; i < n; ++i) {
         const int top = 43 * i + 16;
-        const HWND label = CreateChild(dialog, L"STATIC", firstLabelId + i,
+        const HWND label = CreateChild(window, dialog, L"STATIC", firstLabelId + i,
                                        SS_NOPREFIX | SS_CENTERIMAGE, Wide(request.labels[i]), 0);
-        SetControlFont(label, Window.strongFont);
-        MoveScaled(label, 18, top, 201, 31);
+        SetControlFont(label, window.strongFont);
+        MoveScaled(window, label, 18, top, 201, 31);
 
-        const HWND edit = CreateChild(dialog, L"EDIT", firstEditId + i, WS_TABSTOP | ES_AUTOHSCROLL,
-                                      Wide(utf8ToUtf16(request.values[i])), WS_EX_CLIENTEDGE);
+        const HWND edit =
+            CreateChild(window, dialog, L"EDIT", firstEditId + i, WS_TABSTOP | ES_AUTOHSCROLL,
+                        Wide(utf8ToUtf16(request.values[i])), WS_EX_CLIENTEDGE);
         Edit_LimitText(edit, textLimit(request, i));
         SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                     MAKELPARAM(Scale(6), Scale(6)));
-        MoveScaled(edit, 225, top, 308, 29);
+                     MAKELPARAM(window.Scale(6), window.Scale(6)));
+        MoveScaled(window, edit, 225, top, 308, 29);
     }
 
-    const HWND hint = CreateChild(dialog, L"STATIC", hintId, SS_NOPREFIX, Wide(request.hint), 0);
-    SetControlFont(hint, Window.smallFont);
-    MoveScaled(hint, 19, 43 * n + 20, 514, 54);
+    const HWND hint =
+        CreateChild(window, dialog, L"STATIC", hintId, SS_NOPREFIX, Wide(request.hint), 0);
+    SetControlFont(hint, window.smallFont);
+    MoveScaled(window, hint, 19, 43 * n + 20, 514, 54);
 
-    const HWND apply = CreateChild(dialog, L"BUTTON", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                   Wide(text(appState.language, TextId::Apply)), 0);
-    MoveScaled(apply, 241, 43 * n + 88, 142, 35);
-    const HWND cancel = CreateChild(dialog, L"BUTTON", IDCANCEL, WS_TABSTOP,
-                                    Wide(text(appState.language, TextId::Cancel)), 0);
-    MoveScaled(cancel, 392, 43 * n + 88, 141, 35);
+    const HWND apply = CreateChild(window, dialog, L"BUTTON", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON,
+                                   Wide(text(language, TextId::Apply)), 0);
+    MoveScaled(window, apply, 241, 43 * n + 88, 142, 35);
+    const HWND cancel = CreateChild(window, dialog, L"BUTTON", IDCANCEL, WS_TABSTOP,
+                                    Wide(text(language, TextId::Cancel)), 0);
+    MoveScaled(window, cancel, 392, 43 * n + 88, 141, 35);
 
     const HWND first = GetDlgItem(dialog, firstEditId);
     SetFocus(first);
@@ -162,7 +170,8 @@ Cell readField(HWND dialog, int field) {
 // Builds the edited copy and commits it; a refusal leaves the live document
 // as it was and the dialog open with the user's input.
 void apply(HWND dialog, const EditorRequest& request) {
-    Document copy = appState.document;
+    Session& session = request.window.session;
+    Document copy = session.document();
     Row row;
     for (std::size_t i = 0; i < request.labels.size(); ++i) {
         row.push_back(readField(dialog, static_cast<int>(i)));
@@ -171,51 +180,42 @@ void apply(HWND dialog, const EditorRequest& request) {
     if (request.mode == RowEditor::Mode::SafetyDays) {
         copy.safetyDays = row.front();
     } else {
-        const int view = appState.view;
-        applyRow(copy, view, request.row, std::move(row));
+        const int view = session.view();
+        applyRow(session.rules(), copy, view, request.row, std::move(row));
         const Table& edited = tableAt(copy, view);
         if (request.row < 0) selectRow = static_cast<int>(edited.size()) - 1;
     }
-    commitChange(std::move(copy), selectRow);
+    session.commit(std::move(copy), selectRow);
     EndDialog(dialog, IDOK);
 }
 
-// Whether the message is the text of id, alone or with the offending name
-// or ID on a second line; the detail is set to that second line.
-bool isMessageOf(const std::u16string& message, TextId id, std::u16string& detail) {
-    const std::u16string& shown = text(appState.language, id);
-    if (message == shown) return true;
-    if (!message.starts_with(shown + u"\n")) return false;
-    detail = message.substr(shown.size() + 1);
-    return true;
-}
-
-// The field a refusal is about, or -1 when it names none. A number range
-// message starts with the label of its field.
-int refusedField(HWND dialog, const EditorRequest& request, const std::u16string& message) {
-    const int n = static_cast<int>(request.labels.size());
-    for (int i = 0; i < n; ++i) {
-        if (message.starts_with(request.labels[i] + u"\n")) return i;
+// The field a refusal is about, or -1 when it names none: the safety days
+// for their range, else the column of the table in view the refusal names.
+int refusedField(HWND dialog, const EditorRequest& request, const Refusal& refusal) {
+    if (request.mode == RowEditor::Mode::SafetyDays) {
+        return refusal.range && refusal.table < 0 ? 0 : -1;
     }
-    if (request.mode == RowEditor::Mode::SafetyDays) return -1;
+    const Session& session = request.window.session;
+    if (refusal.column && refusal.table == session.view()) {
+        return static_cast<int>(*refusal.column);
+    }
+    // The engines' refusals name no column yet: their rule tells it.
     const InputTableRules& table =
-        currentRules().tables.at(static_cast<std::size_t>(appState.view));
-    std::u16string detail;
-    if (isMessageOf(message, TextId::Name, detail))
-        return static_cast<int>(table.nameColumn.value_or(0));
-    if (isMessageOf(message, TextId::Repeat, detail) ||
-        isMessageOf(message, TextId::Conflict, detail)) {
-        return 0;
-    }
-    if (table.predecessorColumn && (isMessageOf(message, TextId::Refs, detail) ||
-                                    isMessageOf(message, TextId::Missing, detail) ||
-                                    isMessageOf(message, TextId::Cycle, detail))) {
+        session.rules().tables.at(static_cast<std::size_t>(session.view()));
+    const RefusalRule rule = refusal.rule;
+    if (rule == RefusalRule::Repeat || rule == RefusalRule::Conflict) return 0;
+    if (table.predecessorColumn &&
+        (rule == RefusalRule::Refs || rule == RefusalRule::Missing || rule == RefusalRule::Cycle)) {
         return static_cast<int>(*table.predecessorColumn);
     }
-    if (isMessageOf(message, TextId::Id, detail)) {
+    if (rule == RefusalRule::Id) {
         // A payment holds two IDs: the field with the refused one.
+        const int n = static_cast<int>(request.labels.size());
         for (int i = 0; i < n; ++i) {
-            if (!detail.empty() && utf8ToUtf16(readField(dialog, i)) == detail) return i;
+            if (refusal.detail && !refusal.detail->empty() &&
+                readField(dialog, i) == *refusal.detail) {
+                return i;
+            }
         }
         return 0;
     }
@@ -223,11 +223,11 @@ int refusedField(HWND dialog, const EditorRequest& request, const std::u16string
 }
 
 // Puts the focus into the field a refusal is about, its text selected.
-void focusRefusedField(HWND dialog, const std::u16string& message) {
+void focusRefusedField(HWND dialog, const Refusal& refusal) {
     const auto* request =
         reinterpret_cast<const EditorRequest*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (request == nullptr) return;
-    const int field = refusedField(dialog, *request, message);
+    const int field = refusedField(dialog, *request, refusal);
     if (field < 0) return;
     const HWND edit = GetDlgItem(dialog, firstEditId + field);
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
@@ -237,14 +237,14 @@ void focusRefusedField(HWND dialog, const std::u16string& message) {
 // Exceptions must not cross the dialog manager: show them over the dialog,
 // then lead the user to the field they are about.
 template <typename Action>
-void showingFailures(HWND dialog, Action action) {
+void showingFailures(HWND dialog, const Session& session, Action action) {
     try {
         action();
-    } catch (const std::u16string& message) {
-        ShowWarning(dialog, message);
-        focusRefusedField(dialog, message);
+    } catch (const Refusal& refusal) {
+        ShowWarning(dialog, session, refusalText(refusal, session.tool(), session.language()));
+        focusRefusedField(dialog, refusal);
     } catch (...) {
-        ShowWarning(dialog, text(appState.language, TextId::Invalid));
+        ShowWarning(dialog, session, text(session.language(), TextId::Invalid));
     }
 }
 
@@ -252,29 +252,31 @@ void showingFailures(HWND dialog, Action action) {
 
 namespace RowEditor {
 
-void Open(int rowIndex, Mode mode) {
-    const int view = appState.view;
-    if (rowIndex >= static_cast<int>(TableInView().size())) return;
-    if (view == 1 && appState.document.primary.empty()) failWith(TextId::InvoiceFirst);
+void Open(MainWindow& window, int rowIndex, Mode mode) {
+    const Session& session = window.session;
+    const int view = session.view();
+    if (rowIndex >= static_cast<int>(TableInView(session).size())) return;
+    if (view == 1 && session.document().primary.empty()) failWith(RefusalRule::InvoiceFirst);
 
-    EditorRequest request = prepareRequest(rowIndex, mode, view);
+    EditorRequest request = prepareRequest(window, rowIndex, mode, view);
     EmptyDialogTemplate dialogTemplate{};
     dialogTemplate.header.style = dialogStyle;
     dialogTemplate.header.cx = 300;
     dialogTemplate.header.cy = 125;
     const INT_PTR result =
-        DialogBoxIndirectParamW(Window.moduleInstance, &dialogTemplate.header, MainWindow,
-                                DialogProc, reinterpret_cast<LPARAM>(&request));
-    if (result == -1) failWith(TextId::Invalid);
-    SetFocus(ControlById(InputList));
+        DialogBoxIndirectParamW(window.program.moduleInstance, &dialogTemplate.header,
+                                window.handle, DialogProc, reinterpret_cast<LPARAM>(&request));
+    if (result == -1) failWith(RefusalRule::Invalid);
+    SetFocus(window.inputList.handle());
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
             bool ready = false;
-            showingFailures(dialog, [&] {
-                initialise(dialog, *reinterpret_cast<EditorRequest*>(lParam));
+            auto& request = *reinterpret_cast<EditorRequest*>(lParam);
+            showingFailures(dialog, request.window.session, [&] {
+                initialise(dialog, request);
                 ready = true;
             });
             if (!ready) EndDialog(dialog, IDCANCEL);
@@ -292,7 +294,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             const auto* request =
                 reinterpret_cast<const EditorRequest*>(GetWindowLongPtrW(dialog, DWLP_USER));
             if (id == IDOK && request != nullptr) {
-                showingFailures(dialog, [&] { apply(dialog, *request); });
+                showingFailures(dialog, request->window.session, [&] { apply(dialog, *request); });
                 return TRUE;
             }
             return FALSE;

@@ -4,11 +4,10 @@
 
 #include "app/common.rc.h"
 #include "document/file_store.h"
-#include "document/loading.h"
 #include "document/text_encoding.h"
+#include "document/user_message.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
-#include "ui/controls.h"
 #include "ui/dpi.h"
 #include "ui/file_commands.h"
 #include "ui/message_loop.h"
@@ -44,48 +43,55 @@ RECT WorkArea() {
 
 }  // namespace
 
-void FixEffectiveDpi() {
+int MeasureEffectiveDpi() {
     HDC screen = GetDC(nullptr);
     int screenDpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     RECT work = WorkArea();
-    Window.effectiveDpi =
-        EffectiveDpiFor(screenDpi, work.right - work.left, work.bottom - work.top);
+    return EffectiveDpiFor(screenDpi, work.right - work.left, work.bottom - work.top);
 }
 
-void LoadIcons() {
-    auto load = [](int size) {
-        return static_cast<HICON>(LoadImageW(Window.moduleInstance, MAKEINTRESOURCEW(AMBREL_ICON),
+void LoadIcons(ProgramResources& program) {
+    auto load = [&program](int size) {
+        return static_cast<HICON>(LoadImageW(program.moduleInstance, MAKEINTRESOURCEW(AMBREL_ICON),
                                              IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     };
-    Window.largeIcon = load(Scale(64));
-    Window.smallIcon = load(Scale(16));
+    program.largeIcon = load(MulDiv(64, program.effectiveDpi, 96));
+    program.smallIcon = load(MulDiv(16, program.effectiveDpi, 96));
 }
 
-bool RegisterMainClass() {
-    std::u16string className(windowClassName(appState.tool));
+void DestroyIcons(ProgramResources& program) {
+    DestroyIcon(program.smallIcon);
+    DestroyIcon(program.largeIcon);
+    program.smallIcon = program.largeIcon = nullptr;
+}
+
+bool RegisterMainClass(ToolKind tool, const ProgramResources& program) {
+    std::u16string className(windowClassName(tool));
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = Window.moduleInstance;
-    windowClass.hIcon = Window.largeIcon;
+    windowClass.hInstance = program.moduleInstance;
+    windowClass.hIcon = program.largeIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = nullptr;  // the window paints all of its client area
     windowClass.lpszClassName = Wide(className);
-    windowClass.hIconSm = Window.smallIcon;
+    windowClass.hIconSm = program.smallIcon;
     return RegisterClassExW(&windowClass) != 0;
 }
 
-HWND CreateMainWindow() {
-    WindowPlacement place = MainWindowPlacement(Window.effectiveDpi, WorkArea());
-    std::u16string className(windowClassName(appState.tool));
-    return CreateWindowExW(WS_EX_CONTROLPARENT, Wide(className), Wide(currentProfile().windowTitle),
+HWND CreateMainWindow(Session& session, const ProgramResources& program) {
+    WindowPlacement place = MainWindowPlacement(program.effectiveDpi, WorkArea());
+    std::u16string className(windowClassName(session.tool()));
+    MainWindowStart start{session, program};
+    return CreateWindowExW(WS_EX_CONTROLPARENT, Wide(className),
+                           Wide(session.profile().windowTitle),
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.x, place.y, place.width,
-                           place.height, nullptr, nullptr, Window.moduleInstance, nullptr);
+                           place.height, nullptr, nullptr, program.moduleInstance, &start);
 }
 
-void OpenCommandLineFile(const wchar_t* commandLine) {
+void OpenCommandLineFile(MainWindow& window, const wchar_t* commandLine) {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(commandLine, &count);
     if (!arguments) return;
@@ -93,46 +99,44 @@ void OpenCommandLineFile(const wchar_t* commandLine) {
         std::u16string path(reinterpret_cast<const char16_t*>(arguments[1]));
         try {
             if (endsWithExtension(path, u".tsv")) {
-                loadDocument(FileStore::readAll(path), path, false);
+                window.session.load(FileStore::readAll(path), path, false);
             } else {
                 // A sheet comes in as through Open, with the importer's messages.
                 try {
-                    openFile(path);
-                } catch (const std::u16string& message) {
-                    ShowWarning(MainWindow, message);
+                    openFile(window, path);
+                } catch (const Refusal& refusal) {
+                    ShowWarning(
+                        window.handle, window.session,
+                        refusalText(refusal, window.session.tool(), window.session.language()));
                 }
             }
         } catch (...) {
             // Whatever failed, the user hears one message and keeps the sample.
-            ShowWarning(MainWindow, text(appState.language, TextId::Invalid));
+            ShowWarning(window.handle, window.session,
+                        text(window.session.language(), TextId::Invalid));
         }
     }
     LocalFree(arguments);
 }
 
-void ReleaseResources() {
-    ReleaseControlResources();
-    DestroyIcon(Window.smallIcon);
-    DestroyIcon(Window.largeIcon);
-}
-
 int RunApplication(HINSTANCE instance, int showCommand) {
-    Window.moduleInstance = instance;
     std::optional<ToolKind> tool = ToolFromResource(instance);
     if (!tool) return ExitBadToolString;
-    appState.tool = *tool;
-    appState.language = StartLanguage(GetUserDefaultUILanguage());
+    Session session(*tool, StartLanguage(GetUserDefaultUILanguage()));
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    FixEffectiveDpi();
-    LoadIcons();
-    if (!RegisterMainClass()) return ExitRegisterFailed;
-    HWND window = CreateMainWindow();
+    ProgramResources program{.moduleInstance = instance, .effectiveDpi = MeasureEffectiveDpi()};
+    LoadIcons(program);
+    struct IconScope {
+        ProgramResources& program;
+        ~IconScope() { DestroyIcons(program); }
+    } icons{program};
+    if (!RegisterMainClass(*tool, program)) return ExitRegisterFailed;
+    HWND window = CreateMainWindow(session, program);
     if (!window) return ExitCreateFailed;
     ShowWindow(window, showCommand);
     UpdateWindow(window);
-    OpenCommandLineFile(GetCommandLineW());
-    RunMessageLoop();
-    ReleaseResources();
+    OpenCommandLineFile(*MainWindowOf(window), GetCommandLineW());
+    RunMessageLoop(window);
     return ExitNormal;
 }

@@ -18,14 +18,16 @@ enum ExitCode : int {
 std::optional<ToolKind> ToolFromString(std::u16string_view text);
 std::optional<ToolKind> ToolFromResource(HINSTANCE instance);
 Language StartLanguage(LANGID uiLanguage);
-// Measures the screen and work area once and fixes Window.effectiveDpi.
-void FixEffectiveDpi();
-void LoadIcons();
-bool RegisterMainClass();
-// Creates the main window centred in the work area; NULL when creation failed.
-HWND CreateMainWindow();
+// Measures the screen and work area once: the DPI all sizes are scaled with.
+int MeasureEffectiveDpi();
+// The program's icons at its DPI; DestroyIcons frees them.
+void LoadIcons(ProgramResources& program);
+void DestroyIcons(ProgramResources& program);
+bool RegisterMainClass(ToolKind tool, const ProgramResources& program);
+// Creates the main window of the session centred in the work area; NULL when
+// creation failed.
+HWND CreateMainWindow(Session& session, const ProgramResources& program);
 // Opens the data file named by a single command-line argument.
-void OpenCommandLineFile(const wchar_t* commandLine);
-void ReleaseResources();
+void OpenCommandLineFile(MainWindow& window, const wchar_t* commandLine);
 // The whole life of the program; returns the process exit code.
 int RunApplication(HINSTANCE instance, int showCommand);

@@ -4,23 +4,16 @@
 
 #include <string>
 
-#include "text/tool_profiles.h"
-#include "ui/main_window.h"
-
-int Scale(int n) { return MulDiv(n, Window.effectiveDpi, 96); }
-
-int Unscale(int n) { return MulDiv(n, 96, Window.effectiveDpi); }
-
-void ShowWarning(HWND owner, const std::u16string& text) {
-    MessageBoxW(owner, Wide(text), Wide(currentProfile().windowTitle), MB_OK | MB_ICONWARNING);
+void ShowWarning(HWND owner, const Session& session, const std::u16string& text) {
+    MessageBoxW(owner, Wide(text), Wide(session.profile().windowTitle), MB_OK | MB_ICONWARNING);
 }
 
-HWND CreateChild(HWND parent, const wchar_t* className, int id, DWORD style, const wchar_t* text,
-                 DWORD exStyle) {
+HWND CreateChild(const MainWindow& window, HWND parent, const wchar_t* className, int id,
+                 DWORD style, const wchar_t* text, DWORD exStyle) {
     HWND child = CreateWindowExW(exStyle, className, text, style | WS_CHILD | WS_VISIBLE, 0, 0, 1,
                                  1, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 Window.moduleInstance, nullptr);
-    SetControlFont(child, Window.bodyFont);
+                                 window.program.moduleInstance, nullptr);
+    SetControlFont(child, window.bodyFont);
     return child;
 }
 
@@ -28,13 +21,14 @@ void SetControlFont(HWND window, HFONT font) { SetWindowFont(window, font, TRUE)
 
 // Moving a window repaints it, even to where it is (a tenth of a refresh for
 // the buttons under Wine): a window already in place stays.
-void MoveScaled(HWND window, int x, int y, int width, int height) {
-    const RECT target{Scale(x), Scale(y), Scale(x) + Scale(width), Scale(y) + Scale(height)};
+void MoveScaled(const MainWindow& window, HWND control, int x, int y, int width, int height) {
+    const RECT target{window.Scale(x), window.Scale(y), window.Scale(x) + window.Scale(width),
+                      window.Scale(y) + window.Scale(height)};
     RECT current{};
-    GetWindowRect(window, &current);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&current), 2);
+    GetWindowRect(control, &current);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&current), 2);
     if (EqualRect(&current, &target)) return;
-    MoveWindow(window, target.left, target.top, target.right - target.left,
+    MoveWindow(control, target.left, target.top, target.right - target.left,
                target.bottom - target.top, TRUE);
 }
 
@@ -47,5 +41,3 @@ void SetTextIfChanged(HWND window, const std::u16string& text) {
                                       static_cast<std::size_t>(length));
     if (current != text) SetWindowTextW(window, Wide(text));
 }
-
-HWND ControlById(int id) { return GetDlgItem(MainWindow, id); }

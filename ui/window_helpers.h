@@ -9,13 +9,12 @@ inline const wchar_t* Wide(const std::u16string& text) {
     return reinterpret_cast<const wchar_t*>(text.c_str());
 }
 
-int Scale(int n);
-int Unscale(int n);
-void ShowWarning(HWND owner, const std::u16string& text);
+// A warning box captioned with the tool's title.
+void ShowWarning(HWND owner, const Session& session, const std::u16string& text);
 
-HWND CreateChild(HWND parent, const wchar_t* className, int id, DWORD style, const wchar_t* text,
-                 DWORD exStyle);
+// A visible child of parent in the window's body font.
+HWND CreateChild(const MainWindow& window, HWND parent, const wchar_t* className, int id,
+                 DWORD style, const wchar_t* text, DWORD exStyle);
 void SetControlFont(HWND window, HFONT font);
-void MoveScaled(HWND window, int x, int y, int width, int height);
+void MoveScaled(const MainWindow& window, HWND control, int x, int y, int width, int height);
 void SetTextIfChanged(HWND window, const std::u16string& text);
-HWND ControlById(int id);

@@ -6,8 +6,10 @@
 
 #include "ui/window_proc.h"
 
+#include <new>
 #include <string>
 
+#include "document/user_message.h"
 #include "text/text_table.h"
 #include "ui/accessible_client.h"
 #include "ui/commands.h"
@@ -20,119 +22,137 @@
 
 namespace {
 
-bool ReportListExists() { return ControlById(ReportList) != nullptr; }
+// The window is made at WM_NCCREATE and kept until WM_NCDESTROY; the
+// messages before and after go to the default procedure.
+LRESULT OnNcCreate(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto& start = *static_cast<const MainWindowStart*>(
+        reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    // Without memory for it the window is not created.
+    auto* window = new (std::nothrow) MainWindow(handle, start.session, start.program);
+    if (window == nullptr) return FALSE;
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
 
-LRESULT OnCreate(HWND window) {
-    MainWindow = window;
-    Window.palette = CurrentPalette();
-    CreateMainControls();
-    DragAcceptFiles(window, TRUE);
+LRESULT OnNcDestroy(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (MainWindow* window = MainWindowOf(handle)) {
+        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+        window->session.setObserver(nullptr);
+        delete window;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+bool ReportListExists(const MainWindow& window) { return window.reportList.handle() != nullptr; }
+
+LRESULT OnCreate(MainWindow& window) {
+    window.palette = CurrentPalette();
+    CreateMainControls(window);
+    DragAcceptFiles(window.handle, TRUE);
     return 0;
 }
 
 // Of several dropped files the first one opens. The drop is released before
 // the unsaved-changes question, so the dragging program is not kept waiting.
-LRESULT OnDropFiles(HDROP drop) {
+LRESULT OnDropFiles(MainWindow& window, HDROP drop) {
     std::u16string path(DragQueryFileW(drop, 0, nullptr, 0), u'\0');
     const UINT copied = path.empty()
                             ? 0
                             : DragQueryFileW(drop, 0, reinterpret_cast<wchar_t*>(path.data()),
                                              static_cast<UINT>(path.size() + 1));
     DragFinish(drop);
-    if (copied == path.size() && !path.empty()) OpenDroppedFile(path);
+    if (copied == path.size() && !path.empty()) OpenDroppedFile(window, path);
     return 0;
 }
 
-LRESULT OnSize(WPARAM kind) {
-    if (kind != SIZE_MINIMIZED && ReportListExists()) Layout();
+LRESULT OnSize(MainWindow& window, WPARAM kind) {
+    if (kind != SIZE_MINIMIZED && ReportListExists(window)) Layout(window);
     return 0;
 }
 
-LRESULT OnPaint(HWND window) {
+LRESULT OnPaint(const MainWindow& window) {
     // EndPaint on every way out, or a failed paint would be repeated forever.
     struct PaintScope {
         HWND window;
         PAINTSTRUCT paint{};
         HDC dc = BeginPaint(window, &paint);
         ~PaintScope() { EndPaint(window, &paint); }
-    } scope{window};
-    if (ReportListExists()) Paint(scope.dc, Window.palette);
+    } scope{window.handle};
+    if (ReportListExists(window)) Paint(window, scope.dc);
     return 0;
 }
 
-// The control that had the keyboard focus when the window was last
-// deactivated, by a message box, a dialog or another program.
-HWND FocusBeforeDeactivation = nullptr;
-
-LRESULT OnActivate(HWND window, WPARAM wParam) {
+LRESULT OnActivate(MainWindow& window, WPARAM wParam) {
+    HWND& focusBefore = window.focusBeforeDeactivation;
     if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
-        if (focus && IsChild(window, focus)) FocusBeforeDeactivation = focus;
+        if (focus && IsChild(window.handle, focus)) focusBefore = focus;
         return 0;
     }
     // Without this the window itself would take the focus, and no control
     // would answer the keys. The input list has it at the start, and when the
     // control that had it was disabled meanwhile.
-    if (!FocusBeforeDeactivation || !IsChild(window, FocusBeforeDeactivation) ||
-        !IsWindowEnabled(FocusBeforeDeactivation)) {
-        FocusBeforeDeactivation = ControlById(InputList);
+    if (!focusBefore || !IsChild(window.handle, focusBefore) || !IsWindowEnabled(focusBefore)) {
+        focusBefore = window.inputList.handle();
     }
-    if (HIWORD(wParam) == 0) SetFocus(FocusBeforeDeactivation);  // not minimised
+    if (HIWORD(wParam) == 0) SetFocus(focusBefore);  // not minimised
     return 0;
 }
 
-LRESULT OnSystemColorsChange(HWND window, UINT message) {
+LRESULT OnSystemColorsChange(MainWindow& window, UINT message) {
     // The common controls learn of new system colours only from their parent.
     if (message == WM_SYSCOLORCHANGE) {
-        for (int id : {InputList, ReportList}) SendMessageW(ControlById(id), message, 0, 0);
+        for (const HWND list : {window.inputList.handle(), window.reportList.handle()}) {
+            SendMessageW(list, message, 0, 0);
+        }
     }
     const Palette palette = CurrentPalette();
-    if (palette == Window.palette) return 0;
-    Window.palette = palette;
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (palette == window.palette) return 0;
+    window.palette = palette;
+    RedrawWindow(window.handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return 0;
 }
 
-LRESULT OnClose(HWND window) {
-    if (PromptUnsavedChanges()) DestroyWindow(window);
+LRESULT OnClose(MainWindow& window) {
+    if (PromptUnsavedChanges(window)) DestroyWindow(window.handle);
     return 0;
 }
 
-LRESULT OnGetMinMaxInfo(MINMAXINFO& info) {
-    info.ptMinTrackSize = POINT{Scale(910), Scale(624)};
+LRESULT OnGetMinMaxInfo(const MainWindow& window, MINMAXINFO& info) {
+    info.ptMinTrackSize = POINT{window.Scale(910), window.Scale(624)};
     return 0;
 }
 
-LRESULT OnNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT OnNotify(MainWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
     bool fromInput = header.idFrom == static_cast<UINT_PTR>(InputList);
     bool fromReport = header.idFrom == static_cast<UINT_PTR>(ReportList);
     if (header.code == static_cast<UINT>(NM_CUSTOMDRAW) && (fromInput || fromReport)) {
-        return OnListCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam), Window.palette);
+        return OnListCustomDraw(window, *reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
     }
-    if (!Window.refreshing && fromInput) {
-        if (header.code == LVN_ITEMCHANGED) UpdateCommandStates();
+    if (!window.refreshing && fromInput) {
+        if (header.code == LVN_ITEMCHANGED) UpdateCommandStates(window);
         if (header.code == static_cast<UINT>(NM_DBLCLK) &&
             reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem >= 0) {
             // Queued, so the editor does not open inside the list's notification.
-            PostMessageW(MainWindow, WM_COMMAND, CommandEditRow, 0);
+            PostMessageW(window.handle, WM_COMMAND, CommandEditRow, 0);
         }
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return DefWindowProcW(window.handle, message, wParam, lParam);
 }
 
 // The lists' right-click and keyboard menus; other windows' go on to the default.
-LRESULT OnContextMenu(HWND window, WPARAM wParam, LPARAM lParam) {
+LRESULT OnContextMenu(const MainWindow& window, WPARAM wParam, LPARAM lParam) {
     const HWND target = reinterpret_cast<HWND>(wParam);
-    if (!Window.refreshing &&
-        (target == ControlById(InputList) || target == ControlById(ReportList))) {
-        ShowContextMenu(target, lParam);
+    if (!window.refreshing &&
+        (target == window.inputList.handle() || target == window.reportList.handle())) {
+        ShowContextMenu(window, target, lParam);
         return 0;
     }
-    return DefWindowProcW(window, WM_CONTEXTMENU, wParam, lParam);
+    return DefWindowProcW(window.handle, WM_CONTEXTMENU, wParam, lParam);
 }
 
-LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleMessage(MainWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             return OnCreate(window);
@@ -140,7 +160,7 @@ LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         case WM_SIZE:
-            return OnSize(wParam);
+            return OnSize(window, wParam);
         case WM_PAINT:
             return OnPaint(window);
         case WM_ACTIVATE:
@@ -149,21 +169,21 @@ LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return OnClose(window);
         case WM_PRINTCLIENT:
             // Lets PrintWindow and WM_PRINT capture what WM_PAINT draws.
-            if (ReportListExists()) Paint(reinterpret_cast<HDC>(wParam), Window.palette);
+            if (ReportListExists(window)) Paint(window, reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_ERASEBKGND:
             return 1;  // Paint covers the whole client area
         case WM_GETMINMAXINFO:
-            return OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return OnGetMinMaxInfo(window, *reinterpret_cast<MINMAXINFO*>(lParam));
         case WM_DRAWITEM:
-            DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), Window.palette);
+            DrawButton(window, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
         case WM_NOTIFY:
             return OnNotify(window, message, wParam, lParam);
         case WM_CONTEXTMENU:
             return OnContextMenu(window, wParam, lParam);
         case WM_COMMAND:
-            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            OnCommand(window, LOWORD(wParam), HIWORD(wParam));
             return 0;
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE:
@@ -172,23 +192,28 @@ LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETOBJECT:
             return AnswerGetObject(window, message, wParam, lParam);
         case WM_DROPFILES:
-            return OnDropFiles(reinterpret_cast<HDROP>(wParam));
+            return OnDropFiles(window, reinterpret_cast<HDROP>(wParam));
         default:
-            return DefWindowProcW(window, message, wParam, lParam);
+            return DefWindowProcW(window.handle, message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-// The one place where failures become messages: a thrown UTF-16 string is
-// already the user's text, anything else is shown as the "invalid" text.
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// The one place where failures become messages: a refusal in the user's
+// words, anything else as the "invalid" text.
+LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) return OnNcCreate(handle, message, wParam, lParam);
+    if (message == WM_NCDESTROY) return OnNcDestroy(handle, message, wParam, lParam);
+    MainWindow* window = MainWindowOf(handle);
+    if (window == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
+    const Session& session = window->session;
     try {
-        return HandleMessage(window, message, wParam, lParam);
-    } catch (const std::u16string& text) {
-        ShowWarning(window, text);
+        return HandleMessage(*window, message, wParam, lParam);
+    } catch (const Refusal& refusal) {
+        ShowWarning(handle, session, refusalText(refusal, session.tool(), session.language()));
     } catch (...) {
-        ShowWarning(window, text(appState.language, TextId::Invalid));
+        ShowWarning(handle, session, text(session.language(), TextId::Invalid));
     }
     return message == WM_CREATE ? -1 : 0;
 }

@@ -7,13 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "core/refusal.h"
 #include "document/file_store.h"
 #include "document/text_encoding.h"
-#include "text/text_table.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -37,13 +38,14 @@ std::set<fs::path> filesIn(const fs::path& folder) {
     return names;
 }
 
-std::u16string saveFailure(const fs::path& target, std::string_view bytes) {
+// The rule of the refused save; none when it saved.
+std::optional<RefusalRule> saveFailure(const fs::path& target, std::string_view bytes) {
     try {
         FileStore::saveAtomically(target.u16string(), bytes);
-    } catch (const std::u16string& message) {
-        return message;
+    } catch (const Refusal& refusal) {
+        return refusal.rule;
     }
-    return u"(saved)";
+    return std::nullopt;
 }
 
 // The process ID and millisecond tick the file store puts into its
@@ -98,7 +100,7 @@ TEST_F(SaveFailureTest, TakenTemporaryNameFailsAndKeepsTheOtherFile) {
     ASSERT_LT(tick(), first) << "creating the names took longer than the lead";
     while (tick() < first) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    EXPECT_EQ(saveFailure(target, "new"), text(appState.language, TextId::Write));
+    EXPECT_EQ(saveFailure(target, "new"), RefusalRule::Write);
     ASSERT_LT(tick(), first + span) << "the pre-created names ran out before the save";
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(filesIn(folder), before);
@@ -123,7 +125,7 @@ TEST(SaveIntoLockedFolder, FailsWithWriteAndLeavesNothing) {
     const std::set<fs::path> before = filesIn(folder);
     const fs::path target = folder / "stock.tsv";
     const std::string old = contentOf(target);
-    EXPECT_EQ(saveFailure(target, "new"), text(appState.language, TextId::Write));
+    EXPECT_EQ(saveFailure(target, "new"), RefusalRule::Write);
     EXPECT_EQ(contentOf(target), old);
     EXPECT_EQ(filesIn(folder), before);
 }

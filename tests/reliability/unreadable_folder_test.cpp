@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "core/refusal.h"
 #include "document/file_store.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +66,7 @@ TEST(SaveIntoAnUnreadableFolder, ReplacesTheTargetAndReportsSuccess) {
         for (const char* name : {"stock.tsv", "new.tsv"}) {
             try {
                 FileStore::saveAtomically((folder / name).u16string(), std::string("new ") + name);
-            } catch (const std::u16string&) {
+            } catch (const Refusal&) {
                 return 1;
             }
         }

@@ -43,7 +43,7 @@ struct ClientNames {
 ClientNames ReadClient() {
     ClientNames names;
     IAccessible* client = nullptr;
-    EXPECT_EQ(AccessibleObjectFromWindow(MainWindow, static_cast<DWORD>(OBJID_CLIENT),
+    EXPECT_EQ(AccessibleObjectFromWindow(MainHandle(), static_cast<DWORD>(OBJID_CLIENT),
                                          __uuidof(IAccessible), reinterpret_cast<void**>(&client)),
               S_OK);
     if (!client) return names;
@@ -81,7 +81,7 @@ bool Has(const std::vector<std::u16string>& names, const std::u16string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::string Shown(const std::vector<std::u16string>& names) {
+std::string Listed(const std::vector<std::u16string>& names) {
     std::string out;
     for (const std::u16string& name : names) out += utf16ToUtf8(name) + " | ";
     return out;
@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, ClientObjectListsTheChildWindowsAndThePaintedCards) {
         const ClientNames names = ReadClient();
         // Every child window's own object, in the windows' order.
         std::vector<HWND> children;
-        for (HWND child = GetWindow(MainWindow, GW_CHILD); child;
+        for (HWND child = GetWindow(MainHandle(), GW_CHILD); child;
              child = GetWindow(child, GW_HWNDNEXT)) {
             children.push_back(child);
         }
@@ -103,28 +103,29 @@ TEST_F(MainWindowTest, ClientObjectListsTheChildWindowsAndThePaintedCards) {
         for (int id : {CommandNew, CommandOpen, CommandSave, CommandExample, CommandExport,
                        CommandSafetyDays, CommandAddRow, CommandEditRow, CommandDeleteRow}) {
             EXPECT_FALSE(ControlText(id).empty());
-            EXPECT_TRUE(Has(names.windowNames, ControlText(id))) << Shown(names.windowNames);
+            EXPECT_TRUE(Has(names.windowNames, ControlText(id))) << Listed(names.windowNames);
         }
-        const ToolProfile& profile = currentProfile();
-        ASSERT_EQ(names.painted.size(), 1 + profile.summaryLabels.size()) << Shown(names.painted);
+        const ToolProfile& profile = ShownSession().profile();
+        ASSERT_EQ(names.painted.size(), 1 + profile.summaryLabels.size()) << Listed(names.painted);
         EXPECT_EQ(names.painted[0], toolHint(ToolKind::Stock, language));
         for (std::size_t k = 0; k < profile.summaryLabels.size(); ++k) {
             EXPECT_EQ(names.painted[1 + k].rfind(profile.summaryLabels[k] + u": ", 0), 0u)
-                << Shown(names.painted);
+                << Listed(names.painted);
         }
     }
     // The sample's purchase total, as the first card shows it.
     OpenMainWindow(ToolKind::Stock, Language::Russian);
-    EXPECT_TRUE(Has(ReadClient().painted, currentProfile().summaryLabels[0] + u": 80 400 \u20B8"))
-        << Shown(ReadClient().painted);
+    EXPECT_TRUE(
+        Has(ReadClient().painted, ShownSession().profile().summaryLabels[0] + u": 80 400 \u20B8"))
+        << Listed(ReadClient().painted);
 }
 
 // The plan sample: A days 1-2, B 3-6, C 3-5 with slack, D 7-11, E 12.
 TEST_F(MainWindowTest, TimelineBarsAreNamedByTaskDaysAndSlack) {
     OpenMainWindow(ToolKind::Plan, Language::English);
     const std::vector<std::u16string> painted = ReadClient().painted;
-    const std::vector<std::u16string>& titles = currentProfile().reportColumns;
-    ASSERT_EQ(painted.size(), 1 + 3 + 5u) << Shown(painted);
+    const std::vector<std::u16string>& titles = ShownSession().profile().reportColumns;
+    ASSERT_EQ(painted.size(), 1 + 3 + 5u) << Listed(painted);
     const std::u16string& c = painted[1 + 3 + 2];
     EXPECT_EQ(c.rfind(u"C ", 0), 0u) << utf16ToUtf8(c);
     EXPECT_NE(c.find(u": " + titles[2] + u" 3, " + titles[3] + u" 5, " + titles[4] + u" 6"),

@@ -26,7 +26,7 @@ class ClipboardTest : public MainWindowTest {
         CloseHandle(turn_);
     }
     static void ClearClipboard() {
-        ASSERT_TRUE(OpenClipboard(MainWindow));
+        ASSERT_TRUE(OpenClipboard(MainHandle()));
         EmptyClipboard();
         CloseClipboard();
     }
@@ -40,7 +40,8 @@ inline void SelectRowOrNone(int row) {
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = row >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : 0;
-    SendMessageW(ControlById(InputList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(Shown().Control(InputList), LVM_SETITEMSTATE, row,
+                 reinterpret_cast<LPARAM>(&item));
 }
 
 // Posts one key message to target with Ctrl and Shift held as given and runs
@@ -63,7 +64,7 @@ inline void PressKey(HWND target, UINT message, UINT key, bool control, bool shi
         return true;
     });
     PostMessageW(target, message, key, 1);
-    RunMessageLoop();
+    RunMessageLoop(MainHandle());
     SetKeyboardState(before);
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dialog_steps.h"
-#include "document/loading.h"
 #include "model/document.h"
 #include "text/tool_profiles.h"
 #include "ui/message_loop.h"
@@ -22,19 +21,20 @@ namespace {
 const std::u16string Suffix = u"   \u2014   Амбрел-1";
 
 // Marks the document as changed without altering it.
-void MakeDirty() { commitChange(appState.document, 0); }
+void MakeDirty() { ShownSession().commit(ShownSession().document(), 0); }
 
 void SelectInputRow(int row) {
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(ControlById(InputList), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(Shown().Control(InputList), LVM_SETITEMSTATE, row,
+                 reinterpret_cast<LPARAM>(&item));
 }
 
 void ChooseLanguage(Language language, int notification = CBN_SELCHANGE) {
-    HWND box = ControlById(LanguageBox);
+    HWND box = Shown().Control(LanguageBox);
     SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(language), 0);
-    SendMessageW(MainWindow, WM_COMMAND, MAKEWPARAM(LanguageBox, notification),
+    SendMessageW(MainHandle(), WM_COMMAND, MAKEWPARAM(LanguageBox, notification),
                  reinterpret_cast<LPARAM>(box));
 }
 
@@ -61,12 +61,12 @@ TEST_P(UnsavedChanges, AreAskedAboutBeforeTheyAreLost) {
     const Prompt& prompt = GetParam();
     OpenMainWindow(ToolKind::Stock, Language::English);
     MakeDirty();
-    const Document before = appState.document;
+    const Document before = ShownSession().document();
     Responder responder(u"Inventory and purchasing", {prompt.answer}, AllDialogs);
     if (prompt.command) {
         SendCommand(prompt.command);
     } else {
-        SendMessageW(MainWindow, WM_CLOSE, 0, 0);
+        SendMessageW(MainHandle(), WM_CLOSE, 0, 0);
     }
     PumpMessages();
 
@@ -76,14 +76,14 @@ TEST_P(UnsavedChanges, AreAskedAboutBeforeTheyAreLost) {
     EXPECT_EQ(box.buttons, (std::vector<int>{IDCANCEL, IDYES, IDNO}));
     EXPECT_EQ(box.defaultButton, IDYES);
     EXPECT_EQ(responder.dialogs(), prompt.dialogs);
-    ASSERT_EQ(IsWindow(MainWindow) != FALSE, prompt.outcome != Outcome::Closed);
+    ASSERT_EQ(IsWindow(MainHandle()) != FALSE, prompt.outcome != Outcome::Closed);
     if (prompt.outcome == Outcome::Closed) return;
     if (prompt.outcome == Outcome::Kept) {
-        EXPECT_EQ(appState.document, before);
+        EXPECT_EQ(ShownSession().document(), before);
     }
-    EXPECT_EQ(appState.dirty, prompt.outcome == Outcome::Kept);
-    EXPECT_EQ(appState.document.primary.size(), prompt.rowsAfter);
-    EXPECT_EQ(appState.status, Text(prompt.statusAfter.value()));
+    EXPECT_EQ(ShownSession().dirty(), prompt.outcome == Outcome::Kept);
+    EXPECT_EQ(ShownSession().document().primary.size(), prompt.rowsAfter);
+    EXPECT_EQ(ShownSession().status(), Text(prompt.statusAfter.value()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,17 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Commands, AnEmptiedTableAsksOkOrCancelWithCancelPreselected) {
     for (int answer : {IDCANCEL, IDOK}) {
         OpenMainWindow(ToolKind::Stock, Language::English);
-        Document emptied = appState.document;
+        Document emptied = ShownSession().document();
         emptied.primary.clear();
-        commitChange(emptied, -1);
+        ShownSession().commit(emptied, -1);
         Responder responder(u"Inventory and purchasing", {answer});
         SendCommand(CommandNew);
         ASSERT_EQ(responder.boxes().size(), 1u);
         EXPECT_EQ(responder.boxes()[0].text, u"Continue without saving this empty table?");
         EXPECT_EQ(responder.boxes()[0].buttons, (std::vector<int>{IDOK, IDCANCEL}));
         EXPECT_EQ(responder.boxes()[0].defaultButton, IDCANCEL);
-        EXPECT_EQ(appState.dirty, answer == IDCANCEL);
-        EXPECT_EQ(appState.status, Text(answer == IDCANCEL ? TextId::Changed : TextId::Local));
+        EXPECT_EQ(ShownSession().dirty(), answer == IDCANCEL);
+        EXPECT_EQ(ShownSession().status(),
+                  Text(answer == IDCANCEL ? TextId::Changed : TextId::Local));
     }
 }
 
@@ -148,23 +149,23 @@ TEST(Commands, NoQuestionWithoutChanges) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     MessageBoxCatcher boxes;
     SendCommand(CommandNew);
-    SendMessageW(MainWindow, WM_CLOSE, 0, 0);
+    SendMessageW(MainHandle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(boxes.boxes().empty());
-    EXPECT_FALSE(IsWindow(MainWindow));
+    EXPECT_FALSE(IsWindow(MainHandle()));
 }
 
 // ---- Deleting rows ---------------------------------------------------------
 
 TEST(Commands, DeletingALinkedInvoiceIsRefusedWithoutAQuestion) {
     OpenMainWindow(ToolKind::Payments, Language::English);
-    const Document before = appState.document;
+    const Document before = ShownSession().document();
     MessageBoxCatcher boxes({IDYES});
     SendCommand(CommandDeleteRow);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, u"Reassign or delete payments for this invoice first.");
     EXPECT_EQ(boxes.boxes()[0].buttons, (std::vector<int>{IDOK}));
-    EXPECT_EQ(appState.document, before);
-    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(ShownSession().document(), before);
+    EXPECT_FALSE(ShownSession().dirty());
 }
 
 TEST(Commands, DeletingAPaymentChecksNoLinks) {
@@ -174,14 +175,14 @@ TEST(Commands, DeletingAPaymentChecksNoLinks) {
     SendCommand(CommandDeleteRow);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, u"Delete the selected row?\nP1");
-    EXPECT_EQ(appState.document.secondary.size(), 5u);
-    EXPECT_EQ(appState.view, 1);
-    EXPECT_EQ(SelectedRow(), 0);
+    EXPECT_EQ(ShownSession().document().secondary.size(), 5u);
+    EXPECT_EQ(ShownSession().view(), 1);
+    EXPECT_EQ(Shown().selectedRow(), 0);
 }
 
 TEST(Commands, DeletingAPredecessorIsConfirmedThenRefused) {
     OpenMainWindow(ToolKind::Plan, Language::English);
-    const Document before = appState.document;
+    const Document before = ShownSession().document();
     Responder responder(u"Project planner", {IDYES, IDOK});
     SendCommand(CommandDeleteRow);
     ASSERT_EQ(responder.boxes().size(), 2u);
@@ -189,8 +190,8 @@ TEST(Commands, DeletingAPredecessorIsConfirmedThenRefused) {
     EXPECT_EQ(responder.boxes()[0].buttons, (std::vector<int>{IDYES, IDNO}));
     EXPECT_EQ(responder.boxes()[0].defaultButton, IDNO);
     EXPECT_EQ(responder.boxes()[1].text, u"A predecessor ID is missing from the task list.\nA");
-    EXPECT_EQ(appState.document, before);
-    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(ShownSession().document(), before);
+    EXPECT_FALSE(ShownSession().dirty());
 }
 
 TEST(Commands, DeletingTheLastRowSelectsTheNewLastAndTheOnlyRowNone) {
@@ -200,23 +201,23 @@ TEST(Commands, DeletingTheLastRowSelectsTheNewLastAndTheOnlyRowNone) {
         MessageBoxCatcher boxes({IDNO});
         SendCommand(CommandDeleteRow);
     }
-    EXPECT_EQ(appState.document.primary.size(), 3u);
+    EXPECT_EQ(ShownSession().document().primary.size(), 3u);
     {
         MessageBoxCatcher boxes({IDYES});
         SendCommand(CommandDeleteRow);
     }
-    EXPECT_EQ(appState.document.primary.size(), 2u);
-    EXPECT_EQ(SelectedRow(), 1);
-    EXPECT_EQ(appState.status, Text(TextId::Changed));
+    EXPECT_EQ(ShownSession().document().primary.size(), 2u);
+    EXPECT_EQ(Shown().selectedRow(), 1);
+    EXPECT_EQ(ShownSession().status(), Text(TextId::Changed));
     EXPECT_TRUE(InputListFocusedUnlessInactive());
 
-    loadDocument("3\nPaper\t1\t1\t1\t1\t1\n", u"", false);
+    ShownSession().load("3\nPaper\t1\t1\t1\t1\t1\n", u"", false);
     {
         MessageBoxCatcher boxes({IDYES});
         SendCommand(CommandDeleteRow);
     }
-    EXPECT_TRUE(appState.document.primary.empty());
-    EXPECT_EQ(SelectedRow(), -1);
+    EXPECT_TRUE(ShownSession().document().primary.empty());
+    EXPECT_EQ(Shown().selectedRow(), -1);
     EXPECT_FALSE(ControlEnabled(CommandEditRow));
     EXPECT_FALSE(ControlEnabled(CommandDeleteRow));
 }
@@ -235,9 +236,9 @@ std::string TableOf(ToolKind tool, int rows) {
 TEST(Commands, AddIsDisabledAtTheRowLimit) {
     for (auto [tool, limit] : {std::pair{ToolKind::Stock, 500}, std::pair{ToolKind::Plan, 100}}) {
         OpenMainWindow(tool, Language::English);
-        loadDocument(TableOf(tool, limit - 1), u"", false);
+        ShownSession().load(TableOf(tool, limit - 1), u"", false);
         EXPECT_TRUE(ControlEnabled(CommandAddRow));
-        loadDocument(TableOf(tool, limit), u"", false);
+        ShownSession().load(TableOf(tool, limit), u"", false);
         EXPECT_FALSE(ControlEnabled(CommandAddRow));
         Responder responder(u"", {}, {u"Add   \u00B7   Product", u"Add   \u00B7   Task"});
         SendCommand(CommandAddRow);
@@ -260,28 +261,28 @@ TEST(Commands, SwitchingViewsSelectsTheFirstRowAndKeepsChanges) {
     OpenMainWindow(ToolKind::Payments, Language::English);
     MakeDirty();
     SendCommand(CommandShowSecondary);
-    EXPECT_EQ(appState.view, 1);
+    EXPECT_EQ(ShownSession().view(), 1);
     EXPECT_EQ(ListRowCount(InputList), 6);
     EXPECT_EQ(ListCell(InputList, 0, 0), u"P1");
-    EXPECT_EQ(SelectedRow(), 0);
-    EXPECT_TRUE(appState.dirty);
+    EXPECT_EQ(Shown().selectedRow(), 0);
+    EXPECT_TRUE(ShownSession().dirty());
 }
 
 // ---- Language --------------------------------------------------------------
 
 TEST(Commands, LanguageSwitchReloadsTheUntouchedSample) {
     OpenMainWindow(ToolKind::Stock, Language::Russian);
-    EXPECT_EQ(appState.document.primary[0][0], "Бумага А4");
+    EXPECT_EQ(ShownSession().document().primary[0][0], "Бумага А4");
     ChooseLanguage(Language::English);
-    EXPECT_EQ(appState.language, Language::English);
-    EXPECT_EQ(appState.document.primary[0][0], "A4 paper");
+    EXPECT_EQ(ShownSession().language(), Language::English);
+    EXPECT_EQ(ShownSession().document().primary[0][0], "A4 paper");
     EXPECT_EQ(ListCell(InputList, 0, 0), u"A4 paper");
     EXPECT_EQ(ListCell(ReportList, 0, 0), u"A4 paper");
     EXPECT_EQ(ListColumns(InputList)[0], u"Product");
-    EXPECT_TRUE(appState.sample);
-    EXPECT_FALSE(appState.dirty);
-    EXPECT_EQ(appState.status, u"Example data");
-    EXPECT_EQ(WindowText(MainWindow),
+    EXPECT_TRUE(ShownSession().sample());
+    EXPECT_FALSE(ShownSession().dirty());
+    EXPECT_EQ(ShownSession().status(), u"Example data");
+    EXPECT_EQ(WindowText(MainHandle()),
               Joined(u"Inventory and purchasing", u"Example data") + Suffix);
 }
 
@@ -290,31 +291,31 @@ TEST(Commands, LanguageSwitchAfterAnEditKeepsTheRows) {
     MakeDirty();
     SelectInputRow(1);
     ChooseLanguage(Language::English);
-    EXPECT_EQ(appState.document.primary[0][0], "Бумага А4");
+    EXPECT_EQ(ShownSession().document().primary[0][0], "Бумага А4");
     EXPECT_EQ(ListColumns(InputList)[0], u"Product");
-    EXPECT_EQ(appState.status, u"Unsaved changes");
-    EXPECT_EQ(SelectedRow(), 1);
-    EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing" + Suffix);
+    EXPECT_EQ(ShownSession().status(), u"Unsaved changes");
+    EXPECT_EQ(Shown().selectedRow(), 1);
+    EXPECT_EQ(WindowText(MainHandle()), u"* Inventory and purchasing" + Suffix);
 }
 
 TEST(Commands, LanguageSwitchAfterOpenSaysLocalAndKeepsTheFileInTheTitle) {
     OpenMainWindow(ToolKind::Stock, Language::Russian);
-    loadDocument("3\nPaper\t1\t1\t1\t1\t1\n", u"C:\\data\\stock.tsv", false);
+    ShownSession().load("3\nPaper\t1\t1\t1\t1\t1\n", u"C:\\data\\stock.tsv", false);
     ChooseLanguage(Language::English);
-    EXPECT_EQ(appState.status, u"Data stays on this computer");
-    EXPECT_EQ(WindowText(MainWindow), Joined(u"Inventory and purchasing", u"stock.tsv") + Suffix);
+    EXPECT_EQ(ShownSession().status(), u"Data stays on this computer");
+    EXPECT_EQ(WindowText(MainHandle()), Joined(u"Inventory and purchasing", u"stock.tsv") + Suffix);
 }
 
 TEST(Commands, OnlyASelectionChangeSwitchesTheLanguage) {
     OpenMainWindow(ToolKind::Stock, Language::Russian);
     ChooseLanguage(Language::English, CBN_DROPDOWN);
-    EXPECT_EQ(appState.language, Language::Russian);
-    EXPECT_EQ(appState.document.primary[0][0], "Бумага А4");
+    EXPECT_EQ(ShownSession().language(), Language::Russian);
+    EXPECT_EQ(ShownSession().document().primary[0][0], "Бумага А4");
 }
 
 // A click on the box: the list opens, or the list that has the mouse gets it.
 void ClickLanguageBox() {
-    HWND box = ControlById(LanguageBox);
+    HWND box = Shown().Control(LanguageBox);
     HWND target = GetCapture() ? GetCapture() : box;
     POINT point{20, 10};
     MapWindowPoints(box, target, &point, 1);
@@ -337,11 +338,11 @@ class LanguageBoxKeys : public testing::TestWithParam<LanguageKeys> {};
 TEST_P(LanguageBoxKeys, LeaveTheBoxShowingTheLanguageInForce) {
     const LanguageKeys& c = GetParam();
     OpenMainWindow(ToolKind::Stock, Language::Russian);
-    HWND box = ControlById(LanguageBox);
+    HWND box = Shown().Control(LanguageBox);
     SetFocus(box);
     if (c.openFirst) ClickLanguageBox();
     for (UINT key : c.keys) PressKey(key);
-    EXPECT_EQ(appState.language, c.picked);
+    EXPECT_EQ(ShownSession().language(), c.picked);
     EXPECT_EQ(ComboBox_GetCurSel(box), static_cast<int>(c.picked));
 
     // Opened again, the list marks that language, and Esc keeps it.
@@ -354,7 +355,7 @@ TEST_P(LanguageBoxKeys, LeaveTheBoxShowingTheLanguageInForce) {
     PressKey(VK_ESCAPE);
     EXPECT_FALSE(ComboBox_GetDroppedState(box));
     EXPECT_EQ(ComboBox_GetCurSel(box), static_cast<int>(c.picked));
-    EXPECT_EQ(appState.language, c.picked);
+    EXPECT_EQ(ShownSession().language(), c.picked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,13 +388,13 @@ class Shortcuts : public testing::TestWithParam<Shortcut> {};
 HWND TargetWindow(Target target) {
     switch (target) {
         case Target::InputList:
-            return ControlById(InputList);
+            return Shown().Control(InputList);
         case Target::LanguageBox:
-            return ControlById(LanguageBox);
+            return Shown().Control(LanguageBox);
         case Target::Window:
             break;
     }
-    return MainWindow;
+    return MainHandle();
 }
 
 // Posts one key press and runs the real message loop until it is handled.
@@ -426,7 +427,7 @@ TEST_P(Shortcuts, RunTheirCommandThroughTheMessageLoop) {
         return true;
     });
     PostMessageW(target, WM_KEYDOWN, shortcut.key, 1);
-    RunMessageLoop();
+    RunMessageLoop(MainHandle());
 
     keys[VK_CONTROL] = controlBefore;
     SetKeyboardState(keys);
@@ -435,7 +436,7 @@ TEST_P(Shortcuts, RunTheirCommandThroughTheMessageLoop) {
     for (const CaughtBox& box : boxes.boxes()) boxTexts.push_back(box.text);
     EXPECT_EQ(seen, shortcut.dialogs);
     EXPECT_EQ(boxTexts, shortcut.boxes);
-    EXPECT_EQ(appState.document.primary.size(), shortcut.rowsAfter);
+    EXPECT_EQ(ShownSession().document().primary.size(), shortcut.rowsAfter);
 }
 
 const std::u16string DeleteQuestion = u"Delete the selected row?\nA4 paper";

@@ -33,7 +33,7 @@ std::vector<MenuItem> ItemsOf(HMENU menu) {
 }
 
 std::vector<MenuItem> MenuOf(int listId) {
-    HMENU menu = CreateContextMenu(listId);
+    HMENU menu = CreateContextMenu(Shown(), listId);
     std::vector<MenuItem> items = ItemsOf(menu);
     DestroyMenu(menu);
     return items;
@@ -41,7 +41,7 @@ std::vector<MenuItem> MenuOf(int listId) {
 
 TEST_F(ClipboardTest, MenuItemsAreGreyedExactlyWhenTheyWouldDoNothing) {
     OpenMainWindow(ToolKind::Stock, Language::English);
-    PutOnClipboard(u"Rice\t0\t1\t2\t4\t700\r\n");
+    PutOnClipboard(Shown(), u"Rice\t0\t1\t2\t4\t700\r\n");
     SendCommand(CommandPaste);
     EXPECT_EQ(MenuOf(InputList), (std::vector<MenuItem>{{u"Copy\tCtrl+C", true},
                                                         {u"Paste\tCtrl+V", true},
@@ -56,7 +56,7 @@ TEST_F(ClipboardTest, MenuItemsAreGreyedExactlyWhenTheyWouldDoNothing) {
     ClearClipboard();
     SendCommand(CommandUndo);
     SelectRowOrNone(-1);
-    UpdateCommandStates();
+    UpdateCommandStates(Shown());
     const std::vector<MenuItem> items = MenuOf(InputList);
     EXPECT_EQ(items[1], (MenuItem{u"Paste\tCtrl+V", false}));
     EXPECT_FALSE(items[3].enabled);
@@ -64,8 +64,8 @@ TEST_F(ClipboardTest, MenuItemsAreGreyedExactlyWhenTheyWouldDoNothing) {
     EXPECT_FALSE(items[6].enabled);
     EXPECT_TRUE(items[7].enabled);
 
-    SendMessageW(ControlById(LanguageBox), CB_SETCURSEL, 1, 0);
-    SendMessageW(MainWindow, WM_COMMAND, MAKEWPARAM(LanguageBox, CBN_SELCHANGE), 0);
+    SendMessageW(Shown().Control(LanguageBox), CB_SETCURSEL, 1, 0);
+    SendMessageW(MainHandle(), WM_COMMAND, MAKEWPARAM(LanguageBox, CBN_SELCHANGE), 0);
     SendCommand(CommandNew);
     EXPECT_EQ(MenuOf(InputList), (std::vector<MenuItem>{{u"Көшіру\tCtrl+C", false},
                                                         {u"Қою\tCtrl+V", false},
@@ -99,7 +99,7 @@ class MenuKeys : public ClipboardTest, public testing::WithParamInterface<MenuKe
 TEST_P(MenuKeys, OpenTheMenuOfTheFocusedList) {
     const MenuKey& press = GetParam();
     OpenMainWindow(ToolKind::Stock, Language::English);
-    HWND list = ControlById(press.listId);
+    HWND list = Shown().Control(press.listId);
     SetFocus(list);
     std::size_t items = 0;
     PressKey(list, press.message, press.key, false, press.shift, [&] {
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClipboardTest, RightClickMenuRunsTheChosenCommand) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     ClearClipboard();
-    HWND input = ControlById(InputList);
+    HWND input = Shown().Control(InputList);
     RECT row{};
     ListView_GetItemRect(input, 0, &row, LVIR_LABEL);
     POINT at{row.left + 4, row.top + 4};
@@ -137,12 +137,12 @@ TEST_F(ClipboardTest, RightClickMenuRunsTheChosenCommand) {
         PostMessageW(popup, WM_KEYDOWN, VK_RETURN, 0);
         return true;
     });
-    SendMessageW(MainWindow, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(input),
+    SendMessageW(MainHandle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(input),
                  MAKELPARAM(at.x, at.y));
     PumpMessages();
     ASSERT_EQ(shown.size(), 8u);
     EXPECT_EQ(shown[0].text, u"Copy\tCtrl+C");
-    EXPECT_EQ(ClipboardText(), StockTitles + u"A4 paper\t26\t8\t4\t5\t2400\r\n");
+    EXPECT_EQ(ClipboardText(Shown()), StockTitles + u"A4 paper\t26\t8\t4\t5\t2400\r\n");
 }
 
 }  // namespace

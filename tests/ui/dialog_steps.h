@@ -17,10 +17,10 @@ namespace ui_test {
 // beside others can lose activation, and with it the focus, to them; the
 // check then holds trivially.
 inline bool InputListFocusedUnlessInactive() {
-    return GetActiveWindow() != MainWindow || GetFocus() == ControlById(InputList);
+    return GetActiveWindow() != MainHandle() || GetFocus() == Shown().Control(InputList);
 }
 
-inline void SendCommand(int id) { SendMessageW(MainWindow, WM_COMMAND, id, 0); }
+inline void SendCommand(int id) { SendMessageW(MainHandle(), WM_COMMAND, id, 0); }
 
 // Runs the program's own message loop until everything queued is handled.
 inline void RunMessageLoopBriefly() {
@@ -30,7 +30,7 @@ inline void RunMessageLoopBriefly() {
         PostQuitMessage(0);
         return true;
     });
-    RunMessageLoop();
+    RunMessageLoop(MainHandle());
 }
 
 // One press and release of a key at the control with the keyboard focus,
@@ -42,7 +42,7 @@ inline void PressKey(UINT key) {
     RunMessageLoopBriefly();
 }
 
-inline std::u16string Text(TextId id) { return text(appState.language, id); }
+inline std::u16string Text(TextId id) { return text(ShownSession().language(), id); }
 
 inline std::u16string ItemText(HWND dialog, int id) { return WindowText(GetDlgItem(dialog, id)); }
 

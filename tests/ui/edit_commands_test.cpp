@@ -8,7 +8,6 @@
 #include "clipboard_fixture.h"
 #include "dialog_steps.h"
 #include "document/file_store.h"
-#include "document/loading.h"
 #include "document/text_encoding.h"
 #include "text/tool_profiles.h"
 #include "ui/clipboard.h"
@@ -23,7 +22,7 @@ namespace {
 
 const std::u16string Suffix = u"   \u2014   Амбрел-1";
 
-std::u16string Title() { return WindowText(MainWindow); }
+std::u16string Title() { return WindowText(MainHandle()); }
 
 // ---- Copy ------------------------------------------------------------------
 
@@ -46,7 +45,7 @@ TEST_P(Copy, PutsTitlesAndCellsAsStoredOnTheClipboard) {
     SelectRowOrNone(c.selectRow);
     if (c.selectRow < 0) SelectRowOrNone(-1);
     SendCommand(c.command);
-    EXPECT_EQ(ClipboardText(), c.clipboard);
+    EXPECT_EQ(ClipboardText(Shown()), c.clipboard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +85,7 @@ TEST_P(Paste, SpreadsheetRowsGoInAfterTheSelectedRow) {
     const PasteCase& c = GetParam();
     OpenMainWindow(ToolKind::Stock, Language::English);
     SelectRowOrNone(c.selectRow);
-    PutOnClipboard(c.clipboard);
+    PutOnClipboard(Shown(), c.clipboard);
     MessageBoxCatcher boxes;
     SendCommand(CommandPaste);
     EXPECT_TRUE(boxes.boxes().empty());
@@ -95,9 +94,9 @@ TEST_P(Paste, SpreadsheetRowsGoInAfterTheSelectedRow) {
         names.push_back(ListCell(InputList, row, 0));
     EXPECT_EQ(names, c.namesAfter);
     EXPECT_EQ(ListRowCount(ReportList), static_cast<int>(c.namesAfter.size()));
-    EXPECT_EQ(SelectedRow(), c.selectedAfter);
+    EXPECT_EQ(Shown().selectedRow(), c.selectedAfter);
     EXPECT_EQ(Title(), u"* Inventory and purchasing" + Suffix);
-    EXPECT_EQ(appState.status, u"Unsaved changes");
+    EXPECT_EQ(ShownSession().status(), u"Unsaved changes");
     SendCommand(CommandUndo);
     EXPECT_EQ(ListRowCount(InputList), 3);
     EXPECT_EQ(Title(), u"Inventory and purchasing   ·   Example data" + Suffix);
@@ -134,36 +133,37 @@ TEST_F(ClipboardTest, RowsCopiedFromASpreadsheetPasteToTheSameRows) {
     for (const char c : std::string(AMBREL_UI_TEST_DATA "/stock-book-calc.tsv")) {
         path += c == '/' ? u'\\' : static_cast<char16_t>(c);
     }
-    PutOnClipboard(utf8ToUtf16(FileStore::readAll(path)));
+    PutOnClipboard(Shown(), utf8ToUtf16(FileStore::readAll(path)));
     SendCommand(CommandPaste);
-    EXPECT_EQ(appState.document.primary, (Table{{"Қағаз А4", "1200", "80", "4", "500", "2400"},
-                                                {"Ручки «Эко»", "82", "7", "5", "10", "180"},
-                                                {"Өшіргіш", "0", "3", "2", "24", "1250000"}}));
+    EXPECT_EQ(ShownSession().document().primary,
+              (Table{{"Қағаз А4", "1200", "80", "4", "500", "2400"},
+                     {"Ручки «Эко»", "82", "7", "5", "10", "180"},
+                     {"Өшіргіш", "0", "3", "2", "24", "1250000"}}));
     EXPECT_EQ(ListCell(InputList, 2, 0), u"Өшіргіш");
     EXPECT_EQ(ListRowCount(ReportList), 3);
 }
 
 TEST_F(ClipboardTest, RefusedPasteNamesTheLineAndChangesNothing) {
     OpenMainWindow(ToolKind::Stock, Language::English);
-    const Document before = appState.document;
-    const std::u16string title = Title(), status = appState.status;
-    PutOnClipboard(u"Rice\t0\t1\t2\t4\t700\r\nSalt\t1,5\t1\t2\t4\t700\r\n");
+    const Document before = ShownSession().document();
+    const std::u16string title = Title(), status = ShownSession().status();
+    PutOnClipboard(Shown(), u"Rice\t0\t1\t2\t4\t700\r\nSalt\t1,5\t1\t2\t4\t700\r\n");
     MessageBoxCatcher boxes({IDOK});
     SendCommand(CommandPaste);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].caption, u"Inventory and purchasing");
     EXPECT_EQ(boxes.boxes()[0].text,
               u"Clipboard line 2:\nOn hand\nEnter a whole number in the range 0–999999.");
-    EXPECT_EQ(appState.document, before);
+    EXPECT_EQ(ShownSession().document(), before);
     EXPECT_EQ(Title(), title);
-    EXPECT_EQ(appState.status, status);
-    EXPECT_FALSE(CommandEnabled(CommandUndo));
+    EXPECT_EQ(ShownSession().status(), status);
+    EXPECT_FALSE(CommandEnabled(Shown(), CommandUndo));
 }
 
 TEST_F(ClipboardTest, AnAmbiguousPastedNumberIsAskedOnce) {
     OpenMainWindow(ToolKind::Payments, Language::English);
-    PutOnClipboard(u"7\t2,000\r\n8\t12,500\r\n");
-    const std::size_t rows = appState.document.primary.size();
+    PutOnClipboard(Shown(), u"7\t2,000\r\n8\t12,500\r\n");
+    const std::size_t rows = ShownSession().document().primary.size();
     MessageBoxCatcher boxes({IDNO, IDOK});
     SendCommand(CommandPaste);
     // Read with the comma as decimal mark, 12,500 is a fraction: refused, nothing changes.
@@ -173,52 +173,52 @@ TEST_F(ClipboardTest, AnAmbiguousPastedNumberIsAskedOnce) {
               u"Every such number is read the same way.");
     EXPECT_EQ(boxes.boxes()[0].labels, (std::vector<std::u16string>{u"Cancel", u"2 000", u"2"}));
     EXPECT_EQ(boxes.boxes()[1].text.substr(0, 18), u"Clipboard line 2:\n");
-    EXPECT_EQ(appState.document.primary.size(), rows);
+    EXPECT_EQ(ShownSession().document().primary.size(), rows);
 
     MessageBoxCatcher grouping({IDYES});
     SendCommand(CommandPaste);
     ASSERT_EQ(grouping.boxes().size(), 1u);
-    EXPECT_EQ(appState.document.primary.size(), rows + 2);
+    EXPECT_EQ(ShownSession().document().primary.size(), rows + 2);
 }
 
 TEST_F(ClipboardTest, PasteAtTheRowLimitIsRefused) {
     OpenMainWindow(ToolKind::Plan, Language::English);
     std::string tasks;
     for (int i = 0; i < 99; ++i) tasks += "T" + std::to_string(i) + "\tTask\t1\t-\n";
-    loadDocument(tasks, u"", false);
-    PutOnClipboard(u"X\tMore\t1\t-\r\nY\tMore\t1\t-\r\n");
+    ShownSession().load(tasks, u"", false);
+    PutOnClipboard(Shown(), u"X\tMore\t1\t-\r\nY\tMore\t1\t-\r\n");
     MessageBoxCatcher boxes({IDOK});
     SendCommand(CommandPaste);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, u"Clipboard line 2:\nThe table is full.");
-    EXPECT_EQ(appState.document.primary.size(), 99u);
-    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(ShownSession().document().primary.size(), 99u);
+    EXPECT_FALSE(ShownSession().dirty());
 }
 
 TEST_F(ClipboardTest, PlanRowsKeepTheirIdsAndARepeatedIdIsRefused) {
     OpenMainWindow(ToolKind::Plan, Language::English);
-    PutOnClipboard(u"F\tReview\t2\tE\r\n");
+    PutOnClipboard(Shown(), u"F\tReview\t2\tE\r\n");
     SendCommand(CommandPaste);
-    EXPECT_EQ(appState.document.primary[1], (Row{"F", "Review", "2", "E"}));
+    EXPECT_EQ(ShownSession().document().primary[1], (Row{"F", "Review", "2", "E"}));
     EXPECT_EQ(ListRowCount(ReportList), 6);
-    PutOnClipboard(u"A\tAgain\t1\t-\r\n");
+    PutOnClipboard(Shown(), u"A\tAgain\t1\t-\r\n");
     MessageBoxCatcher boxes({IDOK});
     SendCommand(CommandPaste);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, u"This name or ID already exists.\nA");
-    EXPECT_EQ(appState.document.primary.size(), 6u);
+    EXPECT_EQ(ShownSession().document().primary.size(), 6u);
 }
 
 TEST_F(ClipboardTest, PaymentsPasteIntoTheTableInView) {
     OpenMainWindow(ToolKind::Payments, Language::English);
     SendCommand(CommandShowSecondary);
-    PutOnClipboard(u"Payment ID\tInvoice ID\tAmount, ₸\r\nP9\t103\t1000\r\n");
+    PutOnClipboard(Shown(), u"Payment ID\tInvoice ID\tAmount, ₸\r\nP9\t103\t1000\r\n");
     SelectRowOrNone(-1);
     SendCommand(CommandPaste);
-    EXPECT_EQ(appState.document.secondary.back(), (Row{"P9", "103", "1000"}));
-    EXPECT_EQ(appState.document.primary.size(), 3u);
-    EXPECT_EQ(appState.view, 1);
-    EXPECT_EQ(SelectedRow(), 6);
+    EXPECT_EQ(ShownSession().document().secondary.back(), (Row{"P9", "103", "1000"}));
+    EXPECT_EQ(ShownSession().document().primary.size(), 3u);
+    EXPECT_EQ(ShownSession().view(), 1);
+    EXPECT_EQ(Shown().selectedRow(), 6);
 }
 
 TEST_F(ClipboardTest, NoTextOnTheClipboardDoesNothing) {
@@ -227,8 +227,8 @@ TEST_F(ClipboardTest, NoTextOnTheClipboardDoesNothing) {
     MessageBoxCatcher boxes;
     SendCommand(CommandPaste);
     EXPECT_TRUE(boxes.boxes().empty());
-    EXPECT_FALSE(appState.dirty);
-    EXPECT_FALSE(CommandEnabled(CommandPaste));
+    EXPECT_FALSE(ShownSession().dirty());
+    EXPECT_FALSE(CommandEnabled(Shown(), CommandPaste));
 }
 
 // ---- Undo and redo ---------------------------------------------------------
@@ -252,14 +252,14 @@ class UndoRedo : public ClipboardTest {
     std::u16string path_;
 };
 
-struct Shown {
+struct ShownState {
     Document document;
     std::u16string title;
     std::u16string status;
-    bool operator==(const Shown&) const = default;
+    bool operator==(const ShownState&) const = default;
 };
 
-Shown Now() { return {appState.document, Title(), appState.status}; }
+ShownState Now() { return {ShownSession().document(), Title(), ShownSession().status()}; }
 
 void EditInDialog(int command, const std::u16string& caption, int field,
                   const std::u16string& value) {
@@ -277,7 +277,7 @@ void EditInDialog(int command, const std::u16string& caption, int field,
 // and the saved point clears the changed mark.
 TEST_F(UndoRedo, StepThroughEveryKindOfChangeAndTheSavedPoint) {
     OpenMainWindow(ToolKind::Stock, Language::English);
-    std::vector<Shown> states{Now()};
+    std::vector<ShownState> states{Now()};
     EXPECT_EQ(states[0].title, u"Inventory and purchasing   ·   Example data" + Suffix);
 
     EditInDialog(CommandAddRow, u"Add   \u00B7   Product", 0, u"Ink");
@@ -291,17 +291,18 @@ TEST_F(UndoRedo, StepThroughEveryKindOfChangeAndTheSavedPoint) {
         SendCommand(CommandDeleteRow);
     }
     states.push_back(Now());
-    PutOnClipboard(u"Rice\t0\t1\t2\t4\t700\r\n");
+    PutOnClipboard(Shown(), u"Rice\t0\t1\t2\t4\t700\r\n");
     SendCommand(CommandPaste);
     states.push_back(Now());
-    ASSERT_EQ(appState.document.primary.size(), 4u);
+    ASSERT_EQ(ShownSession().document().primary.size(), 4u);
     ASSERT_TRUE(WithDialog(CommandSave, u"Save TSV", [&](HWND dialog) {
         SetItemText(dialog, 1148, path_);
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
     }));
     const std::u16string name = path_.substr(path_.rfind(u'\\') + 1);
-    const Shown saved{appState.document, u"Inventory and purchasing   ·   " + name + Suffix,
-                      u"File saved   ·   " + name};
+    const ShownState saved{ShownSession().document(),
+                           u"Inventory and purchasing   ·   " + name + Suffix,
+                           u"File saved   ·   " + name};
     EXPECT_EQ(Now(), saved);
     for (std::size_t i = 1; i < states.size(); ++i) {
         EXPECT_EQ(states[i].title, u"* Inventory and purchasing" + Suffix);
@@ -311,20 +312,20 @@ TEST_F(UndoRedo, StepThroughEveryKindOfChangeAndTheSavedPoint) {
     // Back to the start, all away from the saved point; the path stays in the title.
     for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
         SendCommand(CommandUndo);
-        EXPECT_EQ(appState.document, states[i].document) << i;
-        EXPECT_TRUE(appState.dirty) << i;
+        EXPECT_EQ(ShownSession().document(), states[i].document) << i;
+        EXPECT_TRUE(ShownSession().dirty()) << i;
         EXPECT_EQ(Title(), u"* Inventory and purchasing   ·   " + name + Suffix) << i;
-        EXPECT_EQ(appState.status, u"Unsaved changes") << i;
+        EXPECT_EQ(ShownSession().status(), u"Unsaved changes") << i;
     }
-    EXPECT_FALSE(CommandEnabled(CommandUndo));
+    EXPECT_FALSE(CommandEnabled(Shown(), CommandUndo));
     SendCommand(CommandUndo);
-    EXPECT_EQ(appState.document, states[0].document);
+    EXPECT_EQ(ShownSession().document(), states[0].document);
 
     // Forward to the saved point, which clears the mark and asks nothing on New.
     for (std::size_t i = 1; i < states.size(); ++i) SendCommand(CommandRedo);
     EXPECT_EQ(Now(), saved);
-    EXPECT_FALSE(appState.dirty);
-    EXPECT_FALSE(CommandEnabled(CommandRedo));
+    EXPECT_FALSE(ShownSession().dirty());
+    EXPECT_FALSE(CommandEnabled(Shown(), CommandRedo));
     SendCommand(CommandUndo);
     EXPECT_EQ(Title(), u"* Inventory and purchasing   ·   " + name + Suffix);
     SendCommand(CommandRedo);
@@ -334,7 +335,7 @@ TEST_F(UndoRedo, StepThroughEveryKindOfChangeAndTheSavedPoint) {
         EXPECT_TRUE(boxes.boxes().empty());
     }
     // New starts a new history.
-    EXPECT_FALSE(CommandEnabled(CommandUndo));
+    EXPECT_FALSE(CommandEnabled(Shown(), CommandUndo));
 }
 
 TEST_F(UndoRedo, UndoRestoresTheViewAndTheSelection) {
@@ -347,10 +348,10 @@ TEST_F(UndoRedo, UndoRestoresTheViewAndTheSelection) {
     }
     SendCommand(CommandShowPrimary);
     SendCommand(CommandUndo);
-    EXPECT_EQ(appState.view, 1);
+    EXPECT_EQ(ShownSession().view(), 1);
     EXPECT_EQ(ListRowCount(InputList), 6);
-    EXPECT_EQ(SelectedRow(), 4);
-    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(Shown().selectedRow(), 4);
+    EXPECT_FALSE(ShownSession().dirty());
     EXPECT_EQ(Title(), u"Payment reconciliation   ·   Example data" + Suffix);
 }
 
@@ -358,42 +359,42 @@ TEST_F(UndoRedo, UndoRestoresTheViewAndTheSelection) {
 // a message box is open.
 TEST_F(UndoRedo, KeysDoNothingWhileRefreshingOrUnderAMessageBox) {
     OpenMainWindow(ToolKind::Stock, Language::English);
-    commitChange(Document{}, -1);
-    Window.refreshing = true;
+    ShownSession().commit(Document{}, -1);
+    Shown().refreshing = true;
     SendCommand(CommandUndo);
-    Window.refreshing = false;
-    EXPECT_TRUE(appState.document.primary.empty());
+    Shown().refreshing = false;
+    EXPECT_TRUE(ShownSession().document().primary.empty());
 
     SendCommand(CommandUndo);
-    ASSERT_EQ(appState.document.primary.size(), 3u);
+    ASSERT_EQ(ShownSession().document().primary.size(), 3u);
     Document underTheBox;
     ModalDriver driver([&] {
         HWND box = FindDialog(u"Inventory and purchasing");
         if (!box) return false;
         SendCommand(CommandRedo);
-        underTheBox = appState.document;
+        underTheBox = ShownSession().document();
         PostMessageW(box, WM_COMMAND, IDNO, 0);
         return true;
     });
     SendCommand(CommandDeleteRow);
     PumpMessages();
     EXPECT_EQ(underTheBox.primary.size(), 3u);
-    EXPECT_EQ(appState.document.primary.size(), 3u);
-    EXPECT_TRUE(CommandEnabled(CommandRedo));
+    EXPECT_EQ(ShownSession().document().primary.size(), 3u);
+    EXPECT_TRUE(CommandEnabled(Shown(), CommandRedo));
 }
 
 TEST_F(UndoRedo, LanguageSwitchOfTheSampleStartsANewHistory) {
     OpenMainWindow(ToolKind::Stock, Language::English);
-    PutOnClipboard(u"Rice\t0\t1\t2\t4\t700\r\n");
+    PutOnClipboard(Shown(), u"Rice\t0\t1\t2\t4\t700\r\n");
     SendCommand(CommandPaste);
     SendCommand(CommandUndo);
-    ASSERT_TRUE(CommandEnabled(CommandRedo));
-    HWND box = ControlById(LanguageBox);
+    ASSERT_TRUE(CommandEnabled(Shown(), CommandRedo));
+    HWND box = Shown().Control(LanguageBox);
     SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(Language::Kazakh), 0);
-    SendMessageW(MainWindow, WM_COMMAND, MAKEWPARAM(LanguageBox, CBN_SELCHANGE),
+    SendMessageW(MainHandle(), WM_COMMAND, MAKEWPARAM(LanguageBox, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box));
-    EXPECT_FALSE(CommandEnabled(CommandRedo));
-    EXPECT_FALSE(CommandEnabled(CommandUndo));
+    EXPECT_FALSE(CommandEnabled(Shown(), CommandRedo));
+    EXPECT_FALSE(CommandEnabled(Shown(), CommandUndo));
 }
 
 // ---- Keys ----------------------------------------------------------------
@@ -416,15 +417,15 @@ class EditKeys : public ClipboardTest, public testing::WithParamInterface<KeyPre
 TEST_P(EditKeys, RunTheirCommandThroughTheMessageLoop) {
     const KeyPress& press = GetParam();
     OpenMainWindow(ToolKind::Stock, Language::English);
-    Document two = appState.document;
+    Document two = ShownSession().document();
     two.primary.pop_back();
-    commitChange(two, 0);
-    PutOnClipboard(Preset);
-    HWND target = press.targetId ? ControlById(press.targetId) : MainWindow;
+    ShownSession().commit(two, 0);
+    PutOnClipboard(Shown(), Preset);
+    HWND target = press.targetId ? Shown().Control(press.targetId) : MainHandle();
     SetFocus(target);
     PressKey(target, press.message, press.key, press.control, press.shift);
-    EXPECT_EQ(appState.document.primary.size(), press.rowsAfter);
-    EXPECT_EQ(ClipboardText(), press.clipboard);
+    EXPECT_EQ(ShownSession().document().primary.size(), press.rowsAfter);
+    EXPECT_EQ(ClipboardText(Shown()), press.clipboard);
 }
 
 const std::u16string FirstRow = StockTitles + u"A4 paper\t26\t8\t4\t5\t2400\r\n";

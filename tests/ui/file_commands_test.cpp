@@ -16,7 +16,6 @@
 
 #include "dialog_steps.h"
 #include "document/file_store.h"
-#include "document/loading.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "model/document.h"
@@ -104,12 +103,13 @@ TEST_F(FileCommands, SaveOfTheSampleSuggestsTheToolNameAndNamesTheFile) {
     EXPECT_TRUE(dialog.shown);
     EXPECT_EQ(dialog.suggestedName, u"stock.tsv");
     EXPECT_EQ(dialog.type, u"TSV data (*.tsv)");
-    EXPECT_EQ(appState.path, In(u"stock.tsv"));
-    EXPECT_FALSE(appState.dirty);
-    EXPECT_FALSE(appState.sample);
-    EXPECT_EQ(appState.status, Joined(u"File saved", u"stock.tsv"));
-    EXPECT_EQ(WindowText(MainWindow), Joined(u"Inventory and purchasing", u"stock.tsv") + Suffix);
-    EXPECT_EQ(FileStore::readAll(In(u"stock.tsv")), TsvWriter::write(appState.document));
+    EXPECT_EQ(ShownSession().path(), In(u"stock.tsv"));
+    EXPECT_FALSE(ShownSession().dirty());
+    EXPECT_FALSE(ShownSession().sample());
+    EXPECT_EQ(ShownSession().status(), Joined(u"File saved", u"stock.tsv"));
+    EXPECT_EQ(WindowText(MainHandle()), Joined(u"Inventory and purchasing", u"stock.tsv") + Suffix);
+    EXPECT_EQ(FileStore::readAll(In(u"stock.tsv")),
+              TsvWriter::write(ShownSession().rules(), ShownSession().document()));
 }
 
 struct TypedName {
@@ -123,22 +123,22 @@ class SaveExtension : public FileCommands, public testing::WithParamInterface<Ty
 TEST_P(SaveExtension, OnlyTsvNamesAreSaved) {
     const TypedName& typed = GetParam();
     OpenMainWindow(ToolKind::Stock, Language::English);
-    const std::u16string title = WindowText(MainWindow);
-    const std::u16string status = appState.status;
+    const std::u16string title = WindowText(MainHandle());
+    const std::u16string status = ShownSession().status();
     MessageBoxCatcher boxes({IDOK});
     EXPECT_TRUE(SaveThroughDialog(CommandSave, u"Save TSV", In(typed.typed)).shown);
     if (typed.saved.empty()) {
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].text, Text(TextId::Write));
         EXPECT_FALSE(Exists(In(typed.typed)));
-        EXPECT_TRUE(appState.path.empty());
-        EXPECT_TRUE(appState.sample);
-        EXPECT_EQ(appState.status, status);
-        EXPECT_EQ(WindowText(MainWindow), title);
+        EXPECT_TRUE(ShownSession().path().empty());
+        EXPECT_TRUE(ShownSession().sample());
+        EXPECT_EQ(ShownSession().status(), status);
+        EXPECT_EQ(WindowText(MainHandle()), title);
     } else {
         EXPECT_TRUE(boxes.boxes().empty());
-        EXPECT_EQ(appState.path, In(typed.saved));
-        EXPECT_EQ(appState.status, Joined(u"File saved", typed.saved));
+        EXPECT_EQ(ShownSession().path(), In(typed.saved));
+        EXPECT_EQ(ShownSession().status(), Joined(u"File saved", typed.saved));
         EXPECT_TRUE(Exists(In(typed.saved)));
     }
 }
@@ -159,14 +159,14 @@ TEST_F(FileCommands, SaveAfterOpenSuggestsTheOpenFileAndAsksBeforeReplacing) {
         EXPECT_EQ(ItemText(dialog, FileNameBox), u"");
         ChooseFile(dialog, file);
     }));
-    ASSERT_EQ(appState.path, file);
-    EXPECT_EQ(appState.status, Joined(u"Data loaded", u"data.tsv"));
-    EXPECT_EQ(appState.document.safetyDays, "5");
+    ASSERT_EQ(ShownSession().path(), file);
+    EXPECT_EQ(ShownSession().status(), Joined(u"Data loaded", u"data.tsv"));
+    EXPECT_EQ(ShownSession().document().safetyDays, "5");
 
-    Document edited = appState.document;
+    Document edited = ShownSession().document();
     edited.primary[0][0] = "Pens";
-    commitChange(edited, 0);
-    EXPECT_EQ(WindowText(MainWindow),
+    ShownSession().commit(edited, 0);
+    EXPECT_EQ(WindowText(MainHandle()),
               u"* " + Joined(u"Inventory and purchasing", u"data.tsv") + Suffix);
 
     MessageBoxCatcher boxes({IDYES});
@@ -180,38 +180,39 @@ TEST_F(FileCommands, SaveAfterOpenSuggestsTheOpenFileAndAsksBeforeReplacing) {
     EXPECT_EQ(suggested, file);
     ASSERT_EQ(boxes.boxes().size(), 1u);  // the question about replacing data.tsv
     EXPECT_EQ(boxes.boxes()[0].buttons, (std::vector<int>{IDYES, IDNO}));
-    EXPECT_FALSE(appState.dirty);
-    EXPECT_EQ(WindowText(MainWindow), Joined(u"Inventory and purchasing", u"data.tsv") + Suffix);
-    EXPECT_EQ(FileStore::readAll(file), TsvWriter::write(edited));
+    EXPECT_FALSE(ShownSession().dirty());
+    EXPECT_EQ(WindowText(MainHandle()), Joined(u"Inventory and purchasing", u"data.tsv") + Suffix);
+    EXPECT_EQ(FileStore::readAll(file), TsvWriter::write(ShownSession().rules(), edited));
 }
 
 TEST_F(FileCommands, ExportSuggestsTheReportNameAndLeavesTheTitle) {
     OpenMainWindow(ToolKind::Payments, Language::English);
-    const std::u16string title = WindowText(MainWindow);
+    const std::u16string title = WindowText(MainHandle());
     const SaveDialog dialog =
         SaveThroughDialog(CommandExport, u"Export CSV", In(u"payments-report.csv"));
     EXPECT_TRUE(dialog.shown);
     EXPECT_EQ(dialog.suggestedName, u"payments-report.csv");
     EXPECT_EQ(dialog.type, u"CSV report (*.csv)");
-    EXPECT_EQ(WindowText(MainWindow), title);
-    EXPECT_EQ(appState.status, Joined(u"File saved", u"payments-report.csv"));
-    EXPECT_TRUE(appState.path.empty());
-    EXPECT_TRUE(appState.sample);
-    EXPECT_EQ(FileStore::readAll(In(u"payments-report.csv")), CsvWriter::write(appState.report));
+    EXPECT_EQ(WindowText(MainHandle()), title);
+    EXPECT_EQ(ShownSession().status(), Joined(u"File saved", u"payments-report.csv"));
+    EXPECT_TRUE(ShownSession().path().empty());
+    EXPECT_TRUE(ShownSession().sample());
+    EXPECT_EQ(FileStore::readAll(In(u"payments-report.csv")),
+              CsvWriter::write(ShownSession().profile(), ShownSession().report()));
 }
 
 TEST_F(FileCommands, YesToTheUnsavedQuestionSavesThenGoesOn) {
     OpenMainWindow(ToolKind::Stock, Language::English);
-    commitChange(appState.document, 0);
-    const std::string changed = TsvWriter::write(appState.document);
+    ShownSession().commit(ShownSession().document(), 0);
+    const std::string changed = TsvWriter::write(ShownSession().rules(), ShownSession().document());
     MessageBoxCatcher boxes({IDYES});
     EXPECT_TRUE(SaveThroughDialog(CommandNew, u"Save TSV", In(u"kept.tsv")).shown);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(FileStore::readAll(In(u"kept.tsv")), changed);
-    EXPECT_TRUE(appState.document.primary.empty());
-    EXPECT_TRUE(appState.path.empty());
-    EXPECT_FALSE(appState.dirty);
-    EXPECT_EQ(appState.status, Text(TextId::Local));
+    EXPECT_TRUE(ShownSession().document().primary.empty());
+    EXPECT_TRUE(ShownSession().path().empty());
+    EXPECT_FALSE(ShownSession().dirty());
+    EXPECT_EQ(ShownSession().status(), Text(TextId::Local));
 }
 
 TEST_F(FileCommands, CancelledDialogsChangeNothing) {
@@ -219,15 +220,15 @@ TEST_F(FileCommands, CancelledDialogsChangeNothing) {
         {CommandOpen, u"Open TSV"}, {CommandSave, u"Save TSV"}, {CommandExport, u"Export CSV"}};
     for (const auto& [command, caption] : dialogs) {
         OpenMainWindow(ToolKind::Stock, Language::English);
-        const Document before = appState.document;
-        const std::u16string title = WindowText(MainWindow), status = appState.status;
+        const Document before = ShownSession().document();
+        const std::u16string title = WindowText(MainHandle()), status = ShownSession().status();
         MessageBoxCatcher boxes;
         EXPECT_TRUE(WithDialog(command, caption, [](HWND) {}));
         EXPECT_TRUE(boxes.boxes().empty());
-        EXPECT_EQ(appState.document, before);
-        EXPECT_EQ(appState.status, status);
-        EXPECT_EQ(WindowText(MainWindow), title);
-        EXPECT_TRUE(appState.sample);
+        EXPECT_EQ(ShownSession().document(), before);
+        EXPECT_EQ(ShownSession().status(), status);
+        EXPECT_EQ(WindowText(MainHandle()), title);
+        EXPECT_TRUE(ShownSession().sample());
     }
 }
 
@@ -247,7 +248,7 @@ HDROP DropOf(const std::vector<std::u16string>& paths) {
 }
 
 void Drop(const std::vector<std::u16string>& paths) {
-    SendMessageW(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(paths)), 0);
+    SendMessageW(MainHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(paths)), 0);
     PumpMessages();
 }
 
@@ -257,7 +258,7 @@ const std::string productsSheet =
 
 TEST_F(FileCommands, OpenImportsASpreadsheetSheetAsANewChangedDocument) {
     OpenMainWindow(ToolKind::Stock, Language::English);
-    loadDocument("7\nFolders\t14\t6\t3\t12\t350\n", {}, false);
+    ShownSession().load("7\nFolders\t14\t6\t3\t12\t350\n", {}, false);
     const std::u16string sheet = In(u"products.csv");
     FileStore::saveAtomically(sheet, productsSheet);
     std::vector<std::u16string> types;
@@ -273,28 +274,31 @@ TEST_F(FileCommands, OpenImportsASpreadsheetSheetAsANewChangedDocument) {
     EXPECT_EQ(types, (std::vector<std::u16string>{u"TSV data (*.tsv)",
                                                   u"Spreadsheet CSV and text (*.csv;*.txt)"}));
     // The sheet has no safety days: the current document's stay.
-    EXPECT_EQ(appState.document,
-              TsvReader::parse("7\nPaper; A4\t1234\t8\t4\t5\t2400\nPens\t82\t7\t5\t10\t180\n"));
-    EXPECT_TRUE(appState.path.empty());
-    EXPECT_TRUE(appState.dirty);
-    EXPECT_FALSE(appState.sample);
-    EXPECT_EQ(appState.status, Joined(u"Data imported", u"products.csv") + detailSeparator +
-                                   u"the file gives no safety days, the current 7 are kept");
-    EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing" + Suffix);
+    EXPECT_EQ(ShownSession().document(),
+              TsvReader::parse(ShownSession().rules(),
+                               "7\nPaper; A4\t1234\t8\t4\t5\t2400\nPens\t82\t7\t5\t10\t180\n"));
+    EXPECT_TRUE(ShownSession().path().empty());
+    EXPECT_TRUE(ShownSession().dirty());
+    EXPECT_FALSE(ShownSession().sample());
+    EXPECT_EQ(ShownSession().status(),
+              Joined(u"Data imported", u"products.csv") + detailSeparator +
+                  u"the file gives no safety days, the current 7 are kept");
+    EXPECT_EQ(WindowText(MainHandle()), u"* Inventory and purchasing" + Suffix);
     EXPECT_EQ(ListCell(InputList, 0, 0), u"Paper; A4");
     EXPECT_EQ(ListRowCount(ReportList), 2);
     // No file holds the imported rows yet: undoing back to them keeps them marked changed.
-    commitChange(Document{appState.document}, 0);
-    EXPECT_TRUE(undoChange());
-    EXPECT_FALSE(undoChange());
-    EXPECT_TRUE(appState.dirty);
-    EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing" + Suffix);
+    ShownSession().commit(Document{ShownSession().document()}, 0);
+    EXPECT_TRUE(ShownSession().undo());
+    EXPECT_FALSE(ShownSession().undo());
+    EXPECT_TRUE(ShownSession().dirty());
+    EXPECT_EQ(WindowText(MainHandle()), u"* Inventory and purchasing" + Suffix);
 
     // Save TSV asks for a name, as for a new document.
     const SaveDialog saved = SaveThroughDialog(CommandSave, u"Save TSV", In(u"stock.tsv"));
     EXPECT_EQ(saved.suggestedName, u"stock.tsv");
-    EXPECT_EQ(FileStore::readAll(In(u"stock.tsv")), TsvWriter::write(appState.document));
-    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(FileStore::readAll(In(u"stock.tsv")),
+              TsvWriter::write(ShownSession().rules(), ShownSession().document()));
+    EXPECT_FALSE(ShownSession().dirty());
 }
 
 TEST_F(FileCommands, ADroppedFileOpensAfterTheUnsavedQuestionTheFirstOfSeveral) {
@@ -306,40 +310,42 @@ TEST_F(FileCommands, ADroppedFileOpensAfterTheUnsavedQuestionTheFirstOfSeveral) 
                               "2\0\n\0"s);
     FileStore::saveAtomically(data, "K\tKickoff\t1\t-\n");
     Drop({tasks, data});
-    EXPECT_EQ(appState.document, TsvReader::parse("A\tBrief\t2\t-\n"));
-    EXPECT_EQ(appState.status, Joined(u"Data imported", u"tasks.txt"));
+    EXPECT_EQ(ShownSession().document(),
+              TsvReader::parse(ShownSession().rules(), "A\tBrief\t2\t-\n"));
+    EXPECT_EQ(ShownSession().status(), Joined(u"Data imported", u"tasks.txt"));
 
     // Changed: the question comes first; Cancel keeps everything.
     MessageBoxCatcher cancel({IDCANCEL});
     Drop({data});
     ASSERT_EQ(cancel.boxes().size(), 1u);
     EXPECT_EQ(cancel.boxes()[0].text, Text(TextId::Unsaved));
-    EXPECT_EQ(appState.document, TsvReader::parse("A\tBrief\t2\t-\n"));
+    EXPECT_EQ(ShownSession().document(),
+              TsvReader::parse(ShownSession().rules(), "A\tBrief\t2\t-\n"));
 
     // A TSV data file loads as with Open TSV.
     MessageBoxCatcher no({IDNO});
     Drop({data});
-    EXPECT_EQ(appState.path, data);
-    EXPECT_EQ(appState.status, Joined(u"Data loaded", u"plan.tsv"));
-    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(ShownSession().path(), data);
+    EXPECT_EQ(ShownSession().status(), Joined(u"Data loaded", u"plan.tsv"));
+    EXPECT_FALSE(ShownSession().dirty());
 }
 
 TEST_F(FileCommands, ASheetThatNeitherReadsShowsTheImportMessageAndChangesNothing) {
     OpenMainWindow(ToolKind::Stock, Language::Russian);
     const std::u16string sheet = In(u"склад.csv");
     FileStore::saveAtomically(sheet, "3\nТовар;Остаток\nБумага;12,5;8;4;5;2400\n");
-    const Document before = appState.document;
-    const std::u16string title = WindowText(MainWindow), status = appState.status;
+    const Document before = ShownSession().document();
+    const std::u16string title = WindowText(MainHandle()), status = ShownSession().status();
     MessageBoxCatcher boxes;
     Drop({sheet});
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text,
               u"склад.csv, строка 3, столбец B «Остаток, шт.»\nВведите целое число без знака и "
               u"дробной части, например 1 234 или 1 234,00.");
-    EXPECT_EQ(appState.document, before);
-    EXPECT_EQ(appState.status, status);
-    EXPECT_EQ(WindowText(MainWindow), title);
-    EXPECT_TRUE(appState.sample);
+    EXPECT_EQ(ShownSession().document(), before);
+    EXPECT_EQ(ShownSession().status(), status);
+    EXPECT_EQ(WindowText(MainHandle()), title);
+    EXPECT_TRUE(ShownSession().sample());
 }
 
 // A .tsv is read by the TSV reader alone: one it refuses keeps its message.
@@ -347,12 +353,12 @@ TEST_F(FileCommands, ATsvTheReaderRefusesIsNotImported) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     const std::u16string data = In(u"stock.tsv");
     FileStore::saveAtomically(data, "3\nPens\t1000000\t1\t3\t12\t150\n");
-    const Document before = appState.document;
+    const Document before = ShownSession().document();
     MessageBoxCatcher boxes;
     Drop({data});
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text.substr(0, 7), u"On hand");
-    EXPECT_EQ(appState.document, before);
+    EXPECT_EQ(ShownSession().document(), before);
 }
 
 struct MarkQuestion {
@@ -382,7 +388,7 @@ TEST_F(FileCommands, AnAmbiguousNumberIsAskedOnceByItsTwoReadings) {
     FileStore::saveAtomically(sheet, "3\nPens;2,000;1,500;3;12;1\n");
     for (const MarkQuestion& question : questions) {
         OpenMainWindow(ToolKind::Stock, question.language);
-        const Document before = appState.document;
+        const Document before = ShownSession().document();
         MessageBoxCatcher cancel({IDCANCEL});
         Drop({sheet});
         ASSERT_EQ(cancel.boxes().size(), 1u);
@@ -391,12 +397,13 @@ TEST_F(FileCommands, AnAmbiguousNumberIsAskedOnceByItsTwoReadings) {
         EXPECT_EQ(std::vector(cancel.boxes()[0].labels.begin() + 1, cancel.boxes()[0].labels.end()),
                   question.labels);
         EXPECT_EQ(cancel.boxes()[0].defaultButton, IDCANCEL);
-        EXPECT_EQ(appState.document, before);
+        EXPECT_EQ(ShownSession().document(), before);
     }
     // Both cells are read with the chosen mark.
     MessageBoxCatcher grouping({IDYES});
     Drop({sheet});
-    EXPECT_EQ(appState.document, TsvReader::parse("3\nPens\t2000\t1500\t3\t12\t1\n"));
+    EXPECT_EQ(ShownSession().document(),
+              TsvReader::parse(ShownSession().rules(), "3\nPens\t2000\t1500\t3\t12\t1\n"));
     EXPECT_EQ(grouping.boxes().size(), 1u);
 }
 
@@ -418,11 +425,11 @@ TEST_F(FileCommands, AnEmptyTableIsNeitherSavedNorExported) {
     MessageBoxCatcher boxes;
     SendCommand(CommandSave);
     SendCommand(CommandExport);
-    EXPECT_FALSE(saveOrExport(false));
-    EXPECT_FALSE(saveOrExport(true));
+    EXPECT_FALSE(saveOrExport(Shown(), false));
+    EXPECT_FALSE(saveOrExport(Shown(), true));
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(boxes.boxes().empty());
-    EXPECT_EQ(appState.status, Text(TextId::Local));
+    EXPECT_EQ(ShownSession().status(), Text(TextId::Local));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dialog_steps.h"
-#include "document/loading.h"
 #include "text/tool_profiles.h"
 #include "ui/window_helpers.h"
 
@@ -17,7 +16,7 @@ namespace {
 TEST(Focus, TheInputListHasItAtTheStart) {
     for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
         OpenMainWindow(tool, Language::English);
-        EXPECT_EQ(GetFocus(), ControlById(InputList)) << static_cast<int>(tool);
+        EXPECT_EQ(GetFocus(), Shown().Control(InputList)) << static_cast<int>(tool);
     }
 }
 
@@ -39,17 +38,17 @@ class FocusAfter : public testing::TestWithParam<ModalCase> {};
 TEST_P(FocusAfter, GoesBackToTheControlThatHadIt) {
     const ModalCase& c = GetParam();
     OpenMainWindow(c.tool, Language::English);
-    if (c.changed) commitChange(appState.document, 0);
-    HWND focused = ControlById(c.focused);
+    if (c.changed) ShownSession().commit(ShownSession().document(), 0);
+    HWND focused = Shown().Control(c.focused);
     SetFocus(focused);
     {
-        Responder responder(currentProfile().windowTitle, c.answers, c.dialogs);
+        Responder responder(ShownSession().profile().windowTitle, c.answers, c.dialogs);
         SendCommand(c.command);
         PumpMessages();
         EXPECT_EQ(responder.boxes().size(), c.answers.size());
         EXPECT_EQ(responder.dialogs(), c.dialogs);
     }
-    EXPECT_EQ(GetFocus(), c.focusedAfter ? ControlById(c.focusedAfter) : focused);
+    EXPECT_EQ(GetFocus(), c.focusedAfter ? Shown().Control(c.focusedAfter) : focused);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -53,10 +53,10 @@ std::set<char16_t> CharactersShown() {
     for (ToolKind tool : {ToolKind::Stock, ToolKind::Payments, ToolKind::Plan}) {
         for (Language language : {Language::Russian, Language::Kazakh, Language::English}) {
             OpenMainWindow(tool, language);
-            AddText(characters, WindowText(MainWindow));
+            AddText(characters, WindowText(MainHandle()));
         }
     }
-    HWND box = ControlById(LanguageBox);
+    HWND box = Shown().Control(LanguageBox);
     for (int i = 0; i < 3; ++i) {
         wchar_t item[32] = {};
         SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
@@ -111,11 +111,11 @@ TEST_F(MainWindowTest, EveryFontHasAGlyphForEveryCharacterShown) {
     const std::u16string all = AllCharactersShown();
     ASSERT_GT(all.size(), 120u);  // Cyrillic, the Kazakh letters, Latin, signs
 
-    const std::pair<const char*, HFONT> fonts[] = {{"BodyFont", Window.bodyFont},
-                                                   {"StrongFont", Window.strongFont},
-                                                   {"SmallFont", Window.smallFont},
-                                                   {"TitleFont", Window.titleFont},
-                                                   {"FigureFont", Window.figureFont}};
+    const std::pair<const char*, HFONT> fonts[] = {{"BodyFont", Shown().bodyFont},
+                                                   {"StrongFont", Shown().strongFont},
+                                                   {"SmallFont", Shown().smallFont},
+                                                   {"TitleFont", Shown().titleFont},
+                                                   {"FigureFont", Shown().figureFont}};
     for (const auto& [name, font] : fonts) ExpectEveryGlyph(name, font, all);
 }
 
@@ -146,8 +146,8 @@ TEST_F(MainWindowTest, TheRowEditorsFontsHaveEveryGlyph) {
     OpenMainWindow(ToolKind::Stock, Language::Kazakh);
     std::vector<HFONT> fonts;
     ModalDriver driver([&] {
-        HWND dialog = GetLastActivePopup(MainWindow);
-        if (dialog == MainWindow || !IsWindowVisible(dialog)) return false;
+        HWND dialog = GetLastActivePopup(MainHandle());
+        if (dialog == MainHandle() || !IsWindowVisible(dialog)) return false;
         for (HWND child = GetWindow(dialog, GW_CHILD); child;
              child = GetWindow(child, GW_HWNDNEXT)) {
             fonts.push_back(GetWindowFont(child));

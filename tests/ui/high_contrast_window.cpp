@@ -19,20 +19,19 @@ int wmain() {
                               RGB(63, 242, 63),   RGB(255, 255, 0)};
     SetSysColors(static_cast<int>(std::size(roles)), roles, black);
 
-    Window.moduleInstance = GetModuleHandleW(nullptr);
-    appState.tool = ToolKind::Plan;
-    appState.language = Language::Russian;
+    Session session(ToolKind::Plan, Language::Russian);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    FixEffectiveDpi();
-    LoadIcons();
-    if (!RegisterMainClass()) return ExitRegisterFailed;
-    HWND window = CreateMainWindow();
+    ProgramResources program{.moduleInstance = GetModuleHandleW(nullptr),
+                             .effectiveDpi = MeasureEffectiveDpi()};
+    LoadIcons(program);
+    if (!RegisterMainClass(session.tool(), program)) return ExitRegisterFailed;
+    HWND window = CreateMainWindow(session, program);
     if (!window) return ExitCreateFailed;
-    Window.palette = HighContrastPalette(GetSysColor);
+    MainWindowOf(window)->palette = HighContrastPalette(GetSysColor);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
-    RunMessageLoop();
-    ReleaseResources();
+    RunMessageLoop(window);
+    DestroyIcons(program);
     return ExitNormal;
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "document/loading.h"
 #include "main_window_fixture.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
@@ -24,23 +23,23 @@ struct Screen {
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 int TextWidth(HFONT font, const std::u16string& text) {
-    HDC dc = GetDC(MainWindow);
+    HDC dc = GetDC(MainHandle());
     HGDIOBJ previous = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
-    ReleaseDC(MainWindow, dc);
+    ReleaseDC(MainHandle(), dc);
     return size.cx;
 }
 
 // The header draws its text inside a margin of three edges at either side.
 void ExpectListFits(int id) {
-    HWND list = ControlById(id);
+    HWND list = Shown().Control(id);
     EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) << "list " << id;
     const std::vector<std::u16string> headers = ListColumns(id);
     const int margin = 6 * GetSystemMetrics(SM_CXEDGE);
     for (int i = 0; i < static_cast<int>(headers.size()); ++i) {
-        EXPECT_LE(TextWidth(Window.strongFont, headers[i]) + margin,
+        EXPECT_LE(TextWidth(Shown().strongFont, headers[i]) + margin,
                   ListView_GetColumnWidth(list, i))
             << "header \"" << std::string(headers[i].begin(), headers[i].end()) << "\"";
     }
@@ -48,10 +47,10 @@ void ExpectListFits(int id) {
 
 // Restores the 96 DPI the other tests' figures are given in.
 struct DpiScope {
-    explicit DpiScope(int dpi) { Window.effectiveDpi = dpi; }
+    explicit DpiScope(int dpi) { Program().effectiveDpi = dpi; }
     ~DpiScope() {
         CloseMainWindow();
-        Window.effectiveDpi = 96;
+        Program().effectiveDpi = 96;
     }
 };
 
@@ -69,25 +68,27 @@ TEST_P(CommonScreens, ShowEveryListAndHintWhole) {
                                             << static_cast<int>(language) << ", " << dpi << " dpi");
             OpenMainWindow(tool, language);
             RECT frame{};
-            AdjustWindowRectEx(&frame, GetWindowLongW(MainWindow, GWL_STYLE), FALSE,
-                               GetWindowLongW(MainWindow, GWL_EXSTYLE));
+            AdjustWindowRectEx(&frame, GetWindowLongW(MainHandle(), GWL_STYLE), FALSE,
+                               GetWindowLongW(MainHandle(), GWL_EXSTYLE));
             SetClientSize(place.width - (frame.right - frame.left),
                           place.height - (frame.bottom - frame.top));
             ExpectListFits(InputList);
             ExpectListFits(ReportList);
             if (tool == ToolKind::Payments) {
-                SendMessageW(MainWindow, WM_COMMAND, CommandShowSecondary, 0);
+                SendMessageW(MainHandle(), WM_COMMAND, CommandShowSecondary, 0);
                 PumpMessages();
                 ExpectListFits(InputList);
             }
-            const int W = Window.layoutWidth;
-            EXPECT_LE(TextWidth(Window.smallFont, toolHint(tool, appState.language)),
-                      Scale(W - 260));
-            EXPECT_LE(TextWidth(Window.smallFont, text(appState.language, TextId::TableHint)),
-                      Scale(W / 2 - 121));
+            const int W = Shown().layoutWidth;
+            EXPECT_LE(TextWidth(Shown().smallFont, toolHint(tool, ShownSession().language())),
+                      Shown().Scale(W - 260));
+            EXPECT_LE(
+                TextWidth(Shown().smallFont, text(ShownSession().language(), TextId::TableHint)),
+                Shown().Scale(W / 2 - 121));
             if (tool == ToolKind::Plan) {
-                EXPECT_LE(TextWidth(Window.smallFont, text(appState.language, TextId::CriticalKey)),
-                          Scale(W - W / 3 - 44));
+                EXPECT_LE(TextWidth(Shown().smallFont,
+                                    text(ShownSession().language(), TextId::CriticalKey)),
+                          Shown().Scale(W - W / 3 - 44));
             }
         }
     }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "document/loading.h"
 #include "main_window_fixture.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
@@ -38,9 +37,9 @@ TEST_F(MainWindowTest, ListsShareTheHeightBetweenCaptions) {
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.clientHeight);
         SetClientSize(1000, c.clientHeight);
-        EXPECT_EQ(Window.layoutWidth, 1000);
-        EXPECT_EQ(Window.layoutHeight, c.clientHeight);
-        EXPECT_EQ(Window.reportTop, c.reportTop);
+        EXPECT_EQ(Shown().layoutWidth, 1000);
+        EXPECT_EQ(Shown().layoutHeight, c.clientHeight);
+        EXPECT_EQ(Shown().reportTop, c.reportTop);
         ExpectRect(InputList, c.input);
         ExpectRect(ReportList, c.report);
     }
@@ -71,7 +70,7 @@ TEST_F(MainWindowTest, ButtonsKeepTheirPlacesFromBothEdges) {
 
 TEST_F(MainWindowTest, ColumnsShareTheWidthAndNeverShrinkBelowTheirWeights) {
     OpenMainWindow(ToolKind::Stock);
-    HWND list = ControlById(InputList);
+    HWND list = Shown().Control(InputList);
     const int weights[] = {202, 121, 137, 142, 152, 147};
 
     SetClientSize(1000, 680);
@@ -89,7 +88,7 @@ TEST_F(MainWindowTest, ColumnsShareTheWidthAndNeverShrinkBelowTheirWeights) {
 TEST_F(MainWindowTest, MinimumWindowSize) {
     OpenMainWindow(ToolKind::Plan);
     MINMAXINFO info{};
-    SendMessageW(MainWindow, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    SendMessageW(MainHandle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.ptMinTrackSize.x, 910);
     EXPECT_EQ(info.ptMinTrackSize.y, 624);
 }
@@ -113,10 +112,10 @@ std::string PlanFile(int tasks) {
 // Fills the table in view with as many rows as the input list shows without
 // scrolling, then adds the one row more that needs the scrollbar and selects it.
 void AddTheRowThatNeedsTheScrollbar() {
-    HWND input = ControlById(InputList);
+    HWND input = Shown().Control(InputList);
     const int fit = static_cast<int>(SendMessageW(input, LVM_GETCOUNTPERPAGE, 0, 0));
-    Document copy = appState.document;
-    Table& table = appState.view == 0 ? copy.primary : copy.secondary;
+    Document copy = ShownSession().document();
+    Table& table = ShownSession().view() == 0 ? copy.primary : copy.secondary;
     const Row model = table.front();
     table.clear();
     auto add = [&] {
@@ -124,15 +123,15 @@ void AddTheRowThatNeedsTheScrollbar() {
         table.back().front() += std::to_string(table.size());
     };
     while (static_cast<int>(table.size()) < fit) add();
-    commitChange(copy, fit - 1);
+    ShownSession().commit(copy, fit - 1);
     ASSERT_FALSE(GetWindowLongW(input, GWL_STYLE) & WS_VSCROLL);
     add();
-    commitChange(std::move(copy), fit);
+    ShownSession().commit(std::move(copy), fit);
 }
 
 void ShowPaymentsAgain() {
-    SendMessageW(MainWindow, WM_COMMAND, CommandShowPrimary, 0);
-    SendMessageW(MainWindow, WM_COMMAND, CommandShowSecondary, 0);
+    SendMessageW(MainHandle(), WM_COMMAND, CommandShowPrimary, 0);
+    SendMessageW(MainHandle(), WM_COMMAND, CommandShowSecondary, 0);
 }
 
 struct ScrollCase {
@@ -146,7 +145,7 @@ struct ScrollCase {
 // shares lose, and the list has no horizontal scrollbar.
 void ExpectColumnsFit(int id) {
     SCOPED_TRACE(id);
-    HWND list = ControlById(id);
+    HWND list = Shown().Control(id);
     EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL);
     RECT client{};
     GetClientRect(list, &client);
@@ -156,7 +155,7 @@ void ExpectColumnsFit(int id) {
     for (int i = 0; i < columns; ++i) {
         sum += static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, i, 0));
     }
-    const int available = client.right - Scale(4);
+    const int available = client.right - Shown().Scale(4);
     EXPECT_LE(sum, available);
     EXPECT_GT(sum, available - columns);
 }
@@ -170,13 +169,13 @@ TEST_P(ScrollingLists, FitTheirColumnsAndShowTheSelectedRow) {
     OpenMainWindow(c.tool, Language::English);
     c.change();
     PumpMessages();
-    HWND input = ControlById(InputList);
+    HWND input = Shown().Control(InputList);
     EXPECT_TRUE(GetWindowLongW(input, GWL_STYLE) & WS_VSCROLL);
     ExpectColumnsFit(InputList);
     ExpectColumnsFit(ReportList);
 
     const int selected = c.selectsTheLastRow ? ListRowCount(InputList) - 1 : 0;
-    ASSERT_EQ(SelectedRow(), selected);
+    ASSERT_EQ(Shown().selectedRow(), selected);
     RECT row{};
     row.left = LVIR_BOUNDS;
     SendMessageW(input, LVM_GETITEMRECT, selected, reinterpret_cast<LPARAM>(&row));
@@ -190,21 +189,21 @@ TEST_P(ScrollingLists, FitTheirColumnsAndShowTheSelectedRow) {
 INSTANTIATE_TEST_SUITE_P(
     Refreshes, ScrollingLists,
     testing::Values(ScrollCase{"TenProducts", ToolKind::Stock,
-                               [] { loadDocument(StockFile(10), u"", false); }, false},
+                               [] { ShownSession().load(StockFile(10), u"", false); }, false},
                     ScrollCase{"FiveHundredProducts", ToolKind::Stock,
-                               [] { loadDocument(StockFile(500), u"", false); }, false},
+                               [] { ShownSession().load(StockFile(500), u"", false); }, false},
                     ScrollCase{"HundredTasks", ToolKind::Plan,
-                               [] { loadDocument(PlanFile(100), u"", false); }, false},
+                               [] { ShownSession().load(PlanFile(100), u"", false); }, false},
                     ScrollCase{"NewProduct", ToolKind::Stock, AddTheRowThatNeedsTheScrollbar, true},
                     ScrollCase{"NewPayment", ToolKind::Payments,
                                [] {
-                                   SendMessageW(MainWindow, WM_COMMAND, CommandShowSecondary, 0);
+                                   SendMessageW(MainHandle(), WM_COMMAND, CommandShowSecondary, 0);
                                    AddTheRowThatNeedsTheScrollbar();
                                },
                                true},
                     ScrollCase{"BackToThePayments", ToolKind::Payments,
                                [] {
-                                   SendMessageW(MainWindow, WM_COMMAND, CommandShowSecondary, 0);
+                                   SendMessageW(MainHandle(), WM_COMMAND, CommandShowSecondary, 0);
                                    AddTheRowThatNeedsTheScrollbar();
                                    ShowPaymentsAgain();
                                },

@@ -1,6 +1,5 @@
 // Colours of a capture of the real window at known points (96 DPI, client
 // 1000 x 680).
-#include "document/loading.h"
 #include "main_window_fixture.h"
 #include "ui/colors.h"
 #include "ui/palette.h"
@@ -21,8 +20,8 @@ HWND OpenAtKnownSize(ToolKind tool, Language language = Language::Russian) {
 
 // Whether any pixel of the rectangle (96-DPI units) has exactly that colour.
 bool AnyPixel(const Capture& capture, RECT area, COLORREF color) {
-    for (int y = Scale(area.top); y < Scale(area.bottom); ++y) {
-        for (int x = Scale(area.left); x < Scale(area.right); ++x) {
+    for (int y = Shown().Scale(area.top); y < Shown().Scale(area.bottom); ++y) {
+        for (int x = Shown().Scale(area.left); x < Shown().Scale(area.right); ++x) {
             if (capture.AtPixel(x, y) == color) return true;
         }
     }
@@ -63,7 +62,7 @@ TEST_F(MainWindowTest, ButtonsAreDrawnByRole) {
     EXPECT_EQ(normal.At(593, 241), ColorRef(Colors::accent));  // Add
     EXPECT_TRUE(AnyPixel(normal, {862, 240, 980, 273}, ColorRef(Colors::deleteText)));
 
-    loadDocument("", u"", false);  // Save, Export, Edit and Delete disabled
+    ShownSession().load("", u"", false);  // Save, Export, Edit and Delete disabled
     Capture empty;
     EXPECT_EQ(empty.At(278, 97), ColorRef(Colors::rule));
     EXPECT_EQ(empty.At(280, 99), ColorRef(Colors::disabledFill));
@@ -80,7 +79,7 @@ TEST_F(MainWindowTest, StatusTextTurnsAmberWhileUnsaved) {
     EXPECT_TRUE(AnyPixel(clean, {Width / 2 + 100, Height - 34, Width - 21, Height},
                          ColorRef(Colors::statusHint)));
 
-    commitChange(appState.document, 0);
+    ShownSession().commit(ShownSession().document(), 0);
     Capture dirty;
     EXPECT_TRUE(AnyPixel(dirty, status, ColorRef(Colors::unsavedStatus)));
     EXPECT_FALSE(AnyPixel(dirty, status, ColorRef(Colors::white)));
@@ -89,13 +88,13 @@ TEST_F(MainWindowTest, StatusTextTurnsAmberWhileUnsaved) {
 TEST_F(MainWindowTest, ListRowsAreStriped) {
     OpenAtKnownSize(ToolKind::Stock);
     Capture capture;
-    HWND list = ControlById(InputList);
+    HWND list = Shown().Control(InputList);
     for (int row : {1, 2}) {
         RECT cell{};
         cell.top = 1;
         cell.left = LVIR_BOUNDS;
         SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-        MapWindowPoints(list, MainWindow, reinterpret_cast<POINT*>(&cell), 2);
+        MapWindowPoints(list, MainHandle(), reinterpret_cast<POINT*>(&cell), 2);
         EXPECT_EQ(capture.AtPixel(cell.right - 3, (cell.top + cell.bottom) / 2),
                   row % 2 ? ColorRef(Colors::oddRow) : ColorRef(Colors::white))
             << "row " << row;
@@ -105,12 +104,12 @@ TEST_F(MainWindowTest, ListRowsAreStriped) {
 // The plan sample: A days 1-2, B 3-6, C 3-5 with slack, D 7-11, E 12; 12 days.
 // The timeline track of a plan report row, in client pixels.
 RECT Track(int row) {
-    HWND list = ControlById(ReportList);
+    HWND list = Shown().Control(ReportList);
     RECT cell{};
     cell.top = 5;
     cell.left = LVIR_BOUNDS;
     SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-    MapWindowPoints(list, MainWindow, reinterpret_cast<POINT*>(&cell), 2);
+    MapWindowPoints(list, MainHandle(), reinterpret_cast<POINT*>(&cell), 2);
     return RECT{cell.left + 7, cell.top + 8, cell.right - 7, cell.bottom - 8};
 }
 
@@ -146,8 +145,8 @@ TEST_F(MainWindowTest, PaymentsHasFourCardsAndAnAccentViewButton) {
     EXPECT_EQ(primary.At(21, 241), ColorRef(Colors::accent));  // invoices button, in view
     EXPECT_EQ(primary.At(196, 242), ColorRef(Colors::white));  // payments button
 
-    appState.view = 1;
-    Refresh(0);
+    ShownSession().showView(1);
+    Refresh(Shown(), 0);
     Capture secondary;
     EXPECT_EQ(secondary.At(21, 241), ColorRef(Colors::white));
     EXPECT_EQ(secondary.At(196, 242), ColorRef(Colors::accent));
@@ -160,8 +159,8 @@ COLORREF DistinctSystemColor(int index) { return RGB(index * 9, 0x40 + index, 25
 // What a high-contrast user sees: Wine cannot switch it on, so the palette is
 // given to the window as the system would have it chosen.
 void UseHighContrast() {
-    Window.palette = HighContrastPalette(DistinctSystemColor);
-    RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Shown().palette = HighContrastPalette(DistinctSystemColor);
+    RedrawWindow(MainHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 COLORREF System(int index) { return DistinctSystemColor(index); }
@@ -190,14 +189,15 @@ TEST_F(MainWindowTest, HighContrastPaintsEveryRoleInASystemColour) {
         RECT cell{};
         cell.top = 1;
         cell.left = LVIR_BOUNDS;
-        SendMessageW(ControlById(InputList), LVM_GETSUBITEMRECT, row,
+        SendMessageW(Shown().Control(InputList), LVM_GETSUBITEMRECT, row,
                      reinterpret_cast<LPARAM>(&cell));
-        MapWindowPoints(ControlById(InputList), MainWindow, reinterpret_cast<POINT*>(&cell), 2);
+        MapWindowPoints(Shown().Control(InputList), MainHandle(), reinterpret_cast<POINT*>(&cell),
+                        2);
         EXPECT_EQ(capture.AtPixel(cell.right - 3, (cell.top + cell.bottom) / 2),
                   System(COLOR_WINDOW));
     }
 
-    loadDocument("", u"", false);  // Save, Export, Edit and Delete disabled
+    ShownSession().load("", u"", false);  // Save, Export, Edit and Delete disabled
     Capture empty;
     EXPECT_EQ(empty.At(278, 97), System(COLOR_GRAYTEXT));
     EXPECT_TRUE(AnyPixel(empty, {278, 97, 435, 130}, System(COLOR_GRAYTEXT)));
@@ -228,10 +228,10 @@ TEST_F(MainWindowTest, HighContrastTellsCriticalBarsBySolidFill) {
 // also after the system tells it that settings or colours changed.
 TEST_F(MainWindowTest, FixedPaletteStaysWhenTheSystemColoursChange) {
     OpenAtKnownSize(ToolKind::Stock);
-    SendMessageW(MainWindow, WM_SYSCOLORCHANGE, 0, 0);
-    SendMessageW(MainWindow, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
-    EXPECT_TRUE(Window.palette == FixedPalette());
-    EXPECT_TRUE(Window.palette == CurrentPalette());
+    SendMessageW(MainHandle(), WM_SYSCOLORCHANGE, 0, 0);
+    SendMessageW(MainHandle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    EXPECT_TRUE(Shown().palette == FixedPalette());
+    EXPECT_TRUE(Shown().palette == CurrentPalette());
     Capture capture;
     EXPECT_EQ(capture.At(10, 80), ColorRef(Colors::darkGreen));
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bench/bench_data.h"
-#include "document/loading.h"
 #include "document/report_builder.h"
 #include "document/report_figures.h"
 #include "document/text_encoding.h"
@@ -57,7 +56,7 @@ void Print(const std::string& name, double milliseconds) {
 // The largest document of the tool, loaded as from a file, which refreshes once.
 void OpenLargestDocument(ToolKind tool) {
     OpenMainWindow(tool, Language::English);
-    loadDocument(bench_data::largestFile(tool), u"Z:\\largest.tsv", false);
+    ShownSession().load(bench_data::largestFile(tool), u"Z:\\largest.tsv", false);
     PumpMessages();
 }
 
@@ -79,7 +78,9 @@ ShownTable ShownTexts(const Table& table, bool numeric) {
     for (const Row& row : table) {
         std::vector<std::u16string>& cells = shown.emplace_back();
         for (std::size_t j = 0; j < row.size(); ++j) {
-            cells.push_back(numeric ? reportCellText(row[j], j) : utf8ToUtf16(row[j]));
+            cells.push_back(
+                numeric ? reportCellText(ShownSession().rules(), Language::English, row[j], j)
+                        : utf8ToUtf16(row[j]));
         }
     }
     return shown;
@@ -87,7 +88,7 @@ ShownTable ShownTexts(const Table& table, bool numeric) {
 
 // A list of the same styles, fonts and columns as the given one, over it.
 HWND TwinList(HWND list, int id) {
-    HWND twin = CreateTableList(id);
+    HWND twin = CreateTableList(Shown(), id);
     const int columns = Header_GetItemCount(ListView_GetHeader(list));
     for (int i = 0; i < columns; ++i) {
         wchar_t text[256] = {};
@@ -100,7 +101,7 @@ HWND TwinList(HWND list, int id) {
     }
     RECT place{};
     GetWindowRect(list, &place);
-    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&place), 2);
+    MapWindowPoints(nullptr, MainHandle(), reinterpret_cast<POINT*>(&place), 2);
     MoveWindow(twin, place.left, place.top, place.right - place.left, place.bottom - place.top,
                TRUE);
     return twin;
@@ -138,16 +139,16 @@ TEST_P(PerformanceRefresh, RefreshAndEditOfFullLists) {
     OpenLargestDocument(c.tool);
     ASSERT_EQ(ListRowCount(InputList), c.inputRows);
     ASSERT_EQ(ListRowCount(ReportList), c.reportRows);
-    const ShownTable inputTexts = ShownTexts(TableInView(), false);
-    const ShownTable reportTexts = ShownTexts(appState.report.rows, true);
-    HWND inputTwin = TwinList(ControlById(InputList), 901);
-    HWND reportTwin = TwinList(ControlById(ReportList), 902);
+    const ShownTable inputTexts = ShownTexts(TableInView(ShownSession()), false);
+    const ShownTable reportTexts = ShownTexts(ShownSession().report().rows, true);
+    HWND inputTwin = TwinList(Shown().Control(InputList), 901);
+    HWND reportTwin = TwinList(Shown().Control(ReportList), 902);
 
     std::vector<double> refresh, bare, edit;
     for (int run = 0; run < Runs(); ++run) {
         {
             Stopwatch watch;
-            Refresh(0);
+            Refresh(Shown(), 0);
             refresh.push_back(watch.Milliseconds());
         }
         PumpMessages();
@@ -158,10 +159,10 @@ TEST_P(PerformanceRefresh, RefreshAndEditOfFullLists) {
             bare.push_back(watch.Milliseconds());
         }
         PumpMessages();
-        Document edited = appState.document;
+        Document edited = ShownSession().document();
         Stopwatch watch;
-        commitChange(std::move(edited), 0);
-        RedrawWindow(MainWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ShownSession().commit(std::move(edited), 0);
+        RedrawWindow(MainHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         edit.push_back(watch.Milliseconds());
         PumpMessages();
     }
@@ -189,27 +190,28 @@ class PerformanceUndo : public MainWindowTest, public testing::WithParamInterfac
 TEST_P(PerformanceUndo, UndoAgainstRebuildAndRefresh) {
     const RefreshCase& c = GetParam();
     OpenLargestDocument(c.tool);
-    Document edited = appState.document;
+    Document edited = ShownSession().document();
     edited.primary.back().back() = "1";
-    commitChange(std::move(edited), 0);
+    ShownSession().commit(std::move(edited), 0);
     PumpMessages();
 
     std::vector<double> undo, rebuild;
     for (int run = 0; run < Runs(); ++run) {
         {
             Stopwatch watch;
-            appState.report = buildReport(appState.document);
-            Refresh(0);
+            // What undo does besides its moves: a rebuild and a refresh.
+            const Report rebuilt = buildReport(ShownSession().rules(), ShownSession().document());
+            Refresh(Shown(), 0);
             rebuild.push_back(watch.Milliseconds());
         }
         PumpMessages();
         {
             Stopwatch watch;
-            ASSERT_TRUE(undoChange());
+            ASSERT_TRUE(ShownSession().undo());
             undo.push_back(watch.Milliseconds());
         }
         PumpMessages();
-        ASSERT_TRUE(redoChange());
+        ASSERT_TRUE(ShownSession().redo());
         PumpMessages();
     }
     EXPECT_EQ(ListRowCount(InputList), c.inputRows);

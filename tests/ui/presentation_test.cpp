@@ -2,7 +2,6 @@
 // captions and enable states.
 #include "ui/presentation.h"
 
-#include "document/loading.h"
 #include "main_window_fixture.h"
 #include "text/tool_profiles.h"
 #include "ui/window_helpers.h"
@@ -15,18 +14,18 @@ const std::u16string Suffix = u"   —   Амбрел-1";
 
 TEST_F(MainWindowTest, TitleNamesSampleFileAndUnsavedChanges) {
     OpenMainWindow(ToolKind::Stock);
-    EXPECT_EQ(WindowText(MainWindow), u"Склад и закупки   ·   Учебные данные" + Suffix);
+    EXPECT_EQ(WindowText(MainHandle()), u"Склад и закупки   ·   Учебные данные" + Suffix);
 
-    loadDocument(currentProfile().sampleTsv, u"C:\\data\\stock.tsv", false);
-    EXPECT_EQ(WindowText(MainWindow), u"Склад и закупки   ·   stock.tsv" + Suffix);
+    ShownSession().load(ShownSession().profile().sampleTsv, u"C:\\data\\stock.tsv", false);
+    EXPECT_EQ(WindowText(MainHandle()), u"Склад и закупки   ·   stock.tsv" + Suffix);
 
-    commitChange(appState.document, 0);
-    EXPECT_EQ(WindowText(MainWindow), u"* Склад и закупки   ·   stock.tsv" + Suffix);
+    ShownSession().commit(ShownSession().document(), 0);
+    EXPECT_EQ(WindowText(MainHandle()), u"* Склад и закупки   ·   stock.tsv" + Suffix);
 
-    loadDocument("", u"", false);
-    EXPECT_EQ(WindowText(MainWindow), u"Склад и закупки" + Suffix);
-    commitChange(appState.document, -1);
-    EXPECT_EQ(WindowText(MainWindow), u"* Склад и закупки" + Suffix);
+    ShownSession().load("", u"", false);
+    EXPECT_EQ(WindowText(MainHandle()), u"Склад и закупки" + Suffix);
+    ShownSession().commit(ShownSession().document(), -1);
+    EXPECT_EQ(WindowText(MainHandle()), u"* Склад и закупки" + Suffix);
 }
 
 TEST_F(MainWindowTest, TitleOfEachToolAndLanguage) {
@@ -37,7 +36,7 @@ TEST_F(MainWindowTest, TitleOfEachToolAndLanguage) {
     };
     for (const auto& [tool, language, title] : cases) {
         OpenMainWindow(tool, language);
-        EXPECT_EQ(WindowText(MainWindow), title + Suffix);
+        EXPECT_EQ(WindowText(MainHandle()), title + Suffix);
     }
 }
 
@@ -68,8 +67,8 @@ TEST_F(MainWindowTest, StockColumnsCellsAndCaptions) {
         {CommandSafetyDays, u"Резерв, дней   ·   3"},
     };
     for (const auto& [id, caption] : captions) EXPECT_EQ(ControlText(id), caption) << id;
-    EXPECT_EQ(ControlById(CommandShowPrimary), nullptr);
-    EXPECT_EQ(ControlById(CommandShowSecondary), nullptr);
+    EXPECT_EQ(Shown().Control(CommandShowPrimary), nullptr);
+    EXPECT_EQ(Shown().Control(CommandShowSecondary), nullptr);
 }
 
 TEST_F(MainWindowTest, PaymentsGroupsReportDigitsByLanguage) {
@@ -92,11 +91,11 @@ TEST_F(MainWindowTest, PaymentsViewButtonsCountBothTables) {
     OpenMainWindow(ToolKind::Payments, Language::English);
     EXPECT_EQ(ControlText(CommandShowPrimary), u"Invoices   ·   3");
     EXPECT_EQ(ControlText(CommandShowSecondary), u"Payments   ·   6");
-    EXPECT_EQ(ControlById(CommandSafetyDays), nullptr);
+    EXPECT_EQ(Shown().Control(CommandSafetyDays), nullptr);
     EXPECT_EQ(ListColumns(InputList), (std::vector<std::u16string>{u"Invoice ID", u"Amount, ₸"}));
 
-    appState.view = 1;
-    Refresh(0);
+    ShownSession().showView(1);
+    Refresh(Shown(), 0);
     EXPECT_EQ(ListColumns(InputList),
               (std::vector<std::u16string>{u"Payment ID", u"Invoice ID", u"Amount, ₸"}));
     EXPECT_EQ(ListRowCount(InputList), 6);
@@ -112,11 +111,11 @@ TEST_F(MainWindowTest, PlanAddsTimelineColumnAndKeepsNamesUngrouped) {
     EXPECT_EQ(ListCell(ReportList, 4, 0), u"E");
     EXPECT_EQ(ListCell(ReportList, 4, 2), u"12");
     EXPECT_EQ(ListCell(ReportList, 4, 5), u"");
-    EXPECT_EQ(ControlById(CommandSafetyDays), nullptr);
+    EXPECT_EQ(Shown().Control(CommandSafetyDays), nullptr);
 
-    Document edited = appState.document;
+    Document edited = ShownSession().document();
     edited.primary[0][1] = "12345";
-    commitChange(edited, 0);
+    ShownSession().commit(edited, 0);
     EXPECT_EQ(ListCell(ReportList, 0, 1), u"12345");
 }
 
@@ -126,16 +125,16 @@ TEST_F(MainWindowTest, EnableStatesFollowRowsAndSelection) {
                    CommandAddRow, CommandEditRow, CommandDeleteRow, CommandSafetyDays}) {
         EXPECT_TRUE(ControlEnabled(id)) << id;
     }
-    EXPECT_EQ(SelectedRow(), 0);
+    EXPECT_EQ(Shown().selectedRow(), 0);
 
-    Refresh(99);  // beyond the end: the last row
-    EXPECT_EQ(SelectedRow(), 2);
-    Refresh(-1);
-    EXPECT_EQ(SelectedRow(), -1);
+    Refresh(Shown(), 99);  // beyond the end: the last row
+    EXPECT_EQ(Shown().selectedRow(), 2);
+    Refresh(Shown(), -1);
+    EXPECT_EQ(Shown().selectedRow(), -1);
     EXPECT_FALSE(ControlEnabled(CommandEditRow));
     EXPECT_FALSE(ControlEnabled(CommandDeleteRow));
 
-    loadDocument("", u"", false);
+    ShownSession().load("", u"", false);
     for (int id : {CommandSave, CommandExport, CommandEditRow, CommandDeleteRow}) {
         EXPECT_FALSE(ControlEnabled(id)) << id;
     }
@@ -146,17 +145,17 @@ TEST_F(MainWindowTest, EnableStatesFollowRowsAndSelection) {
 
 TEST_F(MainWindowTest, PaymentsAddNeedsAnInvoiceInThePaymentsView) {
     OpenMainWindow(ToolKind::Payments);
-    loadDocument("", u"", false);
+    ShownSession().load("", u"", false);
     EXPECT_TRUE(ControlEnabled(CommandAddRow));
-    appState.view = 1;
-    Refresh(0);
+    ShownSession().showView(1);
+    Refresh(Shown(), 0);
     EXPECT_FALSE(ControlEnabled(CommandAddRow));
     EXPECT_TRUE(ControlEnabled(CommandShowPrimary));
 }
 
 TEST_F(MainWindowTest, SelectionChangeUpdatesEditAndDelete) {
     OpenMainWindow(ToolKind::Plan);
-    HWND list = ControlById(InputList);
+    HWND list = Shown().Control(InputList);
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED;
     SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
@@ -164,7 +163,7 @@ TEST_F(MainWindowTest, SelectionChangeUpdatesEditAndDelete) {
     item.state = LVIS_SELECTED;
     SendMessageW(list, LVM_SETITEMSTATE, 3, reinterpret_cast<LPARAM>(&item));
     EXPECT_TRUE(ControlEnabled(CommandDeleteRow));
-    EXPECT_EQ(SelectedRow(), 3);
+    EXPECT_EQ(Shown().selectedRow(), 3);
 }
 
 }  // namespace

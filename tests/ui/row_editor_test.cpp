@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialog_steps.h"
+#include "document/user_message.h"
 #include "model/document.h"
 #include "text/tool_profiles.h"
 #include "ui/presentation.h"
@@ -16,7 +17,7 @@ using namespace ui_test;
 namespace {
 
 void DoubleClickInputRow(int row) {
-    HWND list = ControlById(InputList);
+    HWND list = Shown().Control(InputList);
     RECT item{};
     item.left = LVIR_BOUNDS;
     SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
@@ -46,20 +47,20 @@ TEST(RowEditor, DoubleClickEditsAProductAndTheWindowFollows) {
     EXPECT_TRUE(opened);
 
     // On hand 6 of a target of 56 in packs of 5: 10 packs, 50 units, 120 000.
-    EXPECT_EQ(appState.document.primary[0][1], "6");
+    EXPECT_EQ(ShownSession().document().primary[0][1], "6");
     EXPECT_EQ(ListCell(InputList, 0, 1), u"6");
     EXPECT_EQ(ListCell(ReportList, 0, 2), u"10");
     EXPECT_EQ(ListCell(ReportList, 0, 4), u"120,000");
-    EXPECT_EQ(appState.report.totals, (Row{"128400", "2", "74"}));
-    EXPECT_EQ(appState.status, Text(TextId::Changed));
-    EXPECT_TRUE(appState.dirty);
-    EXPECT_FALSE(appState.sample);
-    EXPECT_EQ(WindowText(MainWindow), u"* Inventory and purchasing   \u2014   Амбрел-1");
-    EXPECT_EQ(SelectedRow(), 0);
+    EXPECT_EQ(ShownSession().report().totals, (Row{"128400", "2", "74"}));
+    EXPECT_EQ(ShownSession().status(), Text(TextId::Changed));
+    EXPECT_TRUE(ShownSession().dirty());
+    EXPECT_FALSE(ShownSession().sample());
+    EXPECT_EQ(WindowText(MainHandle()), u"* Inventory and purchasing   \u2014   Амбрел-1");
+    EXPECT_EQ(Shown().selectedRow(), 0);
     EXPECT_TRUE(InputListFocusedUnlessInactive());
 }
 
-struct Refusal {
+struct RefusalCase {
     const char* name;
     int command;
     std::u16string caption;
@@ -68,12 +69,12 @@ struct Refusal {
     std::u16string message;
 };
 
-class RowEditorRefusal : public testing::TestWithParam<Refusal> {};
+class RowEditorRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RowEditorRefusal, KeepsTheDialogOpenWithTheInput) {
-    const Refusal& refusal = GetParam();
+    const RefusalCase& refusal = GetParam();
     OpenMainWindow(ToolKind::Stock, Language::English);
-    const Document before = appState.document;
+    const Document before = ShownSession().document();
     MessageBoxCatcher boxes({IDOK});
     bool openAfterApply = false;
     std::u16string kept;
@@ -88,20 +89,21 @@ TEST_P(RowEditorRefusal, KeepsTheDialogOpenWithTheInput) {
     EXPECT_EQ(boxes.boxes()[0].caption, u"Inventory and purchasing");
     EXPECT_TRUE(openAfterApply);
     EXPECT_EQ(kept, refusal.typed);
-    EXPECT_EQ(appState.document, before);
-    EXPECT_FALSE(appState.dirty);
-    EXPECT_TRUE(appState.sample);
+    EXPECT_EQ(ShownSession().document(), before);
+    EXPECT_FALSE(ShownSession().dirty());
+    EXPECT_TRUE(ShownSession().sample());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stock, RowEditorRefusal,
-    testing::Values(Refusal{"NameOf49Characters", CommandEditRow, u"Edit   \u00B7   Product", 300,
-                            std::u16string(49, u'x'), u"Enter a name of up to 48 characters."},
-                    Refusal{"PackSizeZero", CommandEditRow, u"Edit   \u00B7   Product", 304, u"0",
-                            u"Units per pack\nEnter a whole number in the range 1\u201399999."},
-                    Refusal{"SafetyDays400", CommandSafetyDays, u"Safety stock in days", 300,
-                            u"400", u"Safety days\nEnter a whole number in the range 0\u2013365."}),
-    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    testing::Values(
+        RefusalCase{"NameOf49Characters", CommandEditRow, u"Edit   \u00B7   Product", 300,
+                    std::u16string(49, u'x'), u"Enter a name of up to 48 characters."},
+        RefusalCase{"PackSizeZero", CommandEditRow, u"Edit   \u00B7   Product", 304, u"0",
+                    u"Units per pack\nEnter a whole number in the range 1\u201399999."},
+        RefusalCase{"SafetyDays400", CommandSafetyDays, u"Safety stock in days", 300, u"400",
+                    u"Safety days\nEnter a whole number in the range 0\u2013365."}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 struct RefusedField {
     const char* name;
@@ -179,8 +181,8 @@ TEST(RowEditor, RenamingAnInvoiceMovesItsPayments) {
         SetItemText(dialog, 300, u"110");
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
     }));
-    const Table& payments = appState.document.secondary;
-    EXPECT_EQ(appState.document.primary[0][0], "110");
+    const Table& payments = ShownSession().document().secondary;
+    EXPECT_EQ(ShownSession().document().primary[0][0], "110");
     EXPECT_EQ(payments[0], (Row{"P1", "110", "50000"}));
     EXPECT_EQ(payments[1], (Row{"P2", "110", "35000"}));
     EXPECT_EQ(payments[2][1], "102");
@@ -189,7 +191,7 @@ TEST(RowEditor, RenamingAnInvoiceMovesItsPayments) {
 
 TEST(RowEditor, RenamingAnInvoiceToAnExistingIdChangesNothing) {
     OpenMainWindow(ToolKind::Payments, Language::English);
-    const Document before = appState.document;
+    const Document before = ShownSession().document();
     MessageBoxCatcher boxes({IDOK});
     bool openAfterApply = false;
     EXPECT_TRUE(WithDialog(CommandEditRow, u"Edit   \u00B7   Invoice", [&](HWND dialog) {
@@ -200,8 +202,8 @@ TEST(RowEditor, RenamingAnInvoiceToAnExistingIdChangesNothing) {
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, u"This name or ID already exists.\n102");
     EXPECT_TRUE(openAfterApply);
-    EXPECT_EQ(appState.document, before);
-    EXPECT_FALSE(appState.dirty);
+    EXPECT_EQ(ShownSession().document(), before);
+    EXPECT_FALSE(ShownSession().dirty());
 }
 
 TEST(RowEditor, RenamingATaskRenamesItInThePredecessorLists) {
@@ -210,13 +212,13 @@ TEST(RowEditor, RenamingATaskRenamesItInThePredecessorLists) {
         SetItemText(dialog, 300, u"X");
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
     }));
-    const Table& tasks = appState.document.primary;
+    const Table& tasks = ShownSession().document().primary;
     EXPECT_EQ(tasks[0][0], "X");
     EXPECT_EQ(tasks[1][3], "X");
     EXPECT_EQ(tasks[2][3], "X");
     EXPECT_EQ(tasks[4][3], "C,D");
     EXPECT_EQ(ListCell(ReportList, 0, 0), u"X");
-    EXPECT_EQ(appState.report.rows[0][0], "X");
+    EXPECT_EQ(ShownSession().report().rows[0][0], "X");
 }
 
 struct NewRow {
@@ -257,7 +259,7 @@ TEST_P(RowEditorNewRow, OpensWithTheDefaultsAndAppends) {
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
     }));
     EXPECT_EQ(values, expected.values);
-    const auto& columns = currentProfile().inputColumns[appState.view];
+    const auto& columns = ShownSession().profile().inputColumns[ShownSession().view()];
     EXPECT_EQ(labels, std::vector<std::u16string>(columns.begin(), columns.end()));
     EXPECT_EQ(hint, expected.hint);
     EXPECT_EQ(firstLimit, 96);
@@ -265,8 +267,8 @@ TEST_P(RowEditorNewRow, OpensWithTheDefaultsAndAppends) {
     EXPECT_EQ(client.right, 552);
     EXPECT_EQ(client.bottom, 43 * n + 141);
     EXPECT_EQ(static_cast<std::size_t>(ListRowCount(InputList)), rowsBefore + 1);
-    EXPECT_EQ(SelectedRow(), static_cast<int>(rowsBefore));
-    EXPECT_TRUE(appState.dirty);
+    EXPECT_EQ(Shown().selectedRow(), static_cast<int>(rowsBefore));
+    EXPECT_TRUE(ShownSession().dirty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,9 +311,9 @@ TEST(RowEditor, SafetyDaysAreTrimmedAndShownOnTheButton) {
         SetItemText(dialog, 300, u" 7 ");
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
     }));
-    EXPECT_EQ(appState.document.safetyDays, "7");
+    EXPECT_EQ(ShownSession().document().safetyDays, "7");
     EXPECT_EQ(ControlText(CommandSafetyDays), u"Safety days   \u00B7   7");
-    EXPECT_EQ(SelectedRow(), 0);
+    EXPECT_EQ(Shown().selectedRow(), 0);
     // A4 paper now needs 8 x (7 + 4) = 88 units.
     EXPECT_EQ(ListCell(ReportList, 0, 1), u"88");
 }
@@ -319,15 +321,15 @@ TEST(RowEditor, SafetyDaysAreTrimmedAndShownOnTheButton) {
 TEST(RowEditor, CancelAndTheCloseBoxChangeNothing) {
     for (UINT close : {UINT(WM_COMMAND), UINT(WM_CLOSE)}) {
         OpenMainWindow(ToolKind::Stock, Language::English);
-        const Document before = appState.document;
+        const Document before = ShownSession().document();
         EXPECT_TRUE(WithDialog(CommandEditRow, u"Edit   \u00B7   Product", [&](HWND dialog) {
             SetItemText(dialog, 300, u"Changed");
             SendMessageW(dialog, close, close == WM_COMMAND ? IDCANCEL : 0, 0);
         }));
-        EXPECT_EQ(appState.document, before);
-        EXPECT_TRUE(appState.sample);
-        EXPECT_FALSE(appState.dirty);
-        EXPECT_EQ(SelectedRow(), 0);
+        EXPECT_EQ(ShownSession().document(), before);
+        EXPECT_TRUE(ShownSession().sample());
+        EXPECT_FALSE(ShownSession().dirty());
+        EXPECT_EQ(Shown().selectedRow(), 0);
         EXPECT_TRUE(InputListFocusedUnlessInactive());
     }
 }
@@ -337,10 +339,11 @@ TEST(RowEditor, PaymentsWithoutInvoicesCannotBeAdded) {
     SendCommand(CommandNew);
     SendCommand(CommandShowSecondary);
     try {
-        RowEditor::Open(-1, RowEditor::Mode::Row);
+        RowEditor::Open(Shown(), -1, RowEditor::Mode::Row);
         ADD_FAILURE() << "the editor opened";
-    } catch (const std::u16string& message) {
-        EXPECT_EQ(message, u"Add an invoice first.");
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusalText(refusal, ToolKind::Payments, Language::English),
+                  u"Add an invoice first.");
     }
 }
 

@@ -73,8 +73,9 @@ int main(int argc, char** argv) {
         std::printf("usage: start_watcher EXE TOOL missing|bad\n");
         return 2;
     }
-    appState.tool = static_cast<ToolKind>(argv[2][0] - '0');
-    appState.language = Language::Russian;  // English is never the start language
+    const auto tool = static_cast<ToolKind>(argv[2][0] - '0');
+    const Language language = Language::Russian;  // English is never the start language
+    const ToolProfile& profile = profileFor(tool, language);
     std::wstring file = L"Z:\\no\\such\\folder\\data.tsv";
     if (std::string(argv[3]) == "bad") {
         wchar_t folder[MAX_PATH] = {};
@@ -98,16 +99,16 @@ int main(int argc, char** argv) {
     if (!box) return Fail("no warning box", started.hProcess);
     std::u16string warning = TextOf(GetDlgItem(box, 0xFFFF));
     std::u16string caption = TextOf(box);
-    if (warning != text(appState.language, TextId::Invalid))
+    if (warning != text(language, TextId::Invalid))
         return Fail("wrong warning text", started.hProcess);
-    if (caption != currentProfile().windowTitle) return Fail("wrong caption", started.hProcess);
+    if (caption != profile.windowTitle) return Fail("wrong caption", started.hProcess);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 
-    std::u16string className(windowClassName(appState.tool));
+    std::u16string className(windowClassName(tool));
     HWND window = WaitFor(started.dwProcessId, reinterpret_cast<const wchar_t*>(className.c_str()));
     if (!window) return Fail("no main window", started.hProcess);
-    std::u16string sampleTitle = currentProfile().windowTitle + u"   ·   " +
-                                 text(appState.language, TextId::Sample) + u"   —   Амбрел-1";
+    std::u16string sampleTitle =
+        profile.windowTitle + u"   ·   " + text(language, TextId::Sample) + u"   —   Амбрел-1";
     if (TextOf(window) != sampleTitle) return Fail("the sample is not shown", started.hProcess);
 
     PostMessageW(window, WM_CLOSE, 0, 0);

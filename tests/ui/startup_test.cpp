@@ -27,17 +27,18 @@ TEST_P(CommandLineFileTest, MissingOrBadFileWarnsAndKeepsTheSample) {
     std::wstring bad = TempFile(L"ambrel-bad.tsv", "not\ta\tdata\tfile\n\x01\n");
     for (const std::wstring& path : {std::wstring(L"Z:\\no\\such\\file.tsv"), bad}) {
         OpenMainWindow(GetParam());
-        std::u16string title = WindowText(MainWindow);
+        std::u16string title = WindowText(MainHandle());
         MessageBoxCatcher catcher({IDOK});
-        OpenCommandLineFile((L"ambrel.exe \"" + path + L"\"").c_str());
+        OpenCommandLineFile(Shown(), (L"ambrel.exe \"" + path + L"\"").c_str());
         ASSERT_EQ(catcher.boxes().size(), 1u);
         EXPECT_EQ(catcher.boxes()[0].text, u"Проверьте формат и значения в файле TSV.");
-        EXPECT_EQ(catcher.boxes()[0].caption, currentProfile().windowTitle);
+        EXPECT_EQ(catcher.boxes()[0].caption, ShownSession().profile().windowTitle);
         EXPECT_EQ(catcher.boxes()[0].buttons, std::vector<int>{IDOK});
-        EXPECT_TRUE(appState.sample);
-        EXPECT_TRUE(appState.path.empty());
-        EXPECT_EQ(appState.document, TsvReader::parse(currentProfile().sampleTsv));
-        EXPECT_EQ(WindowText(MainWindow), title);
+        EXPECT_TRUE(ShownSession().sample());
+        EXPECT_TRUE(ShownSession().path().empty());
+        EXPECT_EQ(ShownSession().document(),
+                  TsvReader::parse(ShownSession().rules(), ShownSession().profile().sampleTsv));
+        EXPECT_EQ(WindowText(MainHandle()), title);
     }
     DeleteFileW(bad.c_str());
 }
@@ -49,11 +50,11 @@ TEST_F(MainWindowTest, CommandLineFileIsOpened) {
     OpenMainWindow(ToolKind::Plan, Language::English);
     std::wstring path = TempFile(L"ambrel-plan.tsv", "X\tOnly task\t4\t-\n");
     MessageBoxCatcher catcher;
-    OpenCommandLineFile((L"ambrel.exe " + path).c_str());
+    OpenCommandLineFile(Shown(), (L"ambrel.exe " + path).c_str());
     EXPECT_TRUE(catcher.boxes().empty());
-    EXPECT_FALSE(appState.sample);
-    EXPECT_EQ(appState.status, u"Data loaded   ·   ambrel-plan.tsv");
-    EXPECT_EQ(WindowText(MainWindow), u"Project planner   ·   ambrel-plan.tsv   —   Амбрел-1");
+    EXPECT_FALSE(ShownSession().sample());
+    EXPECT_EQ(ShownSession().status(), u"Data loaded   ·   ambrel-plan.tsv");
+    EXPECT_EQ(WindowText(MainHandle()), u"Project planner   ·   ambrel-plan.tsv   —   Амбрел-1");
     EXPECT_EQ(ListCell(InputList, 0, 1), u"Only task");
     DeleteFileW(path.c_str());
 }
@@ -63,10 +64,10 @@ TEST_F(MainWindowTest, CommandLineSheetIsImported) {
     OpenMainWindow(ToolKind::Plan, Language::English);
     std::wstring path = TempFile(L"ambrel-plan.csv", "ID;Task;Days;Predecessors\nX;Only task;4;\n");
     MessageBoxCatcher catcher;
-    OpenCommandLineFile((L"ambrel.exe " + path).c_str());
+    OpenCommandLineFile(Shown(), (L"ambrel.exe " + path).c_str());
     EXPECT_TRUE(catcher.boxes().empty());
-    EXPECT_TRUE(appState.dirty);
-    EXPECT_EQ(appState.status, u"Data imported   ·   ambrel-plan.csv");
+    EXPECT_TRUE(ShownSession().dirty());
+    EXPECT_EQ(ShownSession().status(), u"Data imported   ·   ambrel-plan.csv");
     EXPECT_EQ(ListCell(InputList, 0, 1), u"Only task");
     DeleteFileW(path.c_str());
 }
@@ -74,9 +75,9 @@ TEST_F(MainWindowTest, CommandLineSheetIsImported) {
 TEST_F(MainWindowTest, TwoArgumentsOpenNothingAndSayNothing) {
     OpenMainWindow(ToolKind::Stock);
     MessageBoxCatcher catcher;
-    OpenCommandLineFile(L"ambrel.exe Z:\\a.tsv Z:\\b.tsv");
+    OpenCommandLineFile(Shown(), L"ambrel.exe Z:\\a.tsv Z:\\b.tsv");
     EXPECT_TRUE(catcher.boxes().empty());
-    EXPECT_TRUE(appState.sample);
+    EXPECT_TRUE(ShownSession().sample());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -64,56 +65,67 @@ void UseDesktopOfOwn() {
     }
 }
 
+// The figures of the tests are 96-DPI figures, whatever the screen says.
+ProgramResources program;
+
 class HarnessEnvironment : public testing::Environment {
   public:
     void SetUp() override {
         testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
         UseDesktopOfOwn();
-        Window.moduleInstance = GetModuleHandleW(nullptr);
+        program.moduleInstance = GetModuleHandleW(nullptr);
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        // The figures of the tests are 96-DPI figures, whatever the screen says.
-        Window.effectiveDpi = 96;
-        LoadIcons();
+        LoadIcons(program);
     }
 };
 
 const testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new HarnessEnvironment);
 
-HWND ListById(int id) { return ControlById(id); }
+// The window the tests drive and the session it shows; one at a time.
+HWND openWindow = nullptr;
+std::unique_ptr<Session> openSession;
+
+HWND ListById(int id) { return GetDlgItem(openWindow, id); }
 
 }  // namespace
 
+ProgramResources& Program() { return program; }
+
 HWND OpenMainWindow(ToolKind tool, Language language) {
     CloseMainWindow();
-    appState = AppState{};
-    appState.tool = tool;
-    appState.language = language;
+    openSession = std::make_unique<Session>(tool, language);
     static std::set<ToolKind> registered;
-    if (registered.insert(tool).second && !RegisterMainClass()) {
+    if (registered.insert(tool).second && !RegisterMainClass(tool, program)) {
         ADD_FAILURE() << "RegisterClassExW failed, error " << GetLastError();
     }
-    HWND window = CreateMainWindow();
-    if (!window) {
+    openWindow = CreateMainWindow(*openSession, program);
+    if (!openWindow) {
         ADD_FAILURE() << "CreateWindowExW failed, error " << GetLastError();
         return nullptr;
     }
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
+    ShowWindow(openWindow, SW_SHOW);
+    UpdateWindow(openWindow);
     PumpMessages();
-    return window;
+    return openWindow;
 }
 
 void CloseMainWindow() {
-    if (MainWindow && IsWindow(MainWindow)) DestroyWindow(MainWindow);
-    MainWindow = nullptr;
+    if (openWindow && IsWindow(openWindow)) DestroyWindow(openWindow);
+    openWindow = nullptr;
     // WM_DESTROY posted WM_QUIT, which would end the next modal loop at once.
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     }
-    if (Window.bodyFont) ReleaseControlResources();
+    openSession.reset();
 }
+
+HWND MainHandle() { return openWindow && IsWindow(openWindow) ? openWindow : nullptr; }
+
+MainWindow& Shown() { return *MainWindowOf(openWindow); }
+
+Session& ShownSession() { return *openSession; }
 
 void PumpMessages() {
     MSG message;
@@ -126,11 +138,11 @@ void PumpMessages() {
 
 void SetClientSize(int width, int height) {
     RECT rect{0, 0, width, height};
-    AdjustWindowRectEx(&rect, GetWindowLongW(MainWindow, GWL_STYLE), FALSE,
-                       GetWindowLongW(MainWindow, GWL_EXSTYLE));
+    AdjustWindowRectEx(&rect, GetWindowLongW(openWindow, GWL_STYLE), FALSE,
+                       GetWindowLongW(openWindow, GWL_EXSTYLE));
     // Without WM_WINDOWPOSCHANGING the minimum and maximum tracking sizes do
     // not apply, so layouts below the minimum window size can be tested too.
-    SetWindowPos(MainWindow, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+    SetWindowPos(openWindow, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
     PumpMessages();
 }
@@ -143,15 +155,16 @@ std::u16string WindowText(HWND window) {
     return text;
 }
 
-std::u16string ControlText(int id) { return WindowText(ControlById(id)); }
+std::u16string ControlText(int id) { return WindowText(ListById(id)); }
 
-bool ControlEnabled(int id) { return IsWindowEnabled(ControlById(id)) != FALSE; }
+bool ControlEnabled(int id) { return IsWindowEnabled(ListById(id)) != FALSE; }
 
 RECT ControlRect(int id) {
     RECT rect{};
-    GetWindowRect(ControlById(id), &rect);
-    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&rect), 2);
-    return RECT{Unscale(rect.left), Unscale(rect.top), Unscale(rect.right), Unscale(rect.bottom)};
+    GetWindowRect(ListById(id), &rect);
+    MapWindowPoints(nullptr, MainHandle(), reinterpret_cast<POINT*>(&rect), 2);
+    return RECT{Shown().Unscale(rect.left), Shown().Unscale(rect.top), Shown().Unscale(rect.right),
+                Shown().Unscale(rect.bottom)};
 }
 
 int ListRowCount(int listId) {
@@ -231,10 +244,10 @@ bool IsOwnerDrawnButton(HWND window) {
 void PrintChild(HWND child, HDC target) {
     RECT frame{};
     GetWindowRect(child, &frame);
-    MapWindowPoints(nullptr, MainWindow, reinterpret_cast<POINT*>(&frame), 2);
+    MapWindowPoints(nullptr, MainHandle(), reinterpret_cast<POINT*>(&frame), 2);
     RECT client{};
     GetClientRect(child, &client);
-    MapWindowPoints(child, MainWindow, reinterpret_cast<POINT*>(&client), 2);
+    MapWindowPoints(child, MainHandle(), reinterpret_cast<POINT*>(&client), 2);
     int width = frame.right - frame.left, height = frame.bottom - frame.top;
     int clientWidth = client.right - client.left, clientHeight = client.bottom - client.top;
     if (width <= 0 || height <= 0) return;
@@ -260,17 +273,17 @@ void PrintChild(HWND child, HDC target) {
 
 Capture::Capture() {
     RECT client{};
-    GetClientRect(MainWindow, &client);
+    GetClientRect(MainHandle(), &client);
     width_ = client.right;
     height_ = client.bottom;
     Canvas canvas(width_, height_, RGB(255, 0, 255));
     // Printing the top level does not print its children (not under Wine's
     // null driver at least), so each child is printed into its own canvas.
-    SendMessageW(MainWindow, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc),
+    SendMessageW(MainHandle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc),
                  PRF_CLIENT | PRF_ERASEBKGND);
     std::vector<HWND> children;  // parents come before their children
     EnumChildWindows(
-        MainWindow,
+        MainHandle(),
         [](HWND child, LPARAM list) {
             reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
             return TRUE;
@@ -291,7 +304,7 @@ COLORREF Capture::AtPixel(int x, int y) const {
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
-COLORREF Capture::At(int x, int y) const { return AtPixel(Scale(x), Scale(y)); }
+COLORREF Capture::At(int x, int y) const { return AtPixel(Shown().Scale(x), Shown().Scale(y)); }
 
 void Capture::Save(const std::wstring& path) const {
     int rowBytes = (width_ * 3 + 3) & ~3;

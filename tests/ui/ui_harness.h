@@ -12,12 +12,19 @@
 
 namespace ui_test {
 
-// Resets the application state, then creates and shows the main window of the
-// tool in the language, with its sample document, at 96 DPI. Any earlier main
-// window is destroyed first.
+// Creates and shows the main window of a new session of the tool in the
+// language, with its sample document, at 96 DPI. Any earlier main window is
+// destroyed first.
 HWND OpenMainWindow(ToolKind tool, Language language = Language::Russian);
 // Destroys the main window without asking and drops its pending messages.
 void CloseMainWindow();
+// The open main window's handle (NULL when there is none), its object and
+// its session.
+HWND MainHandle();
+MainWindow& Shown();
+Session& ShownSession();
+// The resources the harness's windows are made with (a test may change the DPI).
+ProgramResources& Program();
 // Dispatches everything queued for this thread.
 void PumpMessages();
 // Resizes the main window so that its client area is width x height pixels.

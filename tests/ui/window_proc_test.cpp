@@ -8,11 +8,11 @@ namespace {
 
 void DoubleClickInputRow(int item) {
     NMITEMACTIVATE activate{};
-    activate.hdr.hwndFrom = ControlById(InputList);
+    activate.hdr.hwndFrom = Shown().Control(InputList);
     activate.hdr.idFrom = InputList;
     activate.hdr.code = NM_DBLCLK;
     activate.iItem = item;
-    SendMessageW(MainWindow, WM_NOTIFY, InputList, reinterpret_cast<LPARAM>(&activate));
+    SendMessageW(MainHandle(), WM_NOTIFY, InputList, reinterpret_cast<LPARAM>(&activate));
 }
 
 TEST_F(MainWindowTest, DoubleClickOnARowQueuesTheEditor) {
@@ -25,10 +25,10 @@ TEST_F(MainWindowTest, DoubleClickOnARowQueuesTheEditor) {
         PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
         return true;
     });
-    DoubleClickInputRow(-1);   // the empty area below the rows
-    Window.refreshing = true;  // list notifications are ignored during a refresh
+    DoubleClickInputRow(-1);    // the empty area below the rows
+    Shown().refreshing = true;  // list notifications are ignored during a refresh
     DoubleClickInputRow(1);
-    Window.refreshing = false;
+    Shown().refreshing = false;
     PumpMessages();
     EXPECT_FALSE(editorSeen);
     DoubleClickInputRow(1);

@@ -107,7 +107,7 @@ TEST_F(StrayFilesTest, OpenEditSaveAndExportWriteOnlyTheChosenFiles) {
     MessageBoxCatcher boxes;
 
     ChooseInFileDialog(CommandOpen, Text(TextId::Open), input);
-    ASSERT_EQ(appState.path, input.u16string());
+    ASSERT_EQ(ShownSession().path(), input.u16string());
 
     ModalDriver editor([&] {
         HWND dialog = FindDialog(Joined(u"Edit", u"Product"));
@@ -119,7 +119,7 @@ TEST_F(StrayFilesTest, OpenEditSaveAndExportWriteOnlyTheChosenFiles) {
     SendCommand(CommandEditRow);
     PumpMessages();
     ASSERT_TRUE(editor.finished());
-    ASSERT_EQ(appState.document.primary[0][1], "6");
+    ASSERT_EQ(ShownSession().document().primary[0][1], "6");
 
     ChooseInFileDialog(CommandSave, Text(TextId::Save), saved);
     ChooseInFileDialog(CommandExport, Text(TextId::Export), exported);
@@ -129,8 +129,10 @@ TEST_F(StrayFilesTest, OpenEditSaveAndExportWriteOnlyTheChosenFiles) {
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     EXPECT_EQ(names, (std::set<fs::path>{"stock.tsv", "stock-edited.tsv", "stock-report.csv"}));
     EXPECT_EQ(contentOf(input), original);
-    EXPECT_EQ(contentOf(saved), TsvWriter::write(appState.document));
-    EXPECT_EQ(contentOf(exported), CsvWriter::write(appState.report));
+    EXPECT_EQ(contentOf(saved),
+              TsvWriter::write(ShownSession().rules(), ShownSession().document()));
+    EXPECT_EQ(contentOf(exported),
+              CsvWriter::write(ShownSession().profile(), ShownSession().report()));
     EXPECT_EQ(treeOf(roaming), roamingBefore);
     EXPECT_EQ(treeOf(local), localBefore);
     EXPECT_EQ(treeOf(working), workingBefore);

@@ -1,8 +1,6 @@
-#include "document/edit_history.h"
+#include "session/edit_history.h"
 
 #include <utility>
-
-EditHistory editHistory;
 
 void EditHistory::start(std::u16string savedStatus, bool savedSample) {
     undo_.clear();

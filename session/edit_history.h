@@ -60,6 +60,3 @@ class EditHistory {
     std::u16string savedStatus_;
     bool savedSample_ = false;
 };
-
-// The history of the document in appState.
-extern EditHistory editHistory;

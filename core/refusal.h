@@ -1,0 +1,78 @@
+#pragma once
+// A value refused by a rule, as data: which rule, and where the value stands.
+// The checks throw it; it becomes the user's words only where a user is told
+// (the window, the row editor, the command line).
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/tool_limits.h"
+
+enum class RefusalRule : unsigned char {
+    // A file that cannot be read or written, or whose bytes are no data file.
+    Read,
+    Write,
+    Invalid,
+    // The rules of the rows and of the tables.
+    Limit,
+    InvoiceFirst,
+    LinkedInvoice,
+    Numbers,  // with the range
+    Name,
+    Id,
+    Repeat,
+    Conflict,
+    Refs,
+    Missing,
+    Cycle,
+    // A spreadsheet's cells and the sheet as a whole.
+    ImportNumber,
+    ImportTag,
+    ImportExtraCell,
+    ImportCellText,
+    ImportLineBreak,
+    ImportQuote,
+    ImportEncoding,
+    ImportEncodingNamed,  // detail: the encoding the sheet is in, which cannot be read
+    ImportDamagedUtf8,
+    ImportHiddenMark,  // a cell that would show as something else
+    ImportTitlePlace,  // otherColumn: the column whose title stands at this one's place
+    ImportSeparator,
+    ImportSafetyDays,
+    ImportNoRows,
+    ImportHeaderDigits,     // a first row of titles with a digit in a number column
+    ImportAmbiguousNumber,  // detail: the digits the mark would group
+    ImportMarkDisagrees,    // detail: the decimal mark the sheet settled, "," or "."
+    // An output that is its own input; a clipboard another program holds.
+    SameFile,
+    ClipboardBusy,
+};
+
+// Where a refused value came from when it came from outside the document.
+struct RefusalSource {
+    enum class Kind { Sheet, Clipboard };
+    Kind kind;
+    // The sheet's name as the user knows it; empty for the clipboard.
+    std::u16string file = {};
+    // The sheet's row or the clipboard's line, counted from 1; 0 for the whole sheet.
+    std::size_t line = 0;
+    // The sheet's column, counted from 0, where the rule is about one cell.
+    std::optional<std::size_t> sheetColumn = std::nullopt;
+    // That column holds the payments rows' tags.
+    bool tagColumn = false;
+};
+
+struct Refusal {
+    RefusalRule rule;
+    // The input table (0 primary, 1 secondary), its row and column, where known.
+    int table = -1;
+    std::optional<std::size_t> row = std::nullopt;
+    std::optional<std::size_t> column = std::nullopt;
+    // A second column of the table the rule names, where it names one.
+    std::optional<std::size_t> otherColumn = std::nullopt;
+    // The refused name or ID (UTF-8), shown under the text.
+    std::optional<std::string> detail = std::nullopt;
+    // The range a whole number must lie in, named after the text.
+    std::optional<Range> range = std::nullopt;
+    std::optional<RefusalSource> source = std::nullopt;
+};

@@ -1,3 +1,0 @@
-#include "model/document.h"
-
-AppState appState;

@@ -1,0 +1,138 @@
+#include "session/session.h"
+
+#include <utility>
+
+#include "document/report_builder.h"
+#include "document/text_encoding.h"
+#include "document/tsv_reader.h"
+#include "text/text_table.h"
+
+namespace {
+
+std::u16string loadStatus(Language language, const std::u16string& filePath, bool isSample) {
+    if (isSample) return text(language, TextId::Sample);
+    if (filePath.empty()) return text(language, TextId::Local);
+    return text(language, TextId::Loaded) + detailSeparator + fileNameOf(filePath);
+}
+
+}  // namespace
+
+// Everything that can fail runs before the first change, and the changes
+// themselves are moves that cannot fail.
+void Session::load(std::string_view text, const std::u16string& filePath, bool isSample) {
+    Document document = text.empty() ? Document{} : TsvReader::parse(rules(), text);
+    Report report = buildReport(rules(), document);
+    std::u16string status = loadStatus(language_, filePath, isSample);
+    std::u16string path = filePath;
+
+    document_ = std::move(document);
+    report_ = std::move(report);
+    dirty_ = false;
+    view_ = 0;
+    sample_ = isSample;
+    path_ = std::move(path);
+    status_ = std::move(status);
+    history_.start(status_, isSample);
+    refresh(0);
+}
+
+void Session::import(Document imported, const std::u16string& fileName, bool keptSafetyDays) {
+    Report report = buildReport(rules(), imported);
+    std::u16string status = text(language_, TextId::Imported) + detailSeparator + fileName;
+    if (keptSafetyDays) {
+        status += detailSeparator + format(language_, TextId::ImportKeptSafetyDays,
+                                           {utf8ToUtf16(imported.safetyDays)});
+    }
+
+    document_ = std::move(imported);
+    report_ = std::move(report);
+    dirty_ = true;
+    view_ = 0;
+    sample_ = false;
+    path_.clear();
+    status_ = std::move(status);
+    history_.startUnsaved();
+    refresh(0);
+}
+
+void Session::commit(Document edited, int selectRow) {
+    Report report = buildReport(rules(), edited);
+    std::u16string status = text(language_, TextId::Changed);
+
+    history_.recordChange({std::move(document_), view_, selectedRow()});
+    document_ = std::move(edited);
+    report_ = std::move(report);
+    dirty_ = true;
+    sample_ = false;
+    status_ = std::move(status);
+    refresh(selectRow);
+}
+
+// The report is rebuilt before anything changes; the step was current once,
+// so the build succeeds unless memory runs out, and then nothing changed.
+bool Session::restoreStep(bool forward) {
+    if (forward ? !history_.canRedo() : !history_.canUndo()) return false;
+    Report report =
+        buildReport(rules(), forward ? history_.nextRedo().document : history_.nextUndo().document);
+    std::u16string changed = text(language_, TextId::Changed);
+    EditStep current{std::move(document_), view_, selectedRow()};
+    EditStep step = forward ? history_.redo(std::move(current)) : history_.undo(std::move(current));
+
+    const bool saved = history_.atSavedPoint();
+    document_ = std::move(step.document);
+    report_ = std::move(report);
+    view_ = step.view;
+    dirty_ = !saved;
+    sample_ = saved && history_.savedSample();
+    status_ = saved ? history_.savedStatus() : std::move(changed);
+    refresh(step.selectedRow);
+    return true;
+}
+
+bool Session::undo() { return restoreStep(false); }
+bool Session::redo() { return restoreStep(true); }
+
+void Session::switchLanguage(Language language) {
+    const ToolProfile& profile = profileFor(tool_, language);
+    Document sample;
+    Report report;
+    if (sample_) {
+        sample = TsvReader::parse(rules(), profile.sampleTsv);
+        report = buildReport(rules(), sample);
+    }
+    const TextId statusId = sample_ ? TextId::Sample : dirty_ ? TextId::Changed : TextId::Local;
+    std::u16string status = text(language, statusId);
+
+    language_ = language;
+    if (sample_) {
+        document_ = std::move(sample);
+        report_ = std::move(report);
+    }
+    status_ = std::move(status);
+    // The sample starts a new history.
+    if (sample_) {
+        history_.start(status_, true);
+    } else {
+        history_.setSavedStatus(text(language_, TextId::Local));
+    }
+    refresh(selectedRow());
+}
+
+void Session::showView(int view) {
+    view_ = view;
+    refresh(0);
+}
+
+void Session::markSaved(const std::u16string& filePath) {
+    std::u16string status = text(language_, TextId::Saved) + detailSeparator + fileNameOf(filePath);
+    std::u16string path = filePath;
+    path_ = std::move(path);
+    dirty_ = false;
+    sample_ = false;
+    status_ = std::move(status);
+    history_.markSaved(status_);
+}
+
+void Session::noteExported(const std::u16string& filePath) {
+    status_ = text(language_, TextId::Saved) + detailSeparator + fileNameOf(filePath);
+}
