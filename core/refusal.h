@@ -43,6 +43,7 @@ enum class RefusalRule : unsigned char {
     ImportHeaderDigits,     // a first row of titles with a digit in a number column
     ImportAmbiguousNumber,  // detail: the digits the mark would group
     ImportMarkDisagrees,    // detail: the decimal mark the sheet settled, "," or "."
+    PasteCellCount,         // detail: the number of cells the pasted line has
     // An output that is its own input; a clipboard another program holds.
     SameFile,
     ClipboardBusy,

@@ -62,6 +62,15 @@ void readNumbersAsShown(const InputTableRules& table, Row& cells, std::size_t li
     }
 }
 
+// A line with another number of cells than the table has, told in the
+// words of a paste rather than of a TSV file.
+void refuseWrongCellCount(const InputTableRules& table, const Row& cells) {
+    if (cells.size() == table.newRow.size()) return;
+    throw Refusal{.rule = RefusalRule::PasteCellCount,
+                  .table = table.index,
+                  .detail = std::to_string(cells.size())};
+}
+
 // A cell whose text would show as something else, under its column's title.
 void refuseHiddenMarks(const InputTableRules& table, const Row& cells) {
     for (std::size_t i = 0; i < cells.size() && i < table.newRow.size(); ++i) {
@@ -149,6 +158,7 @@ int pasteRows(const ToolRules& rules, Document& document, int tableIndex, int af
     for (PastedLine& line : lines) {
         try {
             if (table.size() + pasted.size() >= rules.rowLimit) failWith(RefusalRule::Limit);
+            refuseWrongCellCount(tableRules, line.cells);
             refuseHiddenMarks(tableRules, line.cells);
             readNumbersAsShown(tableRules, line.cells, line.number, mark);
             checkRow(tableRules, line.cells);

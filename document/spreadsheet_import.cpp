@@ -318,7 +318,14 @@ char SheetReader::separator(std::string_view text) const {
 
 std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     std::string converted;
-    const std::string_view text = decodedText(converted);
+    std::string_view text = decodedText(converted);
+    // Classic Mac line ends: CR alone ends every line.
+    std::string lineFeeds;
+    if (text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos) {
+        lineFeeds.assign(text);
+        std::replace(lineFeeds.begin(), lineFeeds.end(), '\r', '\n');
+        text = lineFeeds;
+    }
     CsvRows rows(text, separator(text));
     KeptCells kept(text);
     std::optional<SheetRow> safetyRow;

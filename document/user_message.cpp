@@ -53,6 +53,7 @@ constexpr std::array ruleTexts{
     TextId::ImportHeaderDigits,
     TextId::ImportAmbiguousNumber,
     TextId::ImportMarkDisagrees,
+    TextId::PasteCellCount,
     TextId::SameFile,
     TextId::ClipboardBusy,
 };
@@ -95,6 +96,12 @@ std::u16string reasonText(const Refusal& refusal, const ToolProfile& profile, La
                        u"\n" + text(language, TextId::ImportHiddenMark);
             }
             return text(language, TextId::ImportHiddenMark);
+        case RefusalRule::PasteCellCount:
+            return format(
+                language, TextId::PasteCellCount,
+                {formatDecimal(std::uint64_t{
+                     profile.inputColumns.at(static_cast<std::size_t>(refusal.table)).size()}),
+                 utf8ToUtf16(refusal.detail.value_or(std::string()))});
         case RefusalRule::ImportEncodingNamed:
             return format(language, TextId::ImportEncodingNamed,
                           {utf8ToUtf16(refusal.detail.value_or(std::string()))});

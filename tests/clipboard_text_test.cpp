@@ -148,8 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Clipboard line 2:\nProduct\nThe cell holds an invisible direction mark or "
                 u"byte-order mark (U+202A–U+202E, U+2066–U+2069, U+FEFF) that makes its text show "
                 u"as something else. Type the cell again."},
-        Refusal{"cell_count", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\r\nOil\t1\r\n",
-                u"Clipboard line 2:\nCheck the format and values in the TSV file."},
+        Refusal{
+            "cell_count", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\r\nOil\t1\r\n",
+            u"Clipboard line 2:\n6 cells expected, 2 found. Copy every column of the row in the "
+            u"spreadsheet."},
         Refusal{"name", ToolKind::Plan, u"X\t\t2\t-",
                 u"Clipboard line 1:\nEnter a name of up to 48 characters."},
         Refusal{"predecessors", ToolKind::Plan, u"\n\nX\tWork\t2\tA,,B",
@@ -189,9 +191,11 @@ TEST(PasteRows, EveryLanguageNamesTheLine) {
     const ToolContext kazakh{ToolKind::Stock, Language::Kazakh};
     Document document;
     EXPECT_EQ(russian.messageOf([&] { pasteRows(russian.rules(), document, 0, -1, u"\n\n\nx"); }),
-              u"Строка 4 в буфере обмена:\n" + russian.text(TextId::Invalid));
+              u"Строка 4 в буфере обмена:\nОжидалось ячеек: 6, в строке: 1. Скопируйте в таблице "
+              u"все столбцы строки.");
     EXPECT_EQ(kazakh.messageOf([&] { pasteRows(kazakh.rules(), document, 0, -1, u"x"); }),
-              u"Алмасу буферіндегі 1-жол:\n" + kazakh.text(TextId::Invalid));
+              u"Алмасу буферіндегі 1-жол:\nКүтілген ұяшық саны: 6, жолда: 1. Кестеде жолдың барлық "
+              u"бағанын көшіріңіз.");
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ TEST(SpreadsheetImport, DetectsEncodingSeparatorHeaderQuotingAndNumbers) {
          "Резерв, дней;5\nPens;1;1;3;12;150\n", "5\nPens\t1\t1\t3\t12\t150\n"},
         {"a labelled safety-days row in Kazakh", ToolKind::Stock,
          "Қор, күн;4;;;;\nPens;1;1;3;12;150\n", "4\nPens\t1\t1\t3\t12\t150\n"},
+        {"classic Mac line ends", ToolKind::Stock,
+         "3\rProduct;On hand;Daily use;Lead days;Units per pack;Unit cost\rPens;1;1;3;12;150\r",
+         "3\nPens\t1\t1\t3\t12\t150\n"},
         {"tagged payments in commas without header", ToolKind::Payments,
          "I,101,\"85,000.00\",\nP,P1,101,50000\n", "I\t101\t85000\nP\tP1\t101\t50000\n"},
     };

@@ -418,6 +418,10 @@ constexpr TextRow rows[] = {
     // The line of the pasted text a refusal names; the reason follows on the next line.
     {TextId::PasteLine,
      {u"Строка %1 в буфере обмена:", u"Алмасу буферіндегі %1-жол:", u"Clipboard line %1:"}},
+    {TextId::PasteCellCount,
+     {u"Ожидалось ячеек: %1, в строке: %2. Скопируйте в таблице все столбцы строки.",
+      u"Күтілген ұяшық саны: %1, жолда: %2. Кестеде жолдың барлық бағанын көшіріңіз.",
+      u"%1 cells expected, %2 found. Copy every column of the row in the spreadsheet."}},
     {TextId::ClipboardBusy,
      {u"Буфер обмена занят другой программой. Попробуйте ещё раз.",
       u"Алмасу буферін басқа бағдарлама пайдаланып тұр. Қайталап көріңіз.",

@@ -134,6 +134,7 @@ enum class TextId : unsigned char {
     MenuRedo,
     // The line of the pasted text a refusal names; the reason follows on the next line.
     PasteLine,
+    PasteCellCount,
     ClipboardBusy,
     // The one question of an import or paste whose numbers leave the decimal
     // mark open; its buttons are the cell's two readings and Cancel.
