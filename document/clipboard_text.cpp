@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/field_rules.h"
+#include "document/csv_rows.h"
 #include "document/decimal_mark.h"
+#include "document/formula_guard.h"
 #include "document/hidden_marks.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
@@ -20,6 +22,41 @@ void appendLine(std::u16string& text, const std::vector<std::u16string>& cells) 
         text.append(cells[i]);
     }
     text.append(u"\r\n");
+}
+
+// A cell as a spreadsheet takes it from the clipboard: an apostrophe before
+// what would run as a formula (not before the lone "-" of a task without
+// predecessors), in quotes with doubled quotes when it holds a quote, a tab
+// or a line break.
+std::string asCopied(const Cell& cell) {
+    std::string copied = startsLikeFormula(cell) && cell != "-" ? "'" + cell : cell;
+    if (copied.find_first_of("\"\t\r\n") == std::string::npos) return copied;
+    std::string quoted = "\"";
+    for (const char byte : copied) {
+        if (byte == '"') quoted.push_back('"');
+        quoted.push_back(byte);
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+
+// The cells of a pasted line, quoted as spreadsheets quote them, each
+// without the apostrophe that kept it from running as a formula.
+Row pastedCells(std::string_view line) {
+    CsvRows rows(line, '\t');
+    CsvCells cells;
+    try {
+        if (!rows.next(cells)) return {};
+    } catch (const CsvFault&) {
+        failWith(RefusalRule::ImportQuote);
+    }
+    Row row;
+    for (const std::string_view cell : cells) {
+        const bool guarded =
+            cell.size() > 1 && cell.front() == '\'' && startsLikeFormula(cell.substr(1));
+        row.emplace_back(guarded ? cell.substr(1) : cell);
+    }
+    return row;
 }
 
 // The titles of the table in any of the three languages, as a copy writes them.
@@ -105,7 +142,7 @@ std::vector<PastedLine> pastedLines(ToolKind tool, std::u16string_view text, int
         if (line.ends_with(u'\r')) line.remove_suffix(1);
         if (line.empty()) continue;
         try {
-            Row cells = splitFields(utf16ToUtf8(line), '\t');
+            Row cells = pastedCells(utf16ToUtf8(line));
             const bool titles = first && isTitleLine(tool, cells, tableIndex);
             first = false;
             if (titles || allCellsEmpty(cells)) continue;
@@ -142,7 +179,7 @@ std::u16string clipboardText(const std::vector<std::u16string>& titles, const Ta
     std::vector<std::u16string> cells;
     for (const Row& row : rows) {
         cells.clear();
-        for (const Cell& cell : row) cells.push_back(utf8ToUtf16(cell));
+        for (const Cell& cell : row) cells.push_back(utf8ToUtf16(asCopied(cell)));
         appendLine(text, cells);
     }
     return text;

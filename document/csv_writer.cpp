@@ -1,3 +1,4 @@
+#include "document/formula_guard.h"
 #include "document/text_encoding.h"
 #include "document/writers.h"
 
@@ -8,11 +9,6 @@ std::vector<std::string> toUtf8(const std::vector<std::u16string>& texts) {
     cells.reserve(texts.size());
     for (const std::u16string& text : texts) cells.push_back(utf16ToUtf8(text));
     return cells;
-}
-
-// Spreadsheets run a cell starting with one of these as a formula.
-bool needsFormulaGuard(const std::string& cell) {
-    return !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos;
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ void CsvWriter::writeLine(const std::vector<std::string>& cells, std::string& ou
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out.push_back(';');
         out.push_back('"');
-        if (needsFormulaGuard(cells[i])) out.push_back('\'');
+        if (startsLikeFormula(cells[i])) out.push_back('\'');
         for (const char byte : cells[i]) {
             if (byte == '"') out.push_back('"');
             out.push_back(byte);

@@ -36,6 +36,26 @@ TEST(PasteRows, CopiedTableComesBackUnchanged) {
     }
 }
 
+// Cells that would run as formulas or hold quotes are copied as spreadsheets
+// take them, and paste back unchanged.
+TEST(PasteRows, GuardedAndQuotedCellsComeBackUnchanged) {
+    const ToolContext context{ToolKind::Plan, Language::English};
+    const Table rows = {{"A", "=HYPERLINK(\"http://x\";\"x\")", "2", "-"},
+                        {"B", "Бумага \"Снегурочка\"", "3", "A"},
+                        {"C", "+7 @home", "1", "A,B"},
+                        {"D", "'quoted", "1", "-"}};
+    const std::u16string copied = clipboardText(context.profile().inputColumns[0], rows);
+    EXPECT_EQ(copied,
+              u"ID\tTask\tDays\tPredecessors\r\n"
+              u"A\t\"'=HYPERLINK(\"\"http://x\"\";\"\"x\"\")\"\t2\t-\r\n"
+              u"B\t\"Бумага \"\"Снегурочка\"\"\"\t3\tA\r\n"
+              u"C\t'+7 @home\t1\tA,B\r\n"
+              u"D\t'quoted\t1\t-\r\n");
+    Document document;
+    EXPECT_EQ(pasteRows(context.rules(), document, 0, -1, copied), 0);
+    EXPECT_EQ(document.primary, rows);
+}
+
 struct PasteCase {
     const char* name;
     std::u16string text;
