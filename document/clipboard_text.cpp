@@ -8,6 +8,7 @@
 #include "document/csv_rows.h"
 #include "document/decimal_mark.h"
 #include "document/formula_guard.h"
+#include "document/header_row.h"
 #include "document/hidden_marks.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
@@ -129,7 +130,10 @@ struct PastedLine {
 };
 
 // The lines of the text that hold cells, past a title line of the table.
-std::vector<PastedLine> pastedLines(ToolKind tool, std::u16string_view text, int tableIndex) {
+std::vector<PastedLine> pastedLines(const ToolRules& rules, std::u16string_view text,
+                                    int tableIndex) {
+    const std::vector<std::size_t> numbers =
+        numberColumns(rules.tables.at(static_cast<std::size_t>(tableIndex)));
     std::vector<PastedLine> lines;
     bool first = true;
     std::size_t lineNumber = 0;
@@ -143,7 +147,11 @@ std::vector<PastedLine> pastedLines(ToolKind tool, std::u16string_view text, int
         if (line.empty()) continue;
         try {
             Row cells = pastedCells(utf16ToUtf8(line));
-            const bool titles = first && isTitleLine(tool, cells, tableIndex);
+            // A title line as the tool copies it, or as the importer takes a
+            // sheet's header (text without digits in every number column).
+            const bool titles =
+                first && (isTitleLine(rules.tool, cells, tableIndex) ||
+                          isHeaderRow(CsvCells(cells.begin(), cells.end()), numbers));
             first = false;
             if (titles || allCellsEmpty(cells)) continue;
             lines.push_back({lineNumber, std::move(cells)});
@@ -189,7 +197,7 @@ int pasteRows(const ToolRules& rules, Document& document, int tableIndex, int af
               std::u16string_view text, std::optional<DecimalMark> decimalMark) {
     Table& table = tableAt(document, tableIndex);
     const InputTableRules& tableRules = rules.tables.at(static_cast<std::size_t>(tableIndex));
-    std::vector<PastedLine> lines = pastedLines(rules.tool, text, tableIndex);
+    std::vector<PastedLine> lines = pastedLines(rules, text, tableIndex);
     const std::optional<DecimalMark> mark = settledMark(lines, tableRules, decimalMark);
     Table pasted;
     for (PastedLine& line : lines) {

@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   2,
                   {{"1", "10"}, {"2", "20"}, {"7", "2"}, {"8", "150"}}},
+        PasteCase{"a_sheets_own_titles",
+                  u"Наименование\tСумма, тг\r\n7\t70\r\n",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "70"}}},
         PasteCase{"nothing_but_titles", u"Invoice ID\tAmount, ₸\r\n", -1, -1, kept},
         PasteCase{"no_text", u"", 0, -1, kept}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
