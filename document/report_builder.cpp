@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,17 +51,22 @@ Refusal refusalFor(std::string_view message) {
     return Refusal{.rule = RefusalRule::Invalid};
 }
 
-// The header line dropped; the data lines become the rows and the TOTAL
-// line the totals, moved out of the engine's lines rather than copied.
-Report takeEngineOutput(Table& lines, std::size_t totalCount) {
-    require(lines.size() >= 2 && lines.back().front() == "TOTAL", "bad report");
+// The engine's lines become the report: the header line dropped, the data
+// lines the rows and the TOTAL line the totals. The lines are written into
+// the rows themselves, so a build allocates its table once and frees none.
+Report reportOf(const ToolRules& rules, std::span<const RowView> input) {
     Report report;
+    Table& lines = report.rows;
+    // The header, a line per row at most and the totals.
+    lines.reserve(input.size() + 2);
+    rules.runEngine(input, lines);
+    require(lines.size() >= 2 && lines.back().front() == "TOTAL", "bad report");
     Row& total = lines.back();
     report.totals.assign(std::make_move_iterator(total.begin() + 1),
                          std::make_move_iterator(total.end()));
-    report.rows.assign(std::make_move_iterator(lines.begin() + 1),
-                       std::make_move_iterator(lines.end() - 1));
-    require(report.totals.size() == totalCount, "bad totals");
+    require(report.totals.size() == rules.totalCount, "bad totals");
+    lines.pop_back();
+    lines.erase(lines.begin());
     return report;
 }
 
@@ -94,11 +100,7 @@ Report buildReport(const ToolRules& rules, const Document& document) {
     }
     try {
         TableView input = engineInputRows(rules, document);
-        // The header, a line per row at most and the totals.
-        Table lines;
-        lines.reserve(input.rows().size() + 2);
-        rules.runEngine(input.rows(), lines);
-        return takeEngineOutput(lines, totalCount);
+        return reportOf(rules, input.rows());
     } catch (const std::exception& error) {
         throw refusalFor(error.what());
     }
