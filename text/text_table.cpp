@@ -525,8 +525,7 @@ constexpr TextRow rows[] = {
       u"Үзінді төлемдерімен құжатта 500-ден көп төлем болар еді.",
       u"With the statement's payments the document would hold more than 500 payments."}},
     {TextId::StatementAdded,
-     {u"Добавлено платежей из выписки: %1", u"Үзіндіден қосылған төлемдер: %1",
-      u"Payments added from the statement: %1"}},
+     {u"Добавлено платежей: %1", u"Қосылған төлемдер: %1", u"Payments added: %1"}},
     {TextId::StatementAlreadyThere,
      {u"Уже были в документе: %1", u"Құжатта бұрыннан болған: %1",
       u"%1 payments were already in the document"}},
@@ -534,9 +533,7 @@ constexpr TextRow rows[] = {
      {u"Уже были в документе: 1", u"Құжатта бұрыннан болған: 1",
       u"1 payment was already in the document"}},
     {TextId::StatementPassedOver,
-     {u"Пропущено документов (исходящие, переводы между своими счетами): %1",
-      u"Өткізілген құжаттар (шығыс, өз шоттар арасындағы аударымдар): %1",
-      u"Documents passed over (outgoing, transfers between own accounts): %1"}},
+     {u"Пропущено документов: %1", u"Өткізілген құжаттар: %1", u"Documents passed over: %1"}},
 };
 
 constexpr bool rowsFollowTheIds() {
