@@ -56,8 +56,15 @@ void Session::import(Document imported, const std::u16string& fileName, bool kep
 }
 
 void Session::commit(Document edited, int selectRow) {
+    record(std::move(edited), text(language_, TextId::Changed), selectRow);
+}
+
+void Session::addPayments(Document withPayments, std::u16string status, int selectRow) {
+    record(std::move(withPayments), std::move(status), selectRow);
+}
+
+void Session::record(Document edited, std::u16string status, int selectRow) {
     Report report = buildReport(rules(), edited);
-    std::u16string status = text(language_, TextId::Changed);
 
     history_.recordChange({std::move(document_), view_, selectedRow()});
     document_ = std::move(edited);

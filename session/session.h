@@ -55,6 +55,9 @@ class Session {
     void import(Document imported, const std::u16string& fileName, bool keptSafetyDays = false);
     // An edited copy of the document replaces it as one step of the history.
     void commit(Document edited, int selectRow);
+    // Payments added from a bank statement: one step of the history like an
+    // edit, with a status that names the statement and what it brought.
+    void addPayments(Document withPayments, std::u16string status, int selectRow);
     // Steps one change back or forward through the history; false when there
     // is no step. The saved point clears the changed mark.
     bool undo();
@@ -70,6 +73,7 @@ class Session {
 
   private:
     bool restoreStep(bool forward);
+    void record(Document edited, std::u16string status, int selectRow);
     void refresh(int selectRow) {
         if (observer_ != nullptr) observer_->refresh(selectRow);
     }

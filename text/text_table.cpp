@@ -534,6 +534,17 @@ constexpr TextRow rows[] = {
       u"1 payment was already in the document"}},
     {TextId::StatementPassedOver,
      {u"Пропущено документов: %1", u"Өткізілген құжаттар: %1", u"Documents passed over: %1"}},
+    {TextId::StatementType, {u"Банковская выписка", u"Банк үзіндісі", u"Bank statement"}},
+    {TextId::StatementStatus, {u"Выписка", u"Үзінді", u"Statement"}},
+    {TextId::StatementRoundTiyn,
+     {u"Платежей с тиынами: %1. Округлить их до целых тенге? Сумма платежей изменится на %2 ₸.",
+      u"Тиыны бар төлемдер: %1. Оларды бүтін теңгеге дейін дөңгелектеу керек пе? Төлемдер "
+      u"сомасы %2 ₸ өзгереді.",
+      u"%1 payments have tiyn; round them to whole tenge? The payments' total changes by %2 ₸."}},
+    {TextId::StatementElsewhere,
+     {u"Это банковская выписка. Откройте её в сверке оплат (AmbrelPayments.exe).",
+      u"Бұл банк үзіндісі. Оны төлемдерді салыстыруда ашыңыз (AmbrelPayments.exe).",
+      u"This is a bank statement. Open it in Payments (AmbrelPayments.exe)."}},
 };
 
 constexpr bool rowsFollowTheIds() {

@@ -166,11 +166,17 @@ enum class TextId : unsigned char {
     StatementAlreadyThere,
     StatementAlreadyThereOne,
     StatementPassedOver,
+    // Bank statements in the window: the open dialog's type, the status, the
+    // tiyn question and the other tools' refusal.
+    StatementType,
+    StatementStatus,
+    StatementRoundTiyn,
+    StatementElsewhere,
 };
 
 // The catalogue's texts are the first ids; textCount is one past the last id.
 inline constexpr std::size_t catalogueTextCount = 52;
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::StatementPassedOver) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::StatementElsewhere) + 1;
 
 // The text of id in language.
 const std::u16string& text(Language language, TextId id);

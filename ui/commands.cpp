@@ -5,9 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "document/file_store.h"
 #include "document/text_encoding.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
+#include "statement/statement_text.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/command_enabled.h"
@@ -17,6 +19,7 @@
 #include "ui/main_window.h"
 #include "ui/presentation.h"
 #include "ui/row_editor.h"
+#include "ui/statement_commands.h"
 #include "ui/window_helpers.h"
 
 namespace {
@@ -102,7 +105,11 @@ void OnCommand(MainWindow& window, int id, int notification) {
 void OpenDroppedFile(MainWindow& window, const std::u16string& path) {
     // The same guards as the Open command; a modal box or dialog disables the window.
     if (window.refreshing || !IsWindowEnabled(window.handle)) return;
-    if (CommandEnabled(window, CommandOpen) && PromptUnsavedChanges(window)) {
+    if (!CommandEnabled(window, CommandOpen)) return;
+    // A statement adds to the document and discards nothing: no question.
+    if (const std::string bytes = FileStore::readAll(path); isBankStatement(bytes)) {
+        addStatement(window, path, bytes);
+    } else if (PromptUnsavedChanges(window)) {
         openFile(window, path);
     }
 }

@@ -16,11 +16,13 @@
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "document/writers.h"
+#include "statement/statement_text.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/decimal_mark_question.h"
 #include "ui/main_window.h"
 #include "ui/presentation.h"
+#include "ui/statement_commands.h"
 #include "ui/window_helpers.h"
 
 namespace {
@@ -49,14 +51,19 @@ void addFileType(std::u16string& filter, const std::u16string& label,
     filter += u'\0';
 }
 
-// The open dialog offers the files a spreadsheet saves after the TSV files.
-std::u16string fileFilter(Language language, bool forSave, bool forCsv,
+// The open dialog offers the files a spreadsheet saves after the TSV files,
+// and in Payments the bank statements.
+std::u16string fileFilter(const Session& session, bool forSave, bool forCsv,
                           const std::u16string& extension) {
+    const Language language = session.language();
     std::u16string filter;
     addFileType(filter, text(language, forCsv ? TextId::CsvType : TextId::DataType),
                 u"*." + extension);
     if (!forSave) {
         addFileType(filter, text(language, TextId::SpreadsheetType), u"*.csv;*.txt");
+    }
+    if (!forSave && session.tool() == ToolKind::Payments) {
+        addFileType(filter, text(language, TextId::StatementType), u"*.txt");
     }
     filter += u'\0';
     return filter;
@@ -73,7 +80,7 @@ std::u16string chooseFile(const MainWindow& window, bool forSave, bool forCsv) {
                     name.begin());
     }
     const std::u16string extension = forCsv ? u"csv" : u"tsv";
-    const std::u16string filter = fileFilter(language, forSave, forCsv, extension);
+    const std::u16string filter = fileFilter(window.session, forSave, forCsv, extension);
     const std::u16string title =
         text(language, forSave ? (forCsv ? TextId::Export : TextId::Save) : TextId::Open);
 
@@ -101,6 +108,10 @@ void openTsv(MainWindow& window) {
 void openFile(MainWindow& window, const std::u16string& path) {
     Session& session = window.session;
     const std::string bytes = FileStore::readAll(path);
+    if (isBankStatement(bytes)) {
+        addStatement(window, path, bytes);
+        return;
+    }
     // A .tsv is the tools' own file and keeps the TSV reader's messages;
     // any other file is a sheet for the importer.
     if (endsWithExtension(path, u".tsv")) {

@@ -12,6 +12,7 @@ void openTsv(MainWindow& window);
 
 // Opens the file as the new document: a TSV data file is loaded, a file the
 // TSV reader refuses is imported as a spreadsheet sheet when it reads as one.
+// A bank statement is added to the document instead (see addStatement).
 void openFile(MainWindow& window, const std::u16string& path);
 
 // Save TSV (asCsv false) or Export CSV (asCsv true); true when a file was written.

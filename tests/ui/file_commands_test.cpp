@@ -11,6 +11,8 @@
 #include <windowsx.h>
 // clang-format on
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -328,6 +330,103 @@ TEST_F(FileCommands, ADroppedFileOpensAfterTheUnsavedQuestionTheFirstOfSeveral) 
     EXPECT_EQ(ShownSession().path(), data);
     EXPECT_EQ(ShownSession().status(), Joined(u"Data loaded", u"plan.tsv"));
     EXPECT_FALSE(ShownSession().dirty());
+}
+
+// A statement of the end-to-end cases, as the bank wrote it.
+std::string StatementFile(const std::string& name) {
+    std::ifstream file(std::string(AMBREL_STATEMENTS) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+const char* const statementInvoices =
+    "I\t101\t85000\nI\t102\t48000\nI\t103\t26000\nI\tINV-7\t12000\nP\tP1\t101\t5000\n";
+
+TEST_F(FileCommands, ADroppedStatementAddsItsPaymentsAsOneStepWithoutTheUnsavedQuestion) {
+    OpenMainWindow(ToolKind::Payments, Language::English);
+    Session& session = ShownSession();
+    session.load(statementInvoices, {}, false);
+    Document edited = session.document();
+    edited.secondary[0][2] = "6000";
+    session.commit(edited, 0);  // unsaved changes: a statement discards none of them
+    const std::u16string statement = In(u"ru-1.03-windows.txt");
+    FileStore::saveAtomically(statement, StatementFile("ru-1.03-windows.txt"));
+
+    MessageBoxCatcher boxes;
+    Drop({statement});
+    EXPECT_TRUE(boxes.boxes().empty());
+    const Table added = {{"P1", "101", "6000"},
+                         {"245-260203-S50", "101", "85000"},
+                         {"1318-260204-6EX", "7712345678", "74000"},
+                         {"9-260206-S50", "777", "15000"},
+                         {"3005-260209-00U", "500100732259", "9000"}};
+    EXPECT_EQ(session.document().secondary, added);
+    EXPECT_EQ(session.document().primary, edited.primary);
+    EXPECT_EQ(session.status(),
+              Joined(Joined(Joined(u"Statement", u"ru-1.03-windows.txt"), u"Payments added: 4"),
+                     u"Documents passed over: 1"));
+    EXPECT_TRUE(session.dirty());
+    EXPECT_NE(WindowText(MainHandle()).find(u"*"), std::u16string::npos);
+
+    // One step: Undo takes the whole statement back, Redo brings it again.
+    SendCommand(CommandUndo);
+    EXPECT_EQ(session.document(), edited);
+    SendCommand(CommandRedo);
+    EXPECT_EQ(session.document().secondary, added);
+
+    // The same statement again adds nothing and says why.
+    MessageBoxCatcher again;
+    Drop({statement});
+    ASSERT_EQ(again.boxes().size(), 1u);
+    EXPECT_EQ(again.boxes()[0].text,
+              u"ru-1.03-windows.txt\nPayments added: 0\n4 payments were already in the "
+              u"document\nDocuments passed over: 1");
+    EXPECT_EQ(session.document().secondary, added);
+}
+
+TEST_F(FileCommands, AStatementWithTiynAsksBeforeRoundingAndNoAddsNothing) {
+    OpenMainWindow(ToolKind::Payments, Language::Russian);
+    Session& session = ShownSession();
+    session.load(statementInvoices, {}, false);
+    const Document before = session.document();
+    const std::u16string statement = In(u"kz-1.01-bank.txt");
+    FileStore::saveAtomically(statement, StatementFile("kz-1.01-bank.txt"));
+    MessageBoxCatcher no({IDNO});
+    Drop({statement});
+    ASSERT_EQ(no.boxes().size(), 1u);
+    EXPECT_EQ(no.boxes()[0].text,
+              u"Платежей с тиынами: 2. Округлить их до целых тенге? Сумма платежей изменится на "
+              u"−0,02 ₸.");
+    EXPECT_EQ(session.document(), before);
+    MessageBoxCatcher yes({IDYES});
+    Drop({statement});
+    ASSERT_EQ(session.document().secondary.size(), 3u);
+    EXPECT_EQ(session.document().secondary[1], (Row{"5521-260211-0X9", "INV-7", "7746"}));
+    EXPECT_EQ(session.document().secondary[2], (Row{"5522-260211-Y5V", "180340012345", "42531"}));
+}
+
+TEST_F(FileCommands, AStatementNeedsTheInvoicesAndBelongsInPayments) {
+    const std::u16string statement = In(u"ru-1.03-dos.txt");
+    FileStore::saveAtomically(statement, StatementFile("ru-1.03-dos.txt"));
+    struct Case {
+        ToolKind tool;
+        TextId message;
+        std::u16string prefix;
+    };
+    for (const Case& c :
+         {Case{ToolKind::Payments, TextId::StatementNoInvoices, u"ru-1.03-dos.txt\n"},
+          Case{ToolKind::Stock, TextId::StatementElsewhere, u""},
+          Case{ToolKind::Plan, TextId::StatementElsewhere, u""}}) {
+        OpenMainWindow(c.tool, Language::Kazakh);  // with its sample
+        const Document before = ShownSession().document();
+        MessageBoxCatcher boxes;
+        Drop({statement});
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, c.prefix + Text(c.message));
+        EXPECT_EQ(ShownSession().document(), before);
+        EXPECT_TRUE(ShownSession().sample());
+    }
 }
 
 TEST_F(FileCommands, ASheetThatNeitherReadsShowsTheImportMessageAndChangesNothing) {
