@@ -47,7 +47,11 @@ std::string deflatedData(std::string_view data, const ZipEntry& entry, Ceiling c
         const std::size_t produced = output.size() - stream.avail_out;
         if (produced > ceiling.bytes) break;
         if (stream.avail_out == 0) {
-            output.resize(std::min(std::max(firstChunk, output.size() * 2), ceiling.bytes + 1));
+            // The declared size only sizes the first buffer, within the
+            // ceiling; the output is counted as it comes all the same.
+            const std::size_t first =
+                std::max<std::size_t>(firstChunk, entry.size + std::size_t{1});
+            output.resize(std::min(output.empty() ? first : output.size() * 2, ceiling.bytes + 1));
         }
         stream.next_out = reinterpret_cast<Bytef*>(output.data() + produced);
         stream.avail_out = static_cast<uInt>(output.size() - produced);

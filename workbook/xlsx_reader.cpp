@@ -154,7 +154,9 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
     const std::string_view type = attributeByLocalName(node, "t").value_or("n");
     const XmlNode* value = childNamed(node, "v");
     const bool formula = childNamed(node, "f") != nullptr;
-    const std::string stored = value ? elementText(*value) : std::string();
+    // A stored value is one run of character data, which the parser gives as
+    // the element's value.
+    const std::string_view stored = value ? valueOf(*value) : std::string_view();
     const auto bad = [&] { refuseCell(WorkbookProblem::BadCellValue, place.row, place.column); };
     if (type == "inlineStr") {
         const XmlNode* item = childNamed(node, "is");
@@ -176,7 +178,7 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
         if (!index || *index >= book.sharedStrings.size()) bad();
         cell.text = book.sharedStrings[*index];
     } else if (type == "str") {
-        cell.text = decodeEscapes(stored);
+        cell.text = decodeEscapes(elementText(*value));
     } else if (type == "b") {
         if (stored != "0" && stored != "1") bad();
         cell.kind = CellKind::Boolean;
@@ -184,11 +186,11 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
         return cell;
     } else if (type == "e") {
         cell.kind = CellKind::Error;
-        cell.text = stored;
+        cell.text = std::string(stored);
         return cell;
     } else if (type == "d") {
         cell.kind = CellKind::Date;
-        cell.text = stored;
+        cell.text = std::string(stored);
         return cell;
     } else if (type == "n") {
         const std::optional<double> number = storedNumber(stored);

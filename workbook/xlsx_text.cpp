@@ -1,5 +1,6 @@
 #include "workbook/xlsx_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -38,10 +39,17 @@ bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
-std::string decodeEscapes(std::string_view text) {
+std::string decodeEscapes(std::string text) {
+    // Most texts hold no escape and are kept as they are.
+    if (text.find("_x") == std::string::npos) return text;
     std::string out;
     out.reserve(text.size());
+    // Whole runs up to the next "_x" are copied at once.
     for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = std::min(text.find("_x", at), text.size());
+        out.append(text, at, next - at);
+        at = next;
+        if (at == text.size()) break;
         std::optional<char32_t> unit = escapedUnit(text, at);
         if (!unit || isLowSurrogate(*unit)) {
             out += text[at++];
@@ -85,5 +93,5 @@ std::string stringItemText(const XmlNode& item) {
             if (const XmlNode* run = childNamed(child, "t")) text += elementText(*run);
         }
     }
-    return decodeEscapes(text);
+    return decodeEscapes(std::move(text));
 }

@@ -12,7 +12,7 @@ std::string stringItemText(const XmlNode& item);
 
 // _xHHHH_ turned into the character; _x005F_ is the underscore that keeps a
 // literal "_xHHHH_" from being read as one.
-std::string decodeEscapes(std::string_view text);
+std::string decodeEscapes(std::string text);
 
 // The character data of an element, CDATA included.
 std::string elementText(const XmlNode& element);

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int parseFlags = rapidxml::parse_validate_closing_tags;
+// Names and values are read by their sizes, so they need no terminators.
+constexpr int parseFlags =
+    rapidxml::parse_validate_closing_tags | rapidxml::parse_no_string_terminators;
 
 // Past the end of a markup item that starts at "at" and ends with "close".
 std::size_t skipPast(std::string_view text, std::size_t at, std::string_view close) {
