@@ -171,10 +171,25 @@ void appendReportTable(std::string& out, const Page& page, const Document& docum
     out.append("</tbody></table>\n</section>\n");
 }
 
-}  // namespace
+// Two digits, a leading zero kept.
+std::u16string twoDigits(int value) {
+    return {static_cast<char16_t>(u'0' + value / 10 % 10),
+            static_cast<char16_t>(u'0' + value % 10)};
+}
 
-std::string HtmlWriter::write(const ToolRules& rules, Language language, const Document& document,
-                              const Report& report, std::u16string_view fileName) {
+// "20.12.2026 17:05" as Russian and Kazakh write dates, ISO order in English.
+std::u16string madeAtLine(Language language, const LocalTime& made) {
+    const std::u16string year = utf8ToUtf16(std::to_string(made.year));
+    const std::u16string time = twoDigits(made.hour) + u":" + twoDigits(made.minute);
+    const std::u16string date =
+        language == Language::English
+            ? year + u"-" + twoDigits(made.month) + u"-" + twoDigits(made.day)
+            : twoDigits(made.day) + u"." + twoDigits(made.month) + u"." + year;
+    return format(language, TextId::MadeAt, {date + u" " + time});
+}
+
+std::string writePage(const ToolRules& rules, Language language, const Document& document,
+                      const Report& report, std::u16string_view fileName, const LocalTime* made) {
     const Page page{rules, language, profileFor(rules.tool, language)};
     std::string out;
     appendHead(out, page, fileName);
@@ -186,6 +201,23 @@ std::string HtmlWriter::write(const ToolRules& rules, Language language, const D
                          document.safetyDays);
     }
     appendReportTable(out, page, document, report);
+    if (made) {
+        appendElement(out, "p", "made", escaped(madeAtLine(language, *made)));
+        out.append("\n");
+    }
     out.append("</body>\n</html>\n");
     return out;
+}
+
+}  // namespace
+
+std::string HtmlWriter::write(const ToolRules& rules, Language language, const Document& document,
+                              const Report& report, std::u16string_view fileName) {
+    return writePage(rules, language, document, report, fileName, nullptr);
+}
+
+std::string HtmlWriter::writeMadeAt(const ToolRules& rules, Language language,
+                                    const Document& document, const Report& report,
+                                    std::u16string_view fileName, const LocalTime& made) {
+    return writePage(rules, language, document, report, fileName, &made);
 }

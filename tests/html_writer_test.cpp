@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "document/html_parts.h"
 #include "document/report_builder.h"
@@ -83,3 +84,25 @@ TEST(HtmlWriter, AnEmptyDocumentShowsDashesAndTheHint) {
 }
 
 }  // namespace
+
+// The window's export: the same page and one line before its end saying when
+// it was made, the date as each language writes it.
+TEST(HtmlWriter, TheWindowsPageAddsOneLineWithWhenItWasMade) {
+    const std::pair<Language, const char*> lines[] = {
+        {Language::Russian, "<p class=\"made\">Составлено 05.03.2026 09:07</p>\n"},
+        {Language::Kazakh, "<p class=\"made\">Жасалған уақыты: 05.03.2026 09:07</p>\n"},
+        {Language::English, "<p class=\"made\">Made 2026-03-05 09:07</p>\n"},
+    };
+    for (const auto& [language, line] : lines) {
+        const ToolContext context{ToolKind::Stock, language};
+        const Document document = TsvReader::parse(context.rules(), context.profile().sampleTsv);
+        const Report report = buildReport(context.rules(), document);
+        const std::string page =
+            HtmlWriter::write(context.rules(), language, document, report, u"a.tsv");
+        const std::string end = "</body>\n</html>\n";
+        ASSERT_TRUE(page.ends_with(end));
+        EXPECT_EQ(HtmlWriter::writeMadeAt(context.rules(), language, document, report, u"a.tsv",
+                                          {2026, 3, 5, 9, 7}),
+                  page.substr(0, page.size() - end.size()) + line + end);
+    }
+}

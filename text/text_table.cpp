@@ -405,6 +405,10 @@ constexpr TextRow rows[] = {
     // The window: the spreadsheet files of the open dialog, the status after an import.
     {TextId::SpreadsheetType,
      {u"Таблицы CSV и текст", u"CSV кестелері және мәтін", u"Spreadsheet CSV and text"}},
+    {TextId::HtmlType,
+     {u"Веб-страница для печати", u"Басып шығаруға арналған веб-бет", u"Web page for printing"}},
+    {TextId::MadeAt, {u"Составлено %1", u"Жасалған уақыты: %1", u"Made %1"}},
+    {TextId::AllFilesType, {u"Все файлы", u"Барлық файлдар", u"All files"}},
     {TextId::Imported, {u"Данные импортированы", u"Деректер импортталды", u"Data imported"}},
     // Copy, paste, undo and redo in the lists' menu (the shortcut is added by the menu).
     {TextId::ImportKeptSafetyDays,
@@ -412,6 +416,8 @@ constexpr TextRow rows[] = {
       u"файлда қор көрсетілмеген, бұрынғысы қалды: %1 күн",
       u"the file gives no safety days, the current %1 are kept"}},
     {TextId::MenuCopy, {u"Копировать", u"Көшіру", u"Copy"}},
+    {TextId::MenuCopyTable, {u"Копировать таблицу", u"Кестені көшіру", u"Copy table"}},
+    {TextId::MenuAddRow, {u"Добавить строку", u"Жол қосу", u"Add row"}},
     {TextId::MenuPaste, {u"Вставить", u"Қою", u"Paste"}},
     {TextId::MenuUndo, {u"Отменить", u"Болдырмау", u"Undo"}},
     {TextId::MenuRedo, {u"Повторить", u"Қайталау", u"Redo"}},

@@ -125,10 +125,17 @@ enum class TextId : unsigned char {
     UsageOutputExtension,
     // The window: the spreadsheet files of the open dialog, the status after an import.
     SpreadsheetType,
+    // The export dialog's page type and the page's line saying when it was made.
+    HtmlType,
+    MadeAt,
+    // The open dialog's last type.
+    AllFilesType,
     Imported,
     ImportKeptSafetyDays,
     // Copy, paste, undo and redo in the lists' menu (the shortcut is added by the menu).
     MenuCopy,
+    MenuCopyTable,
+    MenuAddRow,
     MenuPaste,
     MenuUndo,
     MenuRedo,

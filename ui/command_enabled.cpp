@@ -26,8 +26,10 @@ bool CommandEnabled(const MainWindow& window, int id) {
         case CommandDeleteRow:
             return hasButton && window.selectedRow() >= 0;
         case CommandCopyInput:
+        case CommandCopyInputTable:
             return !TableInView(session).empty();
         case CommandCopyReport:
+        case CommandCopyReportTable:
             return !session.report().rows.empty();
         case CommandPaste:
             return ClipboardHasText();

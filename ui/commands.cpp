@@ -92,6 +92,8 @@ void OnCommand(MainWindow& window, int id, int notification) {
             break;
         case CommandCopyInput:
         case CommandCopyReport:
+        case CommandCopyInputTable:
+        case CommandCopyReportTable:
         case CommandPaste:
         case CommandUndo:
         case CommandRedo:

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "text/text_table.h"
@@ -11,13 +12,57 @@
 
 namespace {
 
-// The item's text, then the name of its key after a tab, as Windows menus
-// show it; greyed out exactly when the command would do nothing.
-void AddItem(const MainWindow& window, HMENU menu, int command, TextId label) {
-    std::u16string item = text(window.session.language(), label);
-    if (const std::u16string key = ShortcutName(command); !key.empty()) item += u"\t" + key;
-    AppendMenuW(menu, MF_STRING | (CommandEnabled(window, command) ? MF_ENABLED : MF_GRAYED),
-                static_cast<UINT_PTR>(command), Wide(item));
+struct MenuEntry {
+    int command;  // 0: a separator
+    TextId label;
+};
+constexpr MenuEntry Separator{0, TextId{}};
+
+char16_t Upper(char16_t letter) {
+    wchar_t one = static_cast<wchar_t>(letter);
+    CharUpperBuffW(&one, 1);
+    return static_cast<char16_t>(one);
+}
+
+// The label with "&" before its access key: the first letter that begins a
+// word and no earlier item took, else its first untaken letter, else none.
+std::u16string WithAccessKey(const std::u16string& label, std::u16string& taken) {
+    auto free = [&](std::size_t i) {
+        return IsCharAlphaW(static_cast<wchar_t>(label[i])) &&
+               taken.find(Upper(label[i])) == std::u16string::npos;
+    };
+    std::size_t chosen = std::u16string::npos;
+    for (std::size_t i = 0; i < label.size() && chosen == std::u16string::npos; ++i) {
+        if ((i == 0 || label[i - 1] == u' ') && free(i)) chosen = i;
+    }
+    for (std::size_t i = 0; i < label.size() && chosen == std::u16string::npos; ++i) {
+        if (free(i)) chosen = i;
+    }
+    if (chosen == std::u16string::npos) return label;
+    taken += Upper(label[chosen]);
+    return label.substr(0, chosen) + u"&" + label.substr(chosen);
+}
+
+// Each item's text with its access key, then the name of its key after a
+// tab, as Windows menus show it; greyed out exactly when the command would
+// do nothing.
+HMENU MenuOf(const MainWindow& window, std::initializer_list<MenuEntry> entries) {
+    HMENU menu = CreatePopupMenu();
+    std::u16string taken;
+    for (const MenuEntry& entry : entries) {
+        if (entry.command == 0) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        std::u16string item = WithAccessKey(text(window.session.language(), entry.label), taken);
+        if (const std::u16string key = ShortcutName(entry.command); !key.empty()) {
+            item += u"\t" + key;
+        }
+        AppendMenuW(menu,
+                    MF_STRING | (CommandEnabled(window, entry.command) ? MF_ENABLED : MF_GRAYED),
+                    static_cast<UINT_PTR>(entry.command), Wide(item));
+    }
+    return menu;
 }
 
 POINT KeyboardPosition(HWND list) {
@@ -34,20 +79,20 @@ POINT KeyboardPosition(HWND list) {
 }  // namespace
 
 HMENU CreateContextMenu(const MainWindow& window, int listId) {
-    HMENU menu = CreatePopupMenu();
     if (listId == ReportList) {
-        AddItem(window, menu, CommandCopyReport, TextId::MenuCopy);
-        return menu;
+        return MenuOf(window, {{CommandCopyReport, TextId::MenuCopy},
+                               {CommandCopyReportTable, TextId::MenuCopyTable}});
     }
-    AddItem(window, menu, CommandCopyInput, TextId::MenuCopy);
-    AddItem(window, menu, CommandPaste, TextId::MenuPaste);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AddItem(window, menu, CommandEditRow, TextId::Edit);
-    AddItem(window, menu, CommandDeleteRow, TextId::Delete);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AddItem(window, menu, CommandUndo, TextId::MenuUndo);
-    AddItem(window, menu, CommandRedo, TextId::MenuRedo);
-    return menu;
+    return MenuOf(window, {{CommandCopyInput, TextId::MenuCopy},
+                           {CommandCopyInputTable, TextId::MenuCopyTable},
+                           {CommandPaste, TextId::MenuPaste},
+                           Separator,
+                           {CommandAddRow, TextId::MenuAddRow},
+                           {CommandEditRow, TextId::Edit},
+                           {CommandDeleteRow, TextId::Delete},
+                           Separator,
+                           {CommandUndo, TextId::MenuUndo},
+                           {CommandRedo, TextId::MenuRedo}});
 }
 
 void ShowContextMenu(const MainWindow& window, HWND list, LPARAM position) {

@@ -1,25 +1,28 @@
 #include "ui/edit_commands.h"
 
 #include <utility>
+#include <vector>
 
 #include "document/clipboard_text.h"
 #include "ui/clipboard.h"
 #include "ui/decimal_mark_question.h"
 #include "ui/presentation.h"
+#include "ui/window_helpers.h"
 
 namespace {
 
-void CopyInputRows(const MainWindow& window) {
-    const Session& session = window.session;
-    const Table& table = TableInView(session);
-    const int row = window.selectedRow();
-    const Table rows = row >= 0 ? Table{table.at(static_cast<std::size_t>(row))} : table;
-    PutOnClipboard(window, clipboardText(session.profile().inputColumns.at(session.view()), rows));
+// Both lists alike: the selected row, the whole table when none is or when
+// the table is asked for; always under the titles.
+void CopyRows(const MainWindow& window, const std::vector<std::u16string>& titles,
+              const Table& table, int selected) {
+    const Table rows = selected >= 0 && selected < static_cast<int>(table.size())
+                           ? Table{table[static_cast<std::size_t>(selected)]}
+                           : table;
+    PutOnClipboard(window, clipboardText(titles, rows));
 }
 
-void CopyReport(const MainWindow& window) {
-    const Session& session = window.session;
-    PutOnClipboard(window, clipboardText(session.profile().reportColumns, session.report().rows));
+const std::vector<std::u16string>& InputTitles(const Session& session) {
+    return session.profile().inputColumns.at(session.view());
 }
 
 // All rows or none, as one change after the selected row.
@@ -42,12 +45,20 @@ void PasteRows(MainWindow& window) {
 
 void RunEditCommand(MainWindow& window, int id) {
     if (!IsWindowEnabled(window.handle)) return;
+    const Session& session = window.session;
     switch (id) {
         case CommandCopyInput:
-            CopyInputRows(window);
+            CopyRows(window, InputTitles(session), TableInView(session), window.selectedRow());
+            break;
+        case CommandCopyInputTable:
+            CopyRows(window, InputTitles(session), TableInView(session), -1);
             break;
         case CommandCopyReport:
-            CopyReport(window);
+            CopyRows(window, session.profile().reportColumns, session.report().rows,
+                     window.reportList.selectedRow());
+            break;
+        case CommandCopyReportTable:
+            CopyRows(window, session.profile().reportColumns, session.report().rows, -1);
             break;
         case CommandPaste:
             PasteRows(window);

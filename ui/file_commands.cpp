@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/file_store.h"
+#include "document/html_writer.h"
 #include "document/spreadsheet_import.h"
 #include "document/text_encoding.h"
 #include "document/tsv_reader.h"
@@ -52,7 +53,8 @@ void addFileType(std::u16string& filter, const std::u16string& label,
 }
 
 // The open dialog offers the files a spreadsheet saves after the TSV files,
-// and in Payments the bank statements.
+// and in Payments the bank statements, then every file; export offers the
+// report's page after its CSV.
 std::u16string fileFilter(const Session& session, bool forSave, bool forCsv,
                           const std::u16string& extension) {
     const Language language = session.language();
@@ -61,17 +63,25 @@ std::u16string fileFilter(const Session& session, bool forSave, bool forCsv,
                 u"*." + extension);
     if (!forSave) {
         addFileType(filter, text(language, TextId::SpreadsheetType), u"*.csv;*.txt");
+        if (session.tool() == ToolKind::Payments) {
+            addFileType(filter, text(language, TextId::StatementType), u"*.txt");
+        }
+        addFileType(filter, text(language, TextId::AllFilesType), u"*.*");
     }
-    if (!forSave && session.tool() == ToolKind::Payments) {
-        addFileType(filter, text(language, TextId::StatementType), u"*.txt");
-    }
+    if (forCsv) addFileType(filter, text(language, TextId::HtmlType), u"*.html");
     filter += u'\0';
     return filter;
 }
 
+LocalTime LocalNow() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute};
+}
+
 }  // namespace
 
-std::u16string chooseFile(const MainWindow& window, bool forSave, bool forCsv) {
+FileChoice chooseFile(const MainWindow& window, bool forSave, bool forCsv) {
     const Language language = window.session.language();
     std::vector<char16_t> name(nameBufferUnits, u'\0');
     if (forSave) {
@@ -94,14 +104,16 @@ std::u16string chooseFile(const MainWindow& window, bool forSave, bool forCsv) {
     dialog.Flags = forSave ? saveFlags : openFlags;
     dialog.lpstrDefExt = Wide(extension);
 
+    dialog.nFilterIndex = 1;
+
     const BOOL chosen = forSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-    if (chosen) return std::u16string(name.data());
+    if (chosen) return {std::u16string(name.data()), dialog.nFilterIndex};
     if (CommDlgExtendedError() != 0) failWith(forSave ? RefusalRule::Write : RefusalRule::Read);
     return {};
 }
 
 void openTsv(MainWindow& window) {
-    const std::u16string path = chooseFile(window, false, false);
+    const std::u16string path = chooseFile(window, false, false).path;
     if (!path.empty()) openFile(window, path);
 }
 
@@ -133,14 +145,21 @@ void openFile(MainWindow& window, const std::u16string& path) {
 bool saveOrExport(MainWindow& window, bool asCsv) {
     Session& session = window.session;
     if (session.document().primary.empty()) return false;
-    const std::u16string path = chooseFile(window, true, asCsv);
+    const FileChoice choice = chooseFile(window, true, asCsv);
+    const std::u16string& path = choice.path;
     if (path.empty()) return false;
-    // The dialog appends the extension to a bare name, so this only refuses
-    // names typed with another extension.
-    if (!endsWithExtension(path, asCsv ? u".csv" : u".tsv")) failWith(RefusalRule::Write);
+    const bool asHtml = asCsv && choice.type == htmlExportType;
+    // The dialog appends the selected type's extension to a bare name, so
+    // this only refuses names typed with another extension.
+    if (!endsWithExtension(path, asHtml ? u".html" : asCsv ? u".csv" : u".tsv")) {
+        failWith(RefusalRule::Write);
+    }
 
-    const std::string bytes = asCsv ? CsvWriter::write(session.profile(), session.report())
-                                    : TsvWriter::write(session.rules(), session.document());
+    const std::string bytes =
+        asHtml  ? HtmlWriter::writeMadeAt(session.rules(), session.language(), session.document(),
+                                          session.report(), DocumentName(session), LocalNow())
+        : asCsv ? CsvWriter::write(session.profile(), session.report())
+                : TsvWriter::write(session.rules(), session.document());
     FileStore::saveAtomically(path, bytes);
     if (asCsv) {
         session.noteExported(path);

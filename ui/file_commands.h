@@ -4,8 +4,18 @@
 
 #include "ui/main_window.h"
 
-// Runs the open or save dialog; the chosen full path, or empty when cancelled.
-std::u16string chooseFile(const MainWindow& window, bool forSave, bool forCsv);
+// What the open or save dialog returned: the full path, empty when
+// cancelled, and the file type selected, 1 for the first.
+struct FileChoice {
+    std::u16string path;
+    DWORD type = 1;
+};
+
+// The export dialog's types, in their order.
+inline constexpr DWORD csvExportType = 1, htmlExportType = 2;
+
+// Runs the open or save dialog.
+FileChoice chooseFile(const MainWindow& window, bool forSave, bool forCsv);
 
 // Asks for a TSV file or a spreadsheet's CSV or text file and opens it.
 void openTsv(MainWindow& window);
@@ -15,5 +25,7 @@ void openTsv(MainWindow& window);
 // A bank statement is added to the document instead (see addStatement).
 void openFile(MainWindow& window, const std::u16string& path);
 
-// Save TSV (asCsv false) or Export CSV (asCsv true); true when a file was written.
+// Save TSV (asCsv false) or Export (asCsv true) as the CSV report or the web
+// page for printing, whichever type the dialog has selected; true when a file
+// was written.
 bool saveOrExport(MainWindow& window, bool asCsv);

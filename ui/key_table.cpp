@@ -28,6 +28,8 @@ constexpr KeyBinding keyTable[] = {
     {VK_INSERT, Held::No, Held::Either, CommandAddRow, KeyPlace::InputList},
     {VK_DELETE, Held::No, Held::Either, CommandDeleteRow, KeyPlace::InputList},
     {VK_RETURN, Held::No, Held::Either, CommandEditRow, KeyPlace::InputList},
+    {'C', Held::Yes, Held::Yes, CommandCopyInputTable, KeyPlace::InputList},
+    {'C', Held::Yes, Held::Yes, CommandCopyReportTable, KeyPlace::ReportList},
     {'C', Held::Yes, Held::Either, CommandCopyInput, KeyPlace::InputList},
     {'C', Held::Yes, Held::Either, CommandCopyReport, KeyPlace::ReportList},
     {'V', Held::Yes, Held::Either, CommandPaste, KeyPlace::InputList},

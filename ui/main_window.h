@@ -37,6 +37,9 @@ enum CommandId : int {
     CommandRedo = 124,
     // Opens the focused list's context menu: a key's command, never sent as WM_COMMAND.
     CommandContextMenu = 125,
+    // The whole table of a list with its titles, whatever row is selected.
+    CommandCopyInputTable = 126,
+    CommandCopyReportTable = 127,
 };
 
 // The command buttons in Tab order; a tool creates those its rules give it.

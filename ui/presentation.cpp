@@ -159,13 +159,17 @@ void UpdateCommandStates(const MainWindow& window) {
     if (!GetFocus() && GetActiveWindow() == window.handle) SetFocus(window.inputList.handle());
 }
 
+std::u16string DocumentName(const Session& session) {
+    if (!session.path().empty()) return fileNameOf(session.path());
+    if (session.sample()) return text(session.language(), TextId::Sample);
+    return {};
+}
+
 void UpdateTitle(const MainWindow& window) {
     const Session& session = window.session;
     std::u16string title = session.profile().windowTitle;
-    if (!session.path().empty()) {
-        title += detailSeparator + fileNameOf(session.path());
-    } else if (session.sample()) {
-        title += detailSeparator + text(session.language(), TextId::Sample);
+    if (const std::u16string name = DocumentName(session); !name.empty()) {
+        title += detailSeparator + name;
     }
     if (session.dirty()) title = u"* " + title;
     title += u"   \u2014   Амбрел-1";

@@ -12,4 +12,7 @@ const Table& TableInView(const Session& session);
 // Brings the lists, captions, title and command states in line with the session.
 void Refresh(MainWindow& window, int selectRow);
 void UpdateCommandStates(const MainWindow& window);
+// The data file's name, the sample's label, or empty for a new table: what
+// the title and the exported page name the document by.
+std::u16string DocumentName(const Session& session);
 void UpdateTitle(const MainWindow& window);

@@ -43,39 +43,49 @@ TEST_F(ClipboardTest, MenuItemsAreGreyedExactlyWhenTheyWouldDoNothing) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     PutOnClipboard(Shown(), u"Rice\t0\t1\t2\t4\t700\r\n");
     SendCommand(CommandPaste);
-    EXPECT_EQ(MenuOf(InputList), (std::vector<MenuItem>{{u"Copy\tCtrl+C", true},
-                                                        {u"Paste\tCtrl+V", true},
+    // Each item has an access key: the first free letter that begins a word.
+    EXPECT_EQ(MenuOf(InputList), (std::vector<MenuItem>{{u"&Copy\tCtrl+C", true},
+                                                        {u"Copy &table\tCtrl+Shift+C", true},
+                                                        {u"&Paste\tCtrl+V", true},
                                                         {u"", false},
-                                                        {u"Edit\tEnter", true},
-                                                        {u"Delete\tDel", true},
+                                                        {u"&Add row\tIns", true},
+                                                        {u"&Edit\tEnter", true},
+                                                        {u"&Delete\tDel", true},
                                                         {u"", false},
-                                                        {u"Undo\tCtrl+Z", true},
-                                                        {u"Redo\tCtrl+Y", false}}));
-    EXPECT_EQ(MenuOf(ReportList), (std::vector<MenuItem>{{u"Copy\tCtrl+C", true}}));
+                                                        {u"&Undo\tCtrl+Z", true},
+                                                        {u"&Redo\tCtrl+Y", false}}));
+    EXPECT_EQ(MenuOf(ReportList), (std::vector<MenuItem>{{u"&Copy\tCtrl+C", true},
+                                                         {u"Copy &table\tCtrl+Shift+C", true}}));
 
     ClearClipboard();
     SendCommand(CommandUndo);
     SelectRowOrNone(-1);
     UpdateCommandStates(Shown());
     const std::vector<MenuItem> items = MenuOf(InputList);
-    EXPECT_EQ(items[1], (MenuItem{u"Paste\tCtrl+V", false}));
-    EXPECT_FALSE(items[3].enabled);
-    EXPECT_FALSE(items[4].enabled);
+    EXPECT_EQ(items[2], (MenuItem{u"&Paste\tCtrl+V", false}));
+    EXPECT_TRUE(items[4].enabled);
+    EXPECT_FALSE(items[5].enabled);
     EXPECT_FALSE(items[6].enabled);
-    EXPECT_TRUE(items[7].enabled);
+    EXPECT_FALSE(items[8].enabled);
+    EXPECT_TRUE(items[9].enabled);
 
     SendMessageW(Shown().Control(LanguageBox), CB_SETCURSEL, 1, 0);
     SendMessageW(MainHandle(), WM_COMMAND, MAKEWPARAM(LanguageBox, CBN_SELCHANGE), 0);
     SendCommand(CommandNew);
-    EXPECT_EQ(MenuOf(InputList), (std::vector<MenuItem>{{u"Көшіру\tCtrl+C", false},
-                                                        {u"Қою\tCtrl+V", false},
+    // No word of "Кестені көшіру" begins with a free letter: its first free one.
+    EXPECT_EQ(MenuOf(InputList), (std::vector<MenuItem>{{u"&Көшіру\tCtrl+C", false},
+                                                        {u"К&естені көшіру\tCtrl+Shift+C", false},
+                                                        {u"&Қою\tCtrl+V", false},
                                                         {u"", false},
-                                                        {u"Өзгерту\tEnter", false},
-                                                        {u"Жою\tDel", false},
+                                                        {u"&Жол қосу\tIns", true},
+                                                        {u"&Өзгерту\tEnter", false},
+                                                        {u"Ж&ою\tDel", false},
                                                         {u"", false},
-                                                        {u"Болдырмау\tCtrl+Z", false},
-                                                        {u"Қайталау\tCtrl+Y", false}}));
-    EXPECT_EQ(MenuOf(ReportList), (std::vector<MenuItem>{{u"Көшіру\tCtrl+C", false}}));
+                                                        {u"&Болдырмау\tCtrl+Z", false},
+                                                        {u"Қ&айталау\tCtrl+Y", false}}));
+    EXPECT_EQ(MenuOf(ReportList),
+              (std::vector<MenuItem>{{u"&Көшіру\tCtrl+C", false},
+                                     {u"К&естені көшіру\tCtrl+Shift+C", false}}));
 }
 
 // The popup menu of this thread while it is shown, or NULL.
@@ -113,8 +123,8 @@ TEST_P(MenuKeys, OpenTheMenuOfTheFocusedList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuKeys,
-    testing::Values(MenuKey{"MenuKey", WM_KEYDOWN, VK_APPS, false, InputList, 8},
-                    MenuKey{"ShiftF10", WM_SYSKEYDOWN, VK_F10, true, ReportList, 1},
+    testing::Values(MenuKey{"MenuKey", WM_KEYDOWN, VK_APPS, false, InputList, 10},
+                    MenuKey{"ShiftF10", WM_SYSKEYDOWN, VK_F10, true, ReportList, 2},
                     MenuKey{"F10", WM_SYSKEYDOWN, VK_F10, false, ReportList, 0}),
     [](const testing::TestParamInfo<MenuKey>& info) { return std::string(info.param.name); });
 
@@ -140,8 +150,8 @@ TEST_F(ClipboardTest, RightClickMenuRunsTheChosenCommand) {
     SendMessageW(MainHandle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(input),
                  MAKELPARAM(at.x, at.y));
     PumpMessages();
-    ASSERT_EQ(shown.size(), 8u);
-    EXPECT_EQ(shown[0].text, u"Copy\tCtrl+C");
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown[0].text, u"&Copy\tCtrl+C");
     EXPECT_EQ(ClipboardText(Shown()), StockTitles + u"A4 paper\t26\t8\t4\t5\t2400\r\n");
 }
 

@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CopyCase{"selected_row", ToolKind::Stock, Language::English, 0, 1, CommandCopyInput,
                  StockTitles + u"Pens\t82\t7\t5\t10\t180\r\n"},
+        CopyCase{"table_whatever_is_selected", ToolKind::Stock, Language::English, 0, 1,
+                 CommandCopyInputTable,
+                 StockTitles + u"A4 paper\t26\t8\t4\t5\t2400\r\nPens\t82\t7\t5\t10\t180\r\n"
+                               u"Folders\t14\t6\t3\t12\t350\r\n"},
         CopyCase{"whole_table_in_view", ToolKind::Payments, Language::Russian, 1, -1,
                  CommandCopyInput,
                  u"Код платежа\t№ счёта\tСумма, ₸\r\nP1\t101\t50000\r\nP2\t101\t35000\r\n"
@@ -67,6 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
                  u"A\tБриф\t1\t2\t0\r\nB\tДизайн\t3\t6\t0\r\nC\tМәтіндер\t3\t5\t6\r\n"
                  u"D\tӘзірлеу\t7\t11\t0\r\nE\tІске қосу\t12\t12\t0\r\n"}),
     [](const testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+// The report list copies like the input list: its selected row, or with
+// Ctrl+Shift+C and the menu's "Copy table" the whole report.
+TEST_F(ClipboardTest, TheReportListCopiesItsSelectedRowOrTheTable) {
+    OpenMainWindow(ToolKind::Stock, Language::English);
+    const std::u16string titles = u"Product\tTarget units\tPacks\tOrder units\tCost, \u20B8\r\n";
+    const std::u16string table =
+        titles + u"A4 paper\t56\t6\t30\t72000\r\nPens\t56\t0\t0\t0\r\nFolders\t36\t2\t24\t8400\r\n";
+    SendCommand(CommandCopyReport);
+    EXPECT_EQ(ClipboardText(Shown()), table);  // no report row selected
+    Shown().reportList.select(1);
+    SendCommand(CommandCopyReport);
+    EXPECT_EQ(ClipboardText(Shown()), titles + u"Pens\t56\t0\t0\t0\r\n");
+    SendCommand(CommandCopyReportTable);
+    EXPECT_EQ(ClipboardText(Shown()), table);
+}
 
 // ---- Paste -----------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <windowsx.h>
 // clang-format on
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,9 +19,12 @@
 
 #include "dialog_steps.h"
 #include "document/file_store.h"
+#include "document/html_writer.h"
+#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "model/document.h"
+#include "ui/presentation.h"
 #include "ui/window_helpers.h"
 
 using namespace ui_test;
@@ -203,6 +207,83 @@ TEST_F(FileCommands, ExportSuggestsTheReportNameAndLeavesTheTitle) {
               CsvWriter::write(ShownSession().profile(), ShownSession().report()));
 }
 
+struct ExportCase {
+    const char* name;
+    bool asPage;  // the page's type selected in the dialog
+    std::u16string typed;
+    std::u16string written;  // empty: refused with the "write" message
+};
+
+void PrintTo(const ExportCase& c, std::ostream* out) { *out << c.name; }
+
+class ExportTypes : public FileCommands, public testing::WithParamInterface<ExportCase> {};
+
+// The page is the command line's page with one line more, saying when it was made.
+TEST_P(ExportTypes, TheSelectedTypeDecidesWhatIsWritten) {
+    const ExportCase& c = GetParam();
+    for (Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        OpenMainWindow(ToolKind::Plan, language);
+        MessageBoxCatcher boxes({IDOK});
+        std::vector<std::u16string> types;
+        const bool shown = WithDialog(CommandExport, Text(TextId::Export), [&](HWND dialog) {
+            HWND typeBox = GetDlgItem(dialog, FileTypeBox);
+            for (int i = 0; i < ComboBox_GetCount(typeBox); ++i) {
+                wchar_t type[128] = {};
+                ComboBox_GetLBText(typeBox, i, type);
+                types.emplace_back(reinterpret_cast<const char16_t*>(type));
+            }
+            if (c.asPage) {
+                // As a pick in the box notifies: the selection, then its end.
+                ComboBox_SetCurSel(typeBox, 1);
+                for (WORD notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+                    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(FileTypeBox, notification),
+                                 reinterpret_cast<LPARAM>(typeBox));
+                }
+            }
+            ChooseFile(dialog, In(c.typed));
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(types, (std::vector<std::u16string>{Text(TextId::CsvType) + u" (*.csv)",
+                                                      Text(TextId::HtmlType) + u" (*.html)"}));
+        if (c.written.empty()) {
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].text, Text(TextId::Write));
+            EXPECT_FALSE(Exists(In(c.typed)));
+            continue;
+        }
+        EXPECT_TRUE(boxes.boxes().empty());
+        const std::string written = FileStore::readAll(In(c.written));
+        DeleteFileW(Wide(In(c.written)));
+        if (!c.asPage) {
+            EXPECT_EQ(written, CsvWriter::write(ShownSession().profile(), ShownSession().report()));
+            continue;
+        }
+        // "Made 2026-12-20 17:05" in English, "20.12.2026 17:05" in the others.
+        const std::string page =
+            HtmlWriter::write(ShownSession().rules(), language, ShownSession().document(),
+                              ShownSession().report(), DocumentName(ShownSession()));
+        const std::string end = "</body>\n</html>\n";
+        const std::size_t line = written.rfind("<p class=\"made\">");
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_EQ(written.substr(0, line) + end, page);
+        const std::u16string made = utf8ToUtf16(written.substr(line));
+        const std::u16string words = text(language, TextId::MadeAt).substr(0, 5);
+        EXPECT_NE(made.find(words), std::u16string::npos) << written.substr(line);
+        const std::size_t digits = std::count_if(
+            made.begin(), made.end(), [](char16_t ch) { return ch >= u'0' && ch <= u'9'; });
+        EXPECT_EQ(digits, 12u) << written.substr(line);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ExportTypes,
+    testing::Values(ExportCase{"BareNameAsCsv", false, u"plan-report", u"plan-report.csv"},
+                    ExportCase{"BareNameAsPage", true, u"plan-report", u"plan-report.html"},
+                    ExportCase{"PageNameAsPage", true, u"print.HTML", u"print.HTML"},
+                    ExportCase{"CsvNameAsPage", true, u"plan-report.csv", u""},
+                    ExportCase{"PageNameAsCsv", false, u"plan-report.html", u""}),
+    [](const testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
+
 TEST_F(FileCommands, YesToTheUnsavedQuestionSavesThenGoesOn) {
     OpenMainWindow(ToolKind::Stock, Language::English);
     ShownSession().commit(ShownSession().document(), 0);
@@ -274,7 +355,8 @@ TEST_F(FileCommands, OpenImportsASpreadsheetSheetAsANewChangedDocument) {
         ChooseFile(dialog, sheet);
     }));
     EXPECT_EQ(types, (std::vector<std::u16string>{u"TSV data (*.tsv)",
-                                                  u"Spreadsheet CSV and text (*.csv;*.txt)"}));
+                                                  u"Spreadsheet CSV and text (*.csv;*.txt)",
+                                                  u"All files (*.*)"}));
     // The sheet has no safety days: the current document's stay.
     EXPECT_EQ(ShownSession().document(),
               TsvReader::parse(ShownSession().rules(),

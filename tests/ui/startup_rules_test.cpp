@@ -110,7 +110,9 @@ TEST(Shortcuts, EditAndMenuKeysByFocusAndShift) {
         {'Y', true, true, LanguageBox, CommandRedo},
         {'Z', false, false, InputList, 0},
         {'C', true, false, InputList, CommandCopyInput},
-        {'C', true, true, ReportList, CommandCopyReport},
+        {'C', true, false, ReportList, CommandCopyReport},
+        {'C', true, true, ReportList, CommandCopyReportTable},
+        {'C', true, true, InputList, CommandCopyInputTable},
         {'C', true, false, LanguageBox, 0},
         {'V', true, false, InputList, CommandPaste},
         {'V', true, false, ReportList, 0},
@@ -132,9 +134,11 @@ TEST(Shortcuts, EditAndMenuKeysByFocusAndShift) {
 // The names the menus show, from the first row of each command.
 TEST(Shortcuts, NamesAsMenusShowThem) {
     const std::pair<int, std::u16string_view> names[] = {
-        {CommandOpen, u"Ctrl+O"},  {CommandCopyInput, u"Ctrl+C"}, {CommandCopyReport, u"Ctrl+C"},
-        {CommandPaste, u"Ctrl+V"}, {CommandEditRow, u"Enter"},    {CommandDeleteRow, u"Del"},
-        {CommandAddRow, u"Ins"},   {CommandUndo, u"Ctrl+Z"},      {CommandRedo, u"Ctrl+Y"},
+        {CommandOpen, u"Ctrl+O"},       {CommandCopyInput, u"Ctrl+C"},
+        {CommandCopyReport, u"Ctrl+C"}, {CommandCopyInputTable, u"Ctrl+Shift+C"},
+        {CommandPaste, u"Ctrl+V"},      {CommandEditRow, u"Enter"},
+        {CommandDeleteRow, u"Del"},     {CommandAddRow, u"Ins"},
+        {CommandUndo, u"Ctrl+Z"},       {CommandRedo, u"Ctrl+Y"},
         {CommandSafetyDays, u""},
     };
     for (const auto& [command, name] : names) EXPECT_EQ(ShortcutName(command), name) << command;
