@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "statement/statement_addition.h"
 #include "statement/statement_reader.h"
-#include "statement/statement_refusal.h"
+#include "statement_bytes.h"
 
 namespace {
 
@@ -38,16 +36,6 @@ const std::string customer = "40702810500000067890";
 StatementPayments paymentsOf(const std::string& documents) {
     return incomingPayments(readBankStatement(head + documents + "КонецФайла\n"),
                             indexInvoices({{"101", "85000"}, {"102", "48000"}}));
-}
-
-StatementRefusal refusalOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const StatementRefusal& refusal) {
-        return refusal;
-    }
-    ADD_FAILURE() << "no refusal";
-    return {StatementRule::NotAStatement};
 }
 
 TEST(IncomingPayments, TakesIncomingDocumentsAndPassesOverTheOthers) {

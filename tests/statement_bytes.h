@@ -1,13 +1,17 @@
 #pragma once
 // Statement files for the tests, written in UTF-8 and turned into the bytes
-// of the code page a bank would save them in.
+// of the code page a bank would save them in, and the refusal a call throws.
+#include <gtest/gtest.h>
+
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "document/cp866.h"
 #include "document/text_encoding.h"
 #include "document/windows_1251.h"
+#include "statement/statement_refusal.h"
 
 inline std::string inCodePage(std::string_view utf8, const std::array<char16_t, 128>& upperHalf) {
     std::string bytes;
@@ -27,3 +31,13 @@ inline std::string inWindows1251(std::string_view utf8) {
     return inCodePage(utf8, windows1251UpperHalf);
 }
 inline std::string inCp866(std::string_view utf8) { return inCodePage(utf8, cp866UpperHalf); }
+
+inline StatementRefusal refusalOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const StatementRefusal& refusal) {
+        return refusal;
+    }
+    ADD_FAILURE() << "no refusal";
+    return {StatementRule::NotAStatement};
+}

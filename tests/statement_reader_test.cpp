@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "statement/statement_refusal.h"
 #include "statement/statement_text.h"
 #include "statement_bytes.h"
 
@@ -52,16 +49,6 @@ std::string withEncoding(std::string text, std::string_view encoding) {
     const std::string key = "Кодировка=Windows";
     text.replace(text.find(key), key.size(), "Кодировка=" + std::string(encoding));
     return text;
-}
-
-StatementRefusal refusalOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const StatementRefusal& refusal) {
-        return refusal;
-    }
-    ADD_FAILURE() << "no refusal";
-    return {StatementRule::NotAStatement};
 }
 
 TEST(StatementReader, ReadsRussianDocumentsInEveryEncoding) {
