@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "bench/bench_data.h"
+#include "codec/text_encoding.h"
 #include "document/file_store.h"
 #include "document/html_writer.h"
 #include "document/report_builder.h"
 #include "document/spreadsheet_import.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "document/writers.h"

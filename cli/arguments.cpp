@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 #include "model/tool_rules.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"

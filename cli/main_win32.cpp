@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "codec/text_encoding.h"
 #include "core/refusal.h"
-#include "document/text_encoding.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "cli/output_file.h"
 
 #include "cli/arguments.h"
+#include "codec/text_encoding.h"
 #include "document/file_store.h"
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 #include "document/user_message.h"
 #include "text/text_table.h"
 

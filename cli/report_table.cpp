@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "document/report_figures.h"
-#include "document/text_encoding.h"
 #include "model/tool_rules.h"
 #include "text/tool_profiles.h"
 

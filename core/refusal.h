@@ -77,3 +77,6 @@ struct Refusal {
     std::optional<Range> range = std::nullopt;
     std::optional<RefusalSource> source = std::nullopt;
 };
+
+// Throws the refusal of the rule, with no place.
+[[noreturn]] inline void failWith(RefusalRule rule) { throw Refusal{.rule = rule}; }

@@ -4,13 +4,13 @@
 #include <optional>
 #include <utility>
 
+#include "codec/text_encoding.h"
 #include "core/field_rules.h"
 #include "document/csv_rows.h"
 #include "document/decimal_mark.h"
 #include "document/formula_guard.h"
 #include "document/header_row.h"
 #include "document/hidden_marks.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "text/tool_profiles.h"

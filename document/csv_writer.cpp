@@ -1,5 +1,5 @@
+#include "codec/text_encoding.h"
 #include "document/formula_guard.h"
-#include "document/text_encoding.h"
 #include "document/writers.h"
 
 namespace {

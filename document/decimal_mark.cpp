@@ -1,6 +1,6 @@
 #include "document/decimal_mark.h"
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 #include "text/text_table.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "codec/text_encoding.h"
 #include "document/file_store.h"
 #include "document/file_store_rules.h"
-#include "document/text_encoding.h"
 #include "document/user_message.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 #include "document/user_message.h"
 
 namespace FileStoreRules {

@@ -1,6 +1,6 @@
 #include "document/group_digits.h"
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 
 std::u16string groupDigits(Language language, const Cell& cell) {
     std::string grouped;

@@ -1,9 +1,9 @@
 #include "document/html_writer.h"
 
+#include "codec/text_encoding.h"
 #include "document/group_digits.h"
 #include "document/html_parts.h"
 #include "document/report_figures.h"
-#include "document/text_encoding.h"
 #include "model/tool_rules.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "codec/text_encoding.h"
 #include "document/group_digits.h"
-#include "document/text_encoding.h"
 
 std::u16string reportCellText(const ToolRules& rules, Language language, const Cell& cell,
                               std::size_t column) {

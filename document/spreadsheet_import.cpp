@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "core/field_rules.h"
 #include "document/column_titles.h"
 #include "document/csv_rows.h"
@@ -13,7 +14,6 @@
 #include "document/hidden_marks.h"
 #include "document/separator_detection.h"
 #include "document/spreadsheet_number.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"

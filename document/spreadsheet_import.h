@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/spreadsheet_encoding.h"
+#include "codec/spreadsheet_encoding.h"
 #include "document/spreadsheet_number.h"
 #include "model/document.h"
 #include "model/tool_rules.h"

@@ -1,7 +1,6 @@
-// Decimal text of integers and the file-name part and extension of a path.
-#include <charconv>
+#include "document/text_format.h"
 
-#include "document/text_encoding.h"
+#include <charconv>
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "core/field_rules.h"
 #include "document/empty_lines.h"
 #include "document/file_store.h"
-#include "document/text_encoding.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
 

@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "codec/text_encoding.h"
 #include "document/decimal_mark.h"
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 
@@ -149,8 +150,6 @@ std::u16string sheetPlace(const Refusal& refusal, const ToolProfile& profile, La
 }
 
 }  // namespace
-
-void failWith(RefusalRule rule) { throw Refusal{.rule = rule}; }
 
 std::u16string refusalPlace(const Refusal& refusal, ToolKind tool, Language language) {
     if (!refusal.source) return {};

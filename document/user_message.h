@@ -6,9 +6,6 @@
 #include "core/refusal.h"
 #include "model/document.h"
 
-// Throws the refusal of the rule, with no place.
-[[noreturn]] void failWith(RefusalRule rule);
-
 // The refusal as the user reads it, in the tool's words and the language:
 // its place (a sheet's file, row and column or a clipboard line) above the
 // reason, when it has one.

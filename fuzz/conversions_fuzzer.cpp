@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 #include "fuzz_checks.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "document/report_builder.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "fuzz_checks.h"

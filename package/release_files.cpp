@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "codec/text_encoding.h"
 #include "document/file_store.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "text/text_table.h"

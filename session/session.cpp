@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "codec/text_encoding.h"
 #include "document/report_builder.h"
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 #include "document/tsv_reader.h"
 #include "text/text_table.h"
 

@@ -1,6 +1,7 @@
 #include "statement/statement_messages.h"
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
+#include "document/text_format.h"
 #include "text/text_table.h"
 
 namespace {

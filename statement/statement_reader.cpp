@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 #include "statement/letter_case.h"
 #include "statement/statement_refusal.h"
 #include "statement/statement_text.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "document/spreadsheet_encoding.h"
+#include "codec/spreadsheet_encoding.h"
 #include "statement/letter_case.h"
 #include "statement/statement_refusal.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 #include "document/tsv_reader.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"

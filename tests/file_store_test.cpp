@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "document/file_store_rules.h"
-#include "document/text_encoding.h"
 #include "tool_context.h"
 
 #ifdef _WIN32

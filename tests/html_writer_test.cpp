@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "codec/text_encoding.h"
 #include "document/html_parts.h"
 #include "document/report_builder.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"

@@ -1,4 +1,4 @@
-#include "document/spreadsheet_encoding.h"
+#include "codec/spreadsheet_encoding.h"
 
 #include <gtest/gtest.h>
 

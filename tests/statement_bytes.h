@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "document/cp866.h"
-#include "document/text_encoding.h"
-#include "document/windows_1251.h"
+#include "codec/cp866.h"
+#include "codec/text_encoding.h"
+#include "codec/windows_1251.h"
 #include "statement/statement_refusal.h"
 
 inline std::string inCodePage(std::string_view utf8, const std::array<char16_t, 128>& upperHalf) {

@@ -1,4 +1,4 @@
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "document/text_format.h"
 #include "hex_bytes.h"
 #include "text/text_table.h"
 #include "tool_context.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "hex_bytes.h"
 #include "text/text_table.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "codec/text_encoding.h"
 #include "document/report_builder.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "text/tool_profiles.h"
 #include "tool_context.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 #include "document/timeline.h"
 #include "model/document.h"
 #include "text/tool_profiles.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "codec/text_encoding.h"
 #include "document/file_store.h"
-#include "document/text_encoding.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
 #include "statement/statement_text.h"

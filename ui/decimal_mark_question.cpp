@@ -1,6 +1,6 @@
 #include "ui/decimal_mark_question.h"
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 #include "document/user_message.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"

@@ -10,10 +10,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "document/file_store.h"
 #include "document/html_writer.h"
 #include "document/spreadsheet_import.h"
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 #include "document/writers.h"

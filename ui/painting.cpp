@@ -1,7 +1,7 @@
 #include "ui/painting.h"
 
 #include "document/report_figures.h"
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 #include "model/tool_rules.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"

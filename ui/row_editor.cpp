@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "core/field_rules.h"
 #include "document/apply_row.h"
-#include "document/text_encoding.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
 #include "text/text_table.h"

@@ -4,7 +4,7 @@
 
 #include "app/common.rc.h"
 #include "document/file_store.h"
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 #include "document/user_message.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 #include "statement/statement_addition.h"
 #include "statement/statement_messages.h"
 #include "statement/statement_refusal.h"

@@ -14,7 +14,7 @@
 
 #include "core/refusal.h"
 #include "document/file_store.h"
-#include "document/text_encoding.h"
+#include "document/text_format.h"
 
 #ifdef _WIN32
 #include <windows.h>

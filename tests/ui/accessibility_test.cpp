@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "dialog_steps.h"
-#include "document/text_encoding.h"
 #include "main_window_fixture.h"
 #include "text/tool_profiles.h"
 

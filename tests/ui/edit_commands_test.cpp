@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "clipboard_fixture.h"
+#include "codec/text_encoding.h"
 #include "dialog_steps.h"
 #include "document/file_store.h"
-#include "document/text_encoding.h"
 #include "text/tool_profiles.h"
 #include "ui/clipboard.h"
 #include "ui/command_enabled.h"

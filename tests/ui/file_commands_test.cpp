@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "codec/text_encoding.h"
 #include "dialog_steps.h"
 #include "document/file_store.h"
 #include "document/html_writer.h"
-#include "document/text_encoding.h"
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "model/document.h"

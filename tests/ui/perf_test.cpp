@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench/bench_data.h"
+#include "codec/text_encoding.h"
 #include "document/report_builder.h"
 #include "document/report_figures.h"
-#include "document/text_encoding.h"
 #include "main_window_fixture.h"
 #include "ui/controls.h"
 #include "ui/presentation.h"

@@ -1,15 +1,15 @@
-#include "document/spreadsheet_encoding.h"
+#include "codec/spreadsheet_encoding.h"
 
 #include <algorithm>
 #include <array>
 
+#include "codec/cp866.h"
+#include "codec/cyrillic_code_page.h"
+#include "codec/koi8_r.h"
+#include "codec/text_encoding.h"
+#include "codec/utf8_sequences.h"
+#include "codec/windows_1251.h"
 #include "core/refusal.h"
-#include "document/cp866.h"
-#include "document/cyrillic_code_page.h"
-#include "document/koi8_r.h"
-#include "document/text_encoding.h"
-#include "document/utf8_sequences.h"
-#include "document/windows_1251.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document/cp866.h"
+#include "codec/cp866.h"
 
 // From the published mapping table of the code page (CP866.TXT).
 const std::array<char16_t, 128> cp866UpperHalf = {

@@ -1,4 +1,4 @@
-#include "document/koi8_r.h"
+#include "codec/koi8_r.h"
 
 // From the published mapping table of the code page (RFC 1489).
 const std::array<char16_t, 128> koi8rUpperHalf = {

@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "document/text_encoding.h"
-#include "document/utf8_sequences.h"
+#include "codec/text_encoding.h"
+#include "codec/utf8_sequences.h"
 
 std::optional<std::size_t> utf16LengthOf(std::string_view bytes) {
     std::size_t units = 0;

@@ -3,7 +3,7 @@
 // for the strict conversion and for the check of cells alike.
 #include <cstddef>
 
-#include "document/text_encoding.h"
+#include "codec/text_encoding.h"
 
 // The length of the sequence a lead byte starts (1 to 4), or 0 for a byte
 // that starts none.

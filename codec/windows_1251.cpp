@@ -1,4 +1,4 @@
-#include "document/windows_1251.h"
+#include "codec/windows_1251.h"
 
 // From the published mapping table of the code page (CP1251.TXT).
 const std::array<char16_t, 128> windows1251UpperHalf = {

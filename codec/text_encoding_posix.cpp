@@ -1,9 +1,9 @@
 // Strict UTF-8 <-> UTF-16 conversions for platforms without the Win32 calls.
 // Well-formedness follows the Unicode standard's table of byte sequences, so
 // overlongs, encoded surrogates and values above U+10FFFF are rejected.
-#include "document/text_encoding.h"
-#include "document/user_message.h"
-#include "document/utf8_sequences.h"
+#include "codec/text_encoding.h"
+#include "codec/utf8_sequences.h"
+#include "core/refusal.h"
 
 std::u16string utf8ToUtf16(std::string_view bytes) {
     std::u16string text;

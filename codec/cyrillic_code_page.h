@@ -2,7 +2,7 @@
 // Which single-byte code page a Russian or Kazakh text file was written in.
 #include <string_view>
 
-#include "document/spreadsheet_encoding.h"
+#include "codec/spreadsheet_encoding.h"
 
 // Windows-1251, unless the bytes read clearly better as Cyrillic words in
 // KOI8-R or CP866. Read in Windows-1251, KOI8-R text shows its letters with

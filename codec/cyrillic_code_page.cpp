@@ -1,10 +1,10 @@
-#include "document/cyrillic_code_page.h"
+#include "codec/cyrillic_code_page.h"
 
 #include <array>
 
-#include "document/cp866.h"
-#include "document/koi8_r.h"
-#include "document/windows_1251.h"
+#include "codec/cp866.h"
+#include "codec/koi8_r.h"
+#include "codec/windows_1251.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "document/text_encoding.h"
-#include "document/user_message.h"
+#include "codec/text_encoding.h"
+#include "core/refusal.h"
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 

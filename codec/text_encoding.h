@@ -1,0 +1,15 @@
+#pragma once
+// Strict conversions between UTF-8 and UTF-16, which refuse ill-formed text
+// as "invalid", and the measure of UTF-8 in UTF-16 units.
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::u16string utf8ToUtf16(std::string_view bytes);
+std::string utf16ToUtf8(std::u16string_view text);
+// The length in UTF-16 units of well-formed UTF-8 bytes (the ill-formed
+// sequences are those utf8ToUtf16 refuses), or nothing when they are not.
+std::optional<std::size_t> utf16LengthOf(std::string_view bytes);
+
+// A byte that continues a multi-byte UTF-8 sequence.
+constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
