@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,95 +131,130 @@ struct Case {
     std::function<void()> run;
 };
 
-Case rebuildCase(const std::string& name, ToolKind tool, const std::string& text) {
+// The cases, each made from its data only when it is wanted: a counted run
+// makes its own case alone, so that what it counts does not depend on what
+// the data of the other cases left in the heap.
+class Cases {
+  public:
+    explicit Cases(std::optional<std::string> only) : only(std::move(only)) {}
+    // make() returns the case's work with the data it holds.
+    template <typename Make>
+    void add(std::string name, Make make) {
+        if (!only || *only == name) cases.push_back({std::move(name), make()});
+    }
+    std::vector<Case> cases;
+
+  private:
+    std::optional<std::string> only;
+};
+
+void addRebuild(Cases& cases, const std::string& name, ToolKind tool, const std::string& text) {
     const ToolRules& rules = rulesFor(tool);
-    return {"rebuild/" + name, [&rules, document = TsvReader::parse(rules, text)] {
-                benchmark::DoNotOptimize(buildReport(rules, document));
-            }};
+    cases.add("rebuild/" + name, [&] {
+        return [&rules, document = TsvReader::parse(rules, text)] {
+            benchmark::DoNotOptimize(buildReport(rules, document));
+        };
+    });
 }
 
-std::vector<Case> allCases(const std::vector<DataFile>& files) {
-    std::vector<Case> cases{
-        rebuildCase("stock_500", ToolKind::Stock, files[0].text),
-        rebuildCase("payments_500_500", ToolKind::Payments, files[1].text),
-        rebuildCase("plan_chain_100", ToolKind::Plan, bench_data::planChainFile()),
-        rebuildCase("plan_fan_100", ToolKind::Plan, bench_data::planFanFile()),
-        rebuildCase("plan_dense_100", ToolKind::Plan, files[2].text)};
+Document withStatement(const Document& invoices, const std::string& statement) {
+    return addStatementPayments(invoices, statementPaymentsFor(invoices, statement), false)
+        .document;
+}
+
+std::vector<Case> allCases(const std::vector<DataFile>& files, std::optional<std::string> only) {
+    Cases cases(std::move(only));
+    addRebuild(cases, "stock_500", ToolKind::Stock, files[0].text);
+    addRebuild(cases, "payments_500_500", ToolKind::Payments, files[1].text);
+    addRebuild(cases, "plan_chain_100", ToolKind::Plan, bench_data::planChainFile());
+    addRebuild(cases, "plan_fan_100", ToolKind::Plan, bench_data::planFanFile());
+    addRebuild(cases, "plan_dense_100", ToolKind::Plan, files[2].text);
     // A bank statement's 500 payments added to the invoices they pay, beside
     // the load of the TSV that holds the same document.
-    const Document invoices = bench_data::statementInvoices();
-    const std::string statement = bench_data::statementFile();
     const ToolRules& payments = rulesFor(ToolKind::Payments);
-    const auto addStatement = [](const Document& document, const std::string& bytes) {
-        return addStatementPayments(document, statementPaymentsFor(document, bytes), false)
-            .document;
-    };
-    cases.push_back({"statement/payments", [&payments, invoices, statement, addStatement] {
-                         benchmark::DoNotOptimize(
-                             buildReport(payments, addStatement(invoices, statement)));
-                     }});
-    cases.push_back(
-        {"statement/payments.tsv_load",
-         [&payments, tsv = TsvWriter::write(payments, addStatement(invoices, statement))] {
-             benchmark::DoNotOptimize(buildReport(payments, TsvReader::parse(payments, tsv)));
-         }});
+    cases.add("statement/payments", [&] {
+        return [&payments, invoices = bench_data::statementInvoices(),
+                statement = bench_data::statementFile()] {
+            benchmark::DoNotOptimize(buildReport(payments, withStatement(invoices, statement)));
+        };
+    });
+    cases.add("statement/payments.tsv_load", [&] {
+        return [&payments,
+                tsv = TsvWriter::write(payments, withStatement(bench_data::statementInvoices(),
+                                                               bench_data::statementFile()))] {
+            benchmark::DoNotOptimize(buildReport(payments, TsvReader::parse(payments, tsv)));
+        };
+    });
     for (const DataFile& file : files) {
         const std::string label = file.label;
         const ToolRules& rules = rulesFor(file.tool);
-        cases.push_back({"scan/" + label, [&file] {
-                             const char* const end = file.text.data() + file.text.size();
-                             std::size_t lines = 0;
-                             for (const char* p = file.text.data();
-                                  (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) !=
-                                  nullptr;
-                                  ++p) {
-                                 ++lines;
-                             }
-                             benchmark::DoNotOptimize(lines);
-                         }});
+        cases.add("scan/" + label, [&] {
+            return [&file] {
+                const char* const end = file.text.data() + file.text.size();
+                std::size_t lines = 0;
+                for (const char* p = file.text.data();
+                     (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr;
+                     ++p) {
+                    ++lines;
+                }
+                benchmark::DoNotOptimize(lines);
+            };
+        });
         // Into a buffer kept from run to run: the least that bringing the
         // bytes into memory can cost.
-        cases.push_back(
-            {"memcpy/" + label, [&file, copy = std::string(file.text.size(), '\0')]() mutable {
-                 std::memcpy(copy.data(), file.text.data(), file.text.size());
-                 benchmark::DoNotOptimize(copy.data());
-                 benchmark::ClobberMemory();
-             }});
-        cases.push_back({"parse/" + label, [&file, &rules] {
-                             benchmark::DoNotOptimize(TsvReader::parse(rules, file.text));
-                         }});
-        cases.push_back({"load/" + label, [&file, &rules] {
-                             benchmark::DoNotOptimize(
-                                 buildReport(rules, TsvReader::parse(rules, file.text)));
-                         }});
-        cases.push_back({"read/" + label,
-                         [&file] { benchmark::DoNotOptimize(FileStore::readAll(file.path)); }});
+        cases.add("memcpy/" + label, [&] {
+            return [&file, copy = std::string(file.text.size(), '\0')]() mutable {
+                std::memcpy(copy.data(), file.text.data(), file.text.size());
+                benchmark::DoNotOptimize(copy.data());
+                benchmark::ClobberMemory();
+            };
+        });
+        cases.add("parse/" + label, [&] {
+            return
+                [&file, &rules] { benchmark::DoNotOptimize(TsvReader::parse(rules, file.text)); };
+        });
+        cases.add("load/" + label, [&] {
+            return [&file, &rules] {
+                benchmark::DoNotOptimize(buildReport(rules, TsvReader::parse(rules, file.text)));
+            };
+        });
+        cases.add("read/" + label, [&] {
+            return [&file] { benchmark::DoNotOptimize(FileStore::readAll(file.path)); };
+        });
         // The same rows as a spreadsheet's CSV, through the importer.
-        cases.push_back({"import/" + label, [&rules, sheet = bench_data::largestSheet(file.tool)] {
-                             benchmark::DoNotOptimize(buildReport(
-                                 rules, importSpreadsheet(rules, {u"sheet.csv", sheet}, {})));
-                         }});
-        cases.push_back({"load_disk/" + label, [&file, &rules] {
-                             const std::string bytes = FileStore::readAll(file.path);
-                             benchmark::DoNotOptimize(
-                                 buildReport(rules, TsvReader::parse(rules, bytes)));
-                         }});
-        cases.push_back({"write_tsv/" + label, [&rules, document = parsed(file)] {
-                             benchmark::DoNotOptimize(TsvWriter::write(rules, document));
-                         }});
+        cases.add("import/" + label, [&] {
+            return [&rules, sheet = bench_data::largestSheet(file.tool)] {
+                benchmark::DoNotOptimize(
+                    buildReport(rules, importSpreadsheet(rules, {u"sheet.csv", sheet}, {})));
+            };
+        });
+        cases.add("load_disk/" + label, [&] {
+            return [&file, &rules] {
+                const std::string bytes = FileStore::readAll(file.path);
+                benchmark::DoNotOptimize(buildReport(rules, TsvReader::parse(rules, bytes)));
+            };
+        });
+        cases.add("write_tsv/" + label, [&] {
+            return [&rules, document = parsed(file)] {
+                benchmark::DoNotOptimize(TsvWriter::write(rules, document));
+            };
+        });
         const ToolProfile& profile = profileFor(file.tool, Language::English);
-        cases.push_back(
-            {"write_csv/" + label, [&profile, report = buildReport(rules, parsed(file))] {
-                 benchmark::DoNotOptimize(CsvWriter::write(profile, report));
-             }});
-        const Document document = parsed(file);
-        cases.push_back(
-            {"write_html/" + label, [&rules, document, report = buildReport(rules, document)] {
-                 benchmark::DoNotOptimize(
-                     HtmlWriter::write(rules, Language::English, document, report, u"data.tsv"));
-             }});
+        cases.add("write_csv/" + label, [&] {
+            return [&profile, report = buildReport(rules, parsed(file))] {
+                benchmark::DoNotOptimize(CsvWriter::write(profile, report));
+            };
+        });
+        cases.add("write_html/" + label, [&] {
+            Document document = parsed(file);
+            Report report = buildReport(rules, document);
+            return [&rules, document = std::move(document), report = std::move(report)] {
+                benchmark::DoNotOptimize(
+                    HtmlWriter::write(rules, Language::English, document, report, u"data.tsv"));
+            };
+        });
     }
-    return cases;
+    return std::move(cases.cases);
 }
 
 void registerAll(const std::vector<Case>& cases) {
@@ -260,7 +296,7 @@ int main(int argc, char** argv) {
     try {
         makeLargestFiles(files);
         if (!counting) checkFixtures(files);
-        cases = allCases(files);
+        cases = allCases(files, counting ? std::optional<std::string>(argv[2]) : std::nullopt);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return 1;
