@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 #include "cli/arguments.h"
@@ -162,6 +163,9 @@ CommandResult run(const Invocation& invocation, Language language) {
         result.status = 1;
         result.err =
             utf16ToUtf8(statementRefusalText(statement.refusal, statement.file, language)) + "\n";
+    } catch (const std::logic_error&) {
+        result.status = 1;
+        result.err = utf16ToUtf8(text(language, TextId::ProgramFault)) + "\n";
     } catch (const std::exception&) {
         // As in the window: anything unexpected is shown as the generic message.
         result.status = 1;

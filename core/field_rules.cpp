@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <stdexcept>
 
 namespace {
 
@@ -72,13 +71,16 @@ std::string_view trimmedView(std::string_view text) {
 
 Cell trimField(std::string_view text) { return Cell(trimmedView(text)); }
 
-void failRule(std::string_view message, std::string_view detail) {
-    throw std::runtime_error(std::string(message).append(detail));
+void refuseInput(RefusalRule rule, std::size_t row, std::optional<std::size_t> column,
+                 std::optional<std::string_view> detail) {
+    Refusal refusal{.rule = rule, .row = row, .column = column};
+    if (detail) refusal.detail = std::string(*detail);
+    throw refusal;
 }
 
 bool passesIdRule(std::string_view cell) { return isValidId(cell); }
 
-void checkId(std::string_view cell) { require(isValidId(cell), "Invalid ID: ", cell); }
+bool passesNameRule(std::string_view cell) { return isValidName(cell); }
 
 std::int64_t parseBoundedInt(std::string_view cell, std::int64_t minimum, std::int64_t maximum) {
     // Ten digits at most, so the value always fits without overflow checks.
@@ -98,8 +100,6 @@ std::int64_t parseBoundedInt(std::string_view cell, std::int64_t minimum, std::i
     }
     const auto number = static_cast<std::int64_t>(value);
     valid = valid && number >= minimum && number <= maximum;
-    require(valid, "Invalid number: ", cell);
+    if (!valid) throw Refusal{.rule = RefusalRule::Invalid};
     return number;
 }
-
-void checkName(std::string_view cell) { require(isValidName(cell), "Invalid name"); }

@@ -1,10 +1,12 @@
 #pragma once
-// Field rules shared by the engines and the row checks. Violations are
-// std::runtime_error with exact English messages that the report builder maps.
+// Field rules shared by the engines and the row checks. A violation is
+// thrown as a Refusal; an engine's names the row and column of its input.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/refusal.h"
 #include "core/table.h"
 #include "core/tool_limits.h"
 
@@ -34,17 +36,28 @@ Row splitFields(std::string_view text, char separator);
 // The bytes trimField keeps, without copying them.
 std::string_view trimmedView(std::string_view text);
 Cell trimField(std::string_view text);
-// Throws message followed by detail unless condition holds. The test is
-// inline, the throw out of line: the engines test a few thousand a rebuild.
-[[noreturn]] void failRule(std::string_view message, std::string_view detail);
-inline void require(bool condition, std::string_view message, std::string_view detail = {}) {
-    if (!condition) failRule(message, detail);
-}
-// Whether the cell passes the ID rule that checkId enforces.
+// Throws the refusal of rule at a row of an engine's input (counted from 0)
+// and a column of that row, with the refused text. Out of line, so that the
+// engines' few thousand tests a rebuild stay small.
+[[noreturn]] void refuseInput(RefusalRule rule, std::size_t row,
+                              std::optional<std::size_t> column = std::nullopt,
+                              std::optional<std::string_view> detail = std::nullopt);
 bool passesIdRule(std::string_view cell);
-void checkId(std::string_view cell);
+bool passesNameRule(std::string_view cell);
+// The whole number a cell holds, within the bounds; otherwise refused
+// (RefusalRule::Invalid, without a place).
 std::int64_t parseBoundedInt(std::string_view cell, std::int64_t minimum, std::int64_t maximum);
 inline std::int64_t parseBoundedInt(std::string_view cell, Range range) {
     return parseBoundedInt(cell, range.min, range.max);
 }
-void checkName(std::string_view cell);
+// The same, refused at a row and column of an engine's input.
+inline std::int64_t parseBoundedInt(std::string_view cell, Range range, std::size_t row,
+                                    std::size_t column) {
+    try {
+        return parseBoundedInt(cell, range);
+    } catch (Refusal& refusal) {
+        refusal.row = row;
+        refusal.column = column;
+        throw;
+    }
+}

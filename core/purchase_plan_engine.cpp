@@ -31,11 +31,12 @@ struct NameHash {
 }  // namespace
 
 void run(std::span<const RowView> table, Table& lines) {
-    require(
-        table.size() >= 2 && table.size() <= StockLimits::items + 1 && table.front().size() == 1,
-        "Expected safety days and 1-500 items");
+    // The first row holds the safety days, the others one item each.
+    if (table.size() < 2 || table.size() > StockLimits::items + 1 || table.front().size() != 1) {
+        throw Refusal{.rule = RefusalRule::Invalid};
+    }
     const std::int64_t reserveDays =
-        parseBoundedInt(table.front().front(), StockLimits::safetyDays);
+        parseBoundedInt(table.front().front(), StockLimits::safetyDays, 0, 0);
 
     // Views of cells that outlive the run.
     // Its nodes come from one arena, freed at once when the run ends.
@@ -50,15 +51,15 @@ void run(std::span<const RowView> table, Table& lines) {
     std::int64_t orderCount = 0;
     for (std::size_t index = 1; index < table.size(); ++index) {
         const RowView row = table[index];
-        require(row.size() == 6, "Expected six item columns");
+        if (row.size() != 6) refuseInput(RefusalRule::Invalid, index);
         const CellView name = row[0];
-        checkName(name);
-        require(seenNames.insert(name).second, "Duplicate item: ", name);
-        const std::int64_t onHand = parseBoundedInt(row[1], StockLimits::onHand);
-        const std::int64_t dailyUse = parseBoundedInt(row[2], StockLimits::dailyUse);
-        const std::int64_t leadDays = parseBoundedInt(row[3], StockLimits::leadDays);
-        const std::int64_t packSize = parseBoundedInt(row[4], StockLimits::packSize);
-        const std::int64_t unitCost = parseBoundedInt(row[5], StockLimits::unitCost);
+        if (!passesNameRule(name)) refuseInput(RefusalRule::Name, index, 0);
+        if (!seenNames.insert(name).second) refuseInput(RefusalRule::Repeat, index, 0, name);
+        const std::int64_t onHand = parseBoundedInt(row[1], StockLimits::onHand, index, 1);
+        const std::int64_t dailyUse = parseBoundedInt(row[2], StockLimits::dailyUse, index, 2);
+        const std::int64_t leadDays = parseBoundedInt(row[3], StockLimits::leadDays, index, 3);
+        const std::int64_t packSize = parseBoundedInt(row[4], StockLimits::packSize, index, 4);
+        const std::int64_t unitCost = parseBoundedInt(row[5], StockLimits::unitCost, index, 5);
 
         const std::int64_t target = dailyUse * (reserveDays + leadDays);
         const std::int64_t need = target > onHand ? target - onHand : 0;

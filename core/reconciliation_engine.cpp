@@ -28,7 +28,27 @@ struct AcceptedPayment {
 
 bool hasTag(RowView row, std::string_view tag) { return !row.empty() && row.front() == tag; }
 
-std::int64_t parseAmount(CellView cell) { return parseBoundedInt(cell, PaymentLimits::amount); }
+// The rows are walked by reference; a refusal finds its row's index from it.
+std::size_t indexOf(std::span<const RowView> table, const RowView& row) {
+    return static_cast<std::size_t>(&row - table.data());
+}
+
+std::int64_t parseAmount(std::span<const RowView> table, const RowView& row, std::size_t column) {
+    try {
+        return parseBoundedInt(row[column], PaymentLimits::amount);
+    } catch (Refusal& refusal) {
+        refusal.row = indexOf(table, row);
+        refusal.column = column;
+        throw;
+    }
+}
+
+// An ID cell, refused with its place when ill-formed.
+void checkId(std::span<const RowView> table, const RowView& row, std::size_t column) {
+    if (!passesIdRule(row[column])) {
+        refuseInput(RefusalRule::Id, indexOf(table, row), column, row[column]);
+    }
+}
 
 }  // namespace
 
@@ -47,35 +67,39 @@ void run(std::span<const RowView> table, Table& lines) {
     std::int64_t duplicatesSkipped = 0;
 
     // Invoices first, wherever they stand, so their errors come before any payment's.
-    for (const RowView row : table) {
+    for (const RowView& row : table) {
         if (hasTag(row, "P")) continue;
-        require(hasTag(row, "I") && row.size() == 3, "Expected I or P record");
+        if (!hasTag(row, "I") || row.size() != 3) {
+            refuseInput(RefusalRule::Invalid, indexOf(table, row));
+        }
         const CellView invoiceId = row[1];
-        checkId(invoiceId);
-        const std::int64_t amount = parseAmount(row[2]);
+        checkId(table, row, 1);
+        const std::int64_t amount = parseAmount(table, row, 2);
         const auto [account, isNew] =
             accounts.try_emplace(keyOf(invoiceId), Account{invoiceId, amount, 0});
-        require(isNew, "Duplicate invoice: ", invoiceId);
+        if (!isNew) refuseInput(RefusalRule::Repeat, indexOf(table, row), 1, invoiceId);
         reportLines.push_back(&account->second);
     }
-    require(!accounts.empty() && accounts.size() <= PaymentLimits::invoices,
-            "Expected 1-500 invoices");
+    if (accounts.empty() || accounts.size() > PaymentLimits::invoices) {
+        throw Refusal{.rule = RefusalRule::Invalid};
+    }
 
     std::size_t paymentCount = 0;
-    for (const RowView row : table) {
+    for (const RowView& row : table) {
         if (!hasTag(row, "P")) continue;
         ++paymentCount;
-        require(row.size() == 4 && paymentCount <= PaymentLimits::payments,
-                "Expected up to 500 payments with four columns");
+        if (row.size() != 4 || paymentCount > PaymentLimits::payments) {
+            refuseInput(RefusalRule::Invalid, indexOf(table, row));
+        }
         const CellView paymentId = row[1];
         const CellView invoiceId = row[2];
-        checkId(paymentId);
+        checkId(table, row, 1);
         const IdKey invoice = keyOf(invoiceId);
         auto account = accounts.find(invoice);
         // Every key in the map passed the ID rule: the invoice ID of a known
         // account needs no second check.
-        if (account == accounts.end()) checkId(invoiceId);
-        const std::int64_t amount = parseAmount(row[3]);
+        if (account == accounts.end()) checkId(table, row, 2);
+        const std::int64_t amount = parseAmount(table, row, 3);
         const auto [accepted, isNew] =
             acceptedPayments.try_emplace(keyOf(paymentId), AcceptedPayment{invoice, amount});
         if (isNew) {
@@ -88,8 +112,9 @@ void run(std::span<const RowView> table, Table& lines) {
             continue;
         }
         const AcceptedPayment& earlier = accepted->second;
-        require(earlier.invoice == invoice && earlier.amount == amount,
-                "Conflicting payment: ", paymentId);
+        if (earlier.invoice != invoice || earlier.amount != amount) {
+            refuseInput(RefusalRule::Conflict, indexOf(table, row), 1, paymentId);
+        }
         ++duplicatesSkipped;
     }
 

@@ -29,12 +29,18 @@ struct IdEntry {
 // pointers. Hashed, since the report and the search follow the table.
 using IdMap = std::unordered_map<IdKey, IdEntry, IdKeyHash>;
 
-// The entry of a valid ID. An ID is checked once, when its entry is made:
-// every later occurrence has the same bytes.
-IdEntry& checkedEntry(IdMap& ids, std::string_view id) {
+constexpr std::size_t idColumn = 0;
+constexpr std::size_t nameColumn = 1;
+constexpr std::size_t durationColumn = 2;
+constexpr std::size_t predecessorColumn = 3;
+
+// The entry of a valid ID, read at the row and column given. An ID is
+// checked once, when its entry is made: every later occurrence has the same
+// bytes.
+IdEntry& checkedEntry(IdMap& ids, std::string_view id, std::size_t row, std::size_t column) {
     IdEntry& entry = ids.try_emplace(keyOf(id)).first->second;
     if (!entry.checked) {
-        checkId(id);
+        if (!passesIdRule(id)) refuseInput(RefusalRule::Id, row, column, id);
         entry.id = id;
         entry.checked = true;
     }
@@ -42,6 +48,7 @@ IdEntry& checkedEntry(IdMap& ids, std::string_view id) {
 }
 
 struct TaskRecord {
+    std::size_t row = 0;  // of the input
     std::string_view id;
     std::string_view taskName;
     std::int64_t duration = 0;
@@ -57,8 +64,8 @@ void readPredecessors(CellView cell, std::size_t row, IdMap& ids,
     for (std::size_t start = 0;;) {
         const std::size_t comma = cell.find(',', start);
         const std::string_view id = cell.substr(start, comma - start);
-        IdEntry& entry = checkedEntry(ids, id);
-        require(entry.lastListRow != row, "Repeated predecessor: ", id);
+        IdEntry& entry = checkedEntry(ids, id, row, predecessorColumn);
+        if (entry.lastListRow == row) refuseInput(RefusalRule::Refs, row, predecessorColumn, id);
         entry.lastListRow = row;
         predecessors.push_back(&entry);
         if (comma == std::string_view::npos) return;
@@ -72,12 +79,15 @@ class ForwardPass {
   public:
     std::int64_t finishDayOf(TaskRecord& task) {
         if (task.finishDay != 0) return task.finishDay;
-        require(!task.visiting, "Dependency cycle at ", task.id);
+        // The task where the path closes, whose list leads back to it.
+        if (task.visiting) refuseInput(RefusalRule::Cycle, task.row, predecessorColumn, task.id);
         task.visiting = true;
         std::int64_t latestPredecessorFinish = 0;
         for (const IdEntry* predecessor : task.predecessors) {
             TaskRecord* record = predecessor->task;
-            require(record != nullptr, "Unknown predecessor: ", predecessor->id);
+            if (record == nullptr) {
+                refuseInput(RefusalRule::Missing, task.row, predecessorColumn, predecessor->id);
+            }
             latestPredecessorFinish = std::max(latestPredecessorFinish, finishDayOf(*record));
         }
         task.visiting = false;
@@ -95,22 +105,24 @@ class ForwardPass {
 }  // namespace
 
 void run(std::span<const RowView> table, Table& lines) {
-    require(table.size() <= PlanLimits::tasks, "Up to 100 tasks");
+    if (table.size() > PlanLimits::tasks) throw Refusal{.rule = RefusalRule::Invalid};
 
     std::vector<TaskRecord> tasks(table.size());
     IdMap ids;
     ids.reserve(table.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
         const RowView row = table[index];
-        require(row.size() == 4, "Expected four task columns");
+        if (row.size() != 4) refuseInput(RefusalRule::Invalid, index);
         TaskRecord& task = tasks[index];
-        task.id = row[0];
-        IdEntry& entry = checkedEntry(ids, task.id);
-        checkName(row[1]);
-        task.taskName = row[1];
-        readPredecessors(row[3], index, ids, task.predecessors);
-        task.duration = parseBoundedInt(row[2], PlanLimits::duration);
-        require(entry.task == nullptr, "Duplicate task: ", task.id);
+        task.row = index;
+        task.id = row[idColumn];
+        IdEntry& entry = checkedEntry(ids, task.id, index, idColumn);
+        if (!passesNameRule(row[nameColumn])) refuseInput(RefusalRule::Name, index, nameColumn);
+        task.taskName = row[nameColumn];
+        readPredecessors(row[predecessorColumn], index, ids, task.predecessors);
+        task.duration =
+            parseBoundedInt(row[durationColumn], PlanLimits::duration, index, durationColumn);
+        if (entry.task != nullptr) refuseInput(RefusalRule::Repeat, index, idColumn, task.id);
         entry.task = &task;
     }
 

@@ -1,54 +1,39 @@
 #include "document/report_builder.h"
 
-#include <array>
-#include <exception>
 #include <optional>
 #include <span>
-#include <string_view>
+#include <stdexcept>
 #include <utility>
-#include <vector>
 
-#include "core/field_rules.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
 
 namespace {
 
-constexpr std::string_view cyclePrefix = "Dependency cycle at ";
-
-struct MessageRule {
-    std::string_view prefix;
-    RefusalRule rule;
-};
-
-// Engine messages are recognised by their first words; the first match wins.
-constexpr std::array<MessageRule, 7> messageRules{{
-    {"Duplicate", RefusalRule::Repeat},
-    {"Invalid ID", RefusalRule::Id},
-    {"Invalid name", RefusalRule::Name},
-    {"Repeated predecessor", RefusalRule::Refs},
-    {cyclePrefix, RefusalRule::Cycle},
-    {"Unknown predecessor", RefusalRule::Missing},
-    {"Conflicting payment", RefusalRule::Conflict},
-}};
-
-// The offending name or ID: the text after the first ": ", or the task ID of
-// a cycle message, which has no colon.
-std::optional<std::string_view> detailOf(std::string_view message) {
-    if (message.starts_with(cyclePrefix)) return message.substr(cyclePrefix.size());
-    const std::size_t colon = message.find(": ");
-    if (colon == std::string_view::npos) return std::nullopt;
-    return message.substr(colon + 2);
+// An engine's refusal names a row and column of the rows it was given: here
+// the table, row and column of the document they came from.
+Refusal placedInDocument(const ToolRules& rules, const Document& document, Refusal refusal) {
+    if (!refusal.row) return refusal;
+    std::size_t row = *refusal.row;
+    if (rules.safetyDays) {
+        // The safety days stand before the rows and belong to no table.
+        if (row == 0) return Refusal{.rule = refusal.rule, .detail = std::move(refusal.detail)};
+        --row;
+    }
+    const std::size_t primaryRows = document.primary.size();
+    refusal.table = row < primaryRows ? 0 : 1;
+    refusal.row = row < primaryRows ? row : row - primaryRows;
+    // Tagged rows have the tag before the table's columns.
+    if (rules.taggedLines && refusal.column) {
+        refusal.column = *refusal.column == 0 ? std::nullopt : std::optional(*refusal.column - 1);
+    }
+    return refusal;
 }
 
-Refusal refusalFor(std::string_view message) {
-    for (const MessageRule& entry : messageRules) {
-        if (!message.starts_with(entry.prefix)) continue;
-        Refusal refusal{.rule = entry.rule};
-        if (const auto detail = detailOf(message)) refusal.detail = std::string(*detail);
-        return refusal;
-    }
-    return Refusal{.rule = RefusalRule::Invalid};
+// A report the engine did not write as it must is a fault of the program,
+// not of the user's data.
+void expectReport(bool condition) {
+    if (!condition) throw std::logic_error("engine report out of shape");
 }
 
 // The engine's lines become the report: the header line dropped, the data
@@ -60,11 +45,11 @@ Report reportOf(const ToolRules& rules, std::span<const RowView> input) {
     // The header, a line per row at most and the totals.
     lines.reserve(input.size() + 2);
     rules.runEngine(input, lines);
-    require(lines.size() >= 2 && lines.back().front() == "TOTAL", "bad report");
+    expectReport(lines.size() >= 2 && lines.back().front() == "TOTAL");
     Row& total = lines.back();
     report.totals.assign(std::make_move_iterator(total.begin() + 1),
                          std::make_move_iterator(total.end()));
-    require(report.totals.size() == rules.totalCount, "bad totals");
+    expectReport(report.totals.size() == rules.totalCount);
     lines.pop_back();
     lines.erase(lines.begin());
     return report;
@@ -98,10 +83,10 @@ Report buildReport(const ToolRules& rules, const Document& document) {
         report.totals.assign(totalCount, "0");
         return report;
     }
+    TableView input = engineInputRows(rules, document);
     try {
-        TableView input = engineInputRows(rules, document);
         return reportOf(rules, input.rows());
-    } catch (const std::exception& error) {
-        throw refusalFor(error.what());
+    } catch (Refusal& refusal) {
+        throw placedInDocument(rules, document, std::move(refusal));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the engine of a tool on a document and turns engine errors into
-// refusals.
+// Runs the engine of a tool on a document; its refusals name the document's
+// table, row and column.
 #include "model/document.h"
 #include "model/tool_rules.h"
 

@@ -1,7 +1,6 @@
 #include "document/tsv_reader.h"
 
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 #include "codec/text_encoding.h"
@@ -30,11 +29,7 @@ void normalizePredecessors(const InputTableRules& table, Cell& cell) {
     cell.clear();
     for (const Cell& part : parts) {
         Cell id = trimField(part);
-        try {
-            checkId(id);
-        } catch (const std::runtime_error&) {
-            refuseCell(RefusalRule::Refs, table, *table.predecessorColumn);
-        }
+        if (!passesIdRule(id)) refuseCell(RefusalRule::Refs, table, *table.predecessorColumn);
         if (!cell.empty()) cell.push_back(',');
         cell.append(id);
     }
@@ -151,7 +146,7 @@ std::int64_t checkBoundedInteger(const Cell& cell, Range range, int table,
                                  std::optional<std::size_t> column) {
     try {
         return parseBoundedInt(cell, range);
-    } catch (const std::runtime_error&) {
+    } catch (const Refusal&) {
         throw Refusal{
             .rule = RefusalRule::Numbers, .table = table, .column = column, .range = range};
     }

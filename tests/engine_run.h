@@ -12,7 +12,7 @@
 
 struct EngineRun {
     std::string appended;  // what the run added after the marker
-    std::string error;     // the failure's message, empty on success
+    std::string error;     // the refusal written out, empty on success
     bool markerKept = false;
 };
 

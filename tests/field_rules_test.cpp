@@ -34,18 +34,21 @@ TEST(TrimField, RemovesOnlySpacesAndLineBreaksAtTheEnds) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(trimField(text), expected);
 }
 
-TEST(Require, ThrowsRuntimeErrorWithExactMessage) {
-    EXPECT_NO_THROW(require(true, "unused"));
-    EXPECT_EQ(ruleViolationOf([] { require(false, "Some message"); }), "Some message");
+TEST(RefuseInput, ThrowsTheRuleAtItsPlaceWithTheDetail) {
+    EXPECT_EQ(ruleViolationOf([] { refuseInput(RefusalRule::Repeat, 2, 0, "Pens"); }),
+              "Repeat row 2 column 0: Pens");
+    EXPECT_EQ(ruleViolationOf([] { refuseInput(RefusalRule::Id, 0, 1, ""); }),
+              "Id row 0 column 1: ");
+    EXPECT_EQ(ruleViolationOf([] { refuseInput(RefusalRule::Invalid, 3); }), "Invalid row 3");
 }
 
-TEST(CheckId, AcceptsAsciiIdentifiersOfOneToSixteenBytes) {
+TEST(PassesIdRule, AcceptsAsciiIdentifiersOfOneToSixteenBytes) {
     for (const char* id : {"A", "z", "7", "A_1-b", "0123456789abcdef", "a--__"}) {
-        EXPECT_EQ(ruleViolationOf([&] { checkId(id); }), "") << id;
+        EXPECT_TRUE(passesIdRule(id)) << id;
     }
     for (const std::string id : {"", "_a", "-", "-a", "0123456789abcdefg", "\xC3\xA9t", "a\xD0\x91",
                                  "x y", "a.b", "a\t", "a,b"}) {
-        EXPECT_EQ(ruleViolationOf([&] { checkId(id); }), "Invalid ID: " + id) << id;
+        EXPECT_FALSE(passesIdRule(id)) << id;
     }
 }
 
@@ -57,9 +60,7 @@ TEST(ParseBoundedInt, AcceptsPlainDecimalsWithinBounds) {
 
     for (const std::string text :
          {"366", "-1", "-0", "+5", " 5", "5 ", "1.5", "", "00000000001", "1,000", "5x", "0x10"}) {
-        EXPECT_EQ(ruleViolationOf([&] { parseBoundedInt(text, 0, 365); }),
-                  "Invalid number: " + text)
-            << text;
+        EXPECT_EQ(ruleViolationOf([&] { parseBoundedInt(text, 0, 365); }), "Invalid") << text;
     }
     // Numbers of eight digits and more, with every byte in turn the one just
     // below "0", just above "9" or a byte with the high bit set.
@@ -72,27 +73,31 @@ TEST(ParseBoundedInt, AcceptsPlainDecimalsWithinBounds) {
         for (const char wrong : {'/', ':', '\xFA', '\xFF', '\x06'}) {
             std::string text = "1234567890";
             text[position] = wrong;
-            EXPECT_EQ(ruleViolationOf([&] { parseBoundedInt(text, 0, big); }),
-                      "Invalid number: " + text)
+            EXPECT_EQ(ruleViolationOf([&] { parseBoundedInt(text, 0, big); }), "Invalid")
                 << position << " " << int(wrong);
         }
     }
     // Negative numbers never pass, whatever the minimum.
-    EXPECT_EQ(ruleViolationOf([] { parseBoundedInt("-3", -10, 10); }), "Invalid number: -3");
-    EXPECT_EQ(ruleViolationOf([] { parseBoundedInt("0", 1, 9); }), "Invalid number: 0");
+    EXPECT_EQ(ruleViolationOf([] { parseBoundedInt("-3", -10, 10); }), "Invalid");
+    EXPECT_EQ(ruleViolationOf([] { parseBoundedInt("0", 1, 9); }), "Invalid");
+    // An engine's call names its row and column.
+    EXPECT_EQ(ruleViolationOf([] {
+                  parseBoundedInt("x", Range{0, 9}, 4, 2);
+              }),
+              "Invalid row 4 column 2");
 }
 
-TEST(CheckName, AcceptsOneToOneHundredNinetyTwoBytesWithoutControls) {
+TEST(PassesNameRule, AcceptsOneToOneHundredNinetyTwoBytesWithoutControls) {
     std::string cyrillic;
     for (int i = 0; i < 64; ++i) cyrillic += "\xD0\x96";
     const std::string valid[] = {std::string(192, 'n'), cyrillic, "a", "\xFF\x80 x", "~ !"};
     for (const std::string& name : valid) {
-        EXPECT_EQ(ruleViolationOf([&] { checkName(name); }), "") << name;
+        EXPECT_TRUE(passesNameRule(name)) << name;
     }
     const std::string invalid[] = {std::string(193, 'n'), "",     "a\tb", "a\x7F", "a\nb",
                                    std::string("\0", 1),  "x\x1F"};
     for (const std::string& name : invalid) {
-        EXPECT_EQ(ruleViolationOf([&] { checkName(name); }), "Invalid name") << name;
+        EXPECT_FALSE(passesNameRule(name)) << name;
     }
 }
 

@@ -61,32 +61,33 @@ TEST(PurchasePlanEngine, LargestValuesNeedSixtyFourBits) {
 TEST(PurchasePlanEngine, AcceptsUpToFiveHundredProducts) {
     EXPECT_EQ(plan(productsTable(1)).error, "");
     EXPECT_EQ(plan(productsTable(500)).error, "");
-    EXPECT_EQ(plan(productsTable(501)).error, "Expected safety days and 1-500 items");
+    EXPECT_EQ(plan(productsTable(501)).error, "Invalid");
 }
 
 TEST(PurchasePlanEngine, ReportsTheFirstViolationAndAppendsNothing) {
     const Row good = {"A", "1", "1", "1", "1", "1"};
+    // Rows of the input counted from 0: the safety days, then the items.
     const FailureCase cases[] = {
-        {{}, "Expected safety days and 1-500 items"},
-        {{{"3"}}, "Expected safety days and 1-500 items"},
-        {{{"3", "1"}, good}, "Expected safety days and 1-500 items"},
-        {{{}, good}, "Expected safety days and 1-500 items"},
-        {{{"366"}, {"A"}}, "Invalid number: 366"},
-        {{{"-1"}, good}, "Invalid number: -1"},
-        {{{"3"}, {"A", "1", "1", "1", "1"}}, "Expected six item columns"},
-        {{{"3"}, {"", "x", "1", "1", "1", "1", "1"}}, "Expected six item columns"},
-        {{{"3"}, {"", "x", "1", "1", "1", "1"}}, "Invalid name"},
-        {{{"3"}, {"A\tB", "1", "1", "1", "1", "1"}}, "Invalid name"},
-        {{{"3"}, good, {"A", "x", "1", "1", "1", "1"}}, "Duplicate item: A"},
-        {{{"3"}, {"A", "x", "y", "1", "1", "1"}}, "Invalid number: x"},
-        {{{"3"}, {"A", "1000000", "1", "1", "1", "1"}}, "Invalid number: 1000000"},
-        {{{"3"}, {"A", "1", "10000", "1", "1", "1"}}, "Invalid number: 10000"},
-        {{{"3"}, {"A", "1", "1", "366", "1", "1"}}, "Invalid number: 366"},
-        {{{"3"}, {"A", "1", "1", "1", "0", "1"}}, "Invalid number: 0"},
-        {{{"3"}, {"A", "1", "1", "1", "100000", "1"}}, "Invalid number: 100000"},
-        {{{"3"}, {"A", "1", "1", "1", "1", "10000000"}}, "Invalid number: 10000000"},
-        {{{"3"}, {"A", "1", "1", "1", "1", "z"}, {"B"}}, "Invalid number: z"},
-        {{{"3"}, good, {"B"}}, "Expected six item columns"},
+        {{}, "Invalid"},
+        {{{"3"}}, "Invalid"},
+        {{{"3", "1"}, good}, "Invalid"},
+        {{{}, good}, "Invalid"},
+        {{{"366"}, {"A"}}, "Invalid row 0 column 0"},
+        {{{"-1"}, good}, "Invalid row 0 column 0"},
+        {{{"3"}, {"A", "1", "1", "1", "1"}}, "Invalid row 1"},
+        {{{"3"}, {"", "x", "1", "1", "1", "1", "1"}}, "Invalid row 1"},
+        {{{"3"}, {"", "x", "1", "1", "1", "1"}}, "Name row 1 column 0"},
+        {{{"3"}, {"A\tB", "1", "1", "1", "1", "1"}}, "Name row 1 column 0"},
+        {{{"3"}, good, {"A", "x", "1", "1", "1", "1"}}, "Repeat row 2 column 0: A"},
+        {{{"3"}, {"A", "x", "y", "1", "1", "1"}}, "Invalid row 1 column 1"},
+        {{{"3"}, {"A", "1000000", "1", "1", "1", "1"}}, "Invalid row 1 column 1"},
+        {{{"3"}, {"A", "1", "10000", "1", "1", "1"}}, "Invalid row 1 column 2"},
+        {{{"3"}, {"A", "1", "1", "366", "1", "1"}}, "Invalid row 1 column 3"},
+        {{{"3"}, {"A", "1", "1", "1", "0", "1"}}, "Invalid row 1 column 4"},
+        {{{"3"}, {"A", "1", "1", "1", "100000", "1"}}, "Invalid row 1 column 4"},
+        {{{"3"}, {"A", "1", "1", "1", "1", "10000000"}}, "Invalid row 1 column 5"},
+        {{{"3"}, {"A", "1", "1", "1", "1", "z"}, {"B"}}, "Invalid row 1 column 5"},
+        {{{"3"}, good, {"B"}}, "Invalid row 2"},
     };
     expectFailures(PurchasePlanEngine::run, cases);
 }

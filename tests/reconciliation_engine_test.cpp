@@ -56,39 +56,41 @@ TEST(ReconciliationEngine, AcceptsUpToFiveHundredInvoicesAndPayments) {
 
     Table tooManyPayments = table;
     tooManyPayments.push_back({"P", "p", "i0", "5"});
-    EXPECT_EQ(reconcile(tooManyPayments).error, "Expected up to 500 payments with four columns");
+    EXPECT_EQ(reconcile(tooManyPayments).error, "Invalid row 1000");
 
     table.push_back({"I", "extra", "5"});
-    EXPECT_EQ(reconcile(table).error, "Expected 1-500 invoices");
+    EXPECT_EQ(reconcile(table).error, "Invalid");
 }
 
 TEST(ReconciliationEngine, ReportsTheFirstViolationAndAppendsNothing) {
     const Row invoice = {"I", "A", "10"};
+    // Rows of the input counted from 0, columns from the tag.
     const FailureCase cases[] = {
-        {{{"X", "A", "1"}}, "Expected I or P record"},
-        {{{"I", "A"}}, "Expected I or P record"},
-        {{{"I", "A", "1", "1"}}, "Expected I or P record"},
-        {{{}}, "Expected I or P record"},
-        {{{"i", "A", "1"}}, "Expected I or P record"},
-        {{{"I", "a b", "x"}}, "Invalid ID: a b"},
-        {{{"I", "A", "0"}}, "Invalid number: 0"},
-        {{{"I", "A", "1000000000"}}, "Invalid number: 1000000000"},
-        {{invoice, {"I", "A", "10"}}, "Duplicate invoice: A"},
-        {{invoice, {"I", "A", "x"}}, "Invalid number: x"},
-        {{}, "Expected 1-500 invoices"},
-        {{{"P", "p", "A", "1"}}, "Expected 1-500 invoices"},
+        {{{"X", "A", "1"}}, "Invalid row 0"},
+        {{{"I", "A"}}, "Invalid row 0"},
+        {{{"I", "A", "1", "1"}}, "Invalid row 0"},
+        {{{}}, "Invalid row 0"},
+        {{{"i", "A", "1"}}, "Invalid row 0"},
+        {{{"I", "a b", "x"}}, "Id row 0 column 1: a b"},
+        {{{"I", "A", "0"}}, "Invalid row 0 column 2"},
+        {{{"I", "A", "1000000000"}}, "Invalid row 0 column 2"},
+        {{invoice, {"I", "A", "10"}}, "Repeat row 1 column 1: A"},
+        {{invoice, {"I", "A", "x"}}, "Invalid row 1 column 2"},
+        {{}, "Invalid"},
+        {{{"P", "p", "A", "1"}}, "Invalid"},
         // Invoice-side errors come first wherever the payment rows stand.
-        {{{"P", "p"}, {"I", "-A", "1"}}, "Invalid ID: -A"},
-        {{{"P", "p"}, {"Q"}}, "Expected I or P record"},
-        {{{"P", "bad id", "A", "1"}}, "Expected 1-500 invoices"},
-        {{invoice, {"P", "p", "A"}}, "Expected up to 500 payments with four columns"},
-        {{invoice, {"P", "p", "A", "1", "1"}}, "Expected up to 500 payments with four columns"},
-        {{invoice, {"P", "p 1", "A b", "0"}}, "Invalid ID: p 1"},
-        {{invoice, {"P", "p1", "A b", "0"}}, "Invalid ID: A b"},
-        {{invoice, {"P", "p1", "A", "0"}}, "Invalid number: 0"},
-        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "A", "6"}}, "Conflicting payment: p1"},
-        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "5"}}, "Conflicting payment: p1"},
-        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "x"}}, "Invalid number: x"},
+        {{{"P", "p"}, {"I", "-A", "1"}}, "Id row 1 column 1: -A"},
+        {{{"P", "p"}, {"Q"}}, "Invalid row 1"},
+        {{{"P", "bad id", "A", "1"}}, "Invalid"},
+        {{invoice, {"P", "p", "A"}}, "Invalid row 1"},
+        {{invoice, {"P", "p", "A", "1", "1"}}, "Invalid row 1"},
+        {{invoice, {"P", "p 1", "A b", "0"}}, "Id row 1 column 1: p 1"},
+        {{invoice, {"P", "p1", "A b", "0"}}, "Id row 1 column 2: A b"},
+        {{invoice, {"P", "p1", "A", "0"}}, "Invalid row 1 column 3"},
+        // A conflict is named at the second payment.
+        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "A", "6"}}, "Conflict row 2 column 1: p1"},
+        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "5"}}, "Conflict row 2 column 1: p1"},
+        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "x"}}, "Invalid row 2 column 3"},
     };
     expectFailures(ReconciliationEngine::run, cases);
 }

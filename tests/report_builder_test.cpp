@@ -28,7 +28,7 @@ Document payments(Table invoices, Table paid) {
 
 Document plan(Table tasks) { return Document{std::move(tasks), {}, "3"}; }
 
-TEST(ReportBuilder, MapsEngineMessagesToTextAndDetail) {
+TEST(ReportBuilder, TellsEngineRefusalsWithTheirDetail) {
     struct Case {
         ToolKind tool;
         Document document;
@@ -71,6 +71,51 @@ TEST(ReportBuilder, MapsEngineMessagesToTextAndDetail) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
         EXPECT_EQ(buildFailure({c.tool, Language::English}, c.document), c.expected);
+    }
+}
+
+// Where the refusal stands in the document: "table T row R column C".
+std::string placeOf(const ToolRules& rules, const Document& document) {
+    try {
+        buildReport(rules, document);
+    } catch (const Refusal& refusal) {
+        std::string place = "table " + std::to_string(refusal.table);
+        if (refusal.row) place += " row " + std::to_string(*refusal.row);
+        if (refusal.column) place += " column " + std::to_string(*refusal.column);
+        return place;
+    }
+    return "(no failure)";
+}
+
+TEST(ReportBuilder, PlacesEngineRefusalsInTheDocument) {
+    struct Case {
+        ToolKind tool;
+        Document document;
+        std::string place;
+    };
+    const Case cases[] = {
+        // The second of a repeated name, past the safety days of the input.
+        {ToolKind::Stock, stock({product("Pens"), product("Ink"), product("Pens")}),
+         "table 0 row 2 column 0"},
+        {ToolKind::Payments, payments({{"101", "5"}, {"101", "6"}}, {}), "table 0 row 1 column 0"},
+        // Payments behind the invoices, their columns after the tag.
+        {ToolKind::Payments, payments({{"101", "5"}}, {{"P1", "101", "5"}, {"P2", "1 0", "5"}}),
+         "table 1 row 1 column 1"},
+        {ToolKind::Payments,
+         payments({{"101", "5"}, {"102", "5"}}, {{"P1", "101", "5"}, {"P1", "102", "5"}}),
+         "table 1 row 1 column 0"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "-"}, {"B", "Copy", "1", "Z"}}),
+         "table 0 row 1 column 3"},
+        // The cycle at the task its message names.
+        {ToolKind::Plan,
+         plan({{"K0", "Start", "1", "-"}, {"K2", "Brief", "1", "K1"}, {"K1", "Copy", "1", "K2"}}),
+         "table 0 row 1 column 3"},
+        {ToolKind::Plan, plan({{"A", "Brief", "1", "-"}, {"A", "Copy", "1", "-"}}),
+         "table 0 row 1 column 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        EXPECT_EQ(placeOf(rulesFor(c.tool), c.document), c.place);
     }
 }
 

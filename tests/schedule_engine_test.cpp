@@ -61,8 +61,8 @@ TEST(ScheduleEngine, AcceptsUpToOneHundredTasks) {
     EXPECT_EQ(run.error, "");
     EXPECT_TRUE(run.appended.ends_with("T99\tStep\t36136\t36500\t0\nTOTAL\t36500\t100\t100\n"));
 
-    EXPECT_EQ(schedule(chain(101, "1")).error, "Up to 100 tasks");
-    EXPECT_EQ(schedule(Table(101)).error, "Up to 100 tasks");
+    EXPECT_EQ(schedule(chain(101, "1")).error, "Invalid");
+    EXPECT_EQ(schedule(Table(101)).error, "Invalid");
 }
 
 // IDs of every length up to 16 bytes that differ in one byte anywhere are
@@ -84,33 +84,37 @@ TEST(ScheduleEngine, TellsApartIdsThatDifferInOneByte) {
 
 TEST(ScheduleEngine, ReportsTheFirstViolationAndAppendsNothing) {
     const Row free = {"F", "Free", "1", "-"};
+    // Rows counted from 0; the predecessor list is column 3.
     const FailureCase cases[] = {
-        {{{"A", "a", "1"}}, "Expected four task columns"},
-        {{{"A", "a", "1", "-", ""}}, "Expected four task columns"},
-        {{{"A b", "", "0", "A,A"}}, "Invalid ID: A b"},
-        {{{"A", "", "0", "A,A"}}, "Invalid name"},
-        {{{"A", "a", "0", "B,B"}}, "Repeated predecessor: B"},
-        {{{"A", "a", "0", "B,"}}, "Invalid ID: "},
-        {{{"A", "a", "1", "A,,B"}}, "Invalid ID: "},
-        {{{"A", "a", "1", "A, B"}}, "Invalid ID:  B"},
-        {{{"A", "a", "1", "--"}}, "Invalid ID: --"},
-        {{{"A", "a", "1", "B,T0000000000000001"}}, "Invalid ID: T0000000000000001"},
-        {{free, {"B", "b", "1", "F"}, {"C", "c", "1", "F,B,F"}}, "Repeated predecessor: F"},
-        {{{"A", "a", "0", "B"}}, "Invalid number: 0"},
-        {{{"A", "a", "366", "B"}}, "Invalid number: 366"},
-        {{free, {"F", "Again", "x", "-"}}, "Invalid number: x"},
-        {{free, {"F", "Again", "1", "-"}}, "Duplicate task: F"},
+        {{{"A", "a", "1"}}, "Invalid row 0"},
+        {{{"A", "a", "1", "-", ""}}, "Invalid row 0"},
+        {{{"A b", "", "0", "A,A"}}, "Id row 0 column 0: A b"},
+        {{{"A", "", "0", "A,A"}}, "Name row 0 column 1"},
+        {{{"A", "a", "0", "B,B"}}, "Refs row 0 column 3: B"},
+        {{{"A", "a", "0", "B,"}}, "Id row 0 column 3: "},
+        {{{"A", "a", "1", "A,,B"}}, "Id row 0 column 3: "},
+        {{{"A", "a", "1", "A, B"}}, "Id row 0 column 3:  B"},
+        {{{"A", "a", "1", "--"}}, "Id row 0 column 3: --"},
+        {{{"A", "a", "1", "B,T0000000000000001"}}, "Id row 0 column 3: T0000000000000001"},
+        {{free, {"B", "b", "1", "F"}, {"C", "c", "1", "F,B,F"}}, "Refs row 2 column 3: F"},
+        {{{"A", "a", "0", "B"}}, "Invalid row 0 column 2"},
+        {{{"A", "a", "366", "B"}}, "Invalid row 0 column 2"},
+        {{free, {"F", "Again", "x", "-"}}, "Invalid row 1 column 2"},
+        // A repeated task is named at its second row.
+        {{free, {"F", "Again", "1", "-"}}, "Repeat row 1 column 0: F"},
         // Every reading error comes before any error of the search.
-        {{{"A", "a", "1", "Z"}, {"B", "b", "0", "-"}}, "Invalid number: 0"},
-        {{{"A", "a", "1", "Z"}}, "Unknown predecessor: Z"},
-        {{{"A", "a", "1", "A"}}, "Dependency cycle at A"},
-        {{{"A", "a", "1", "B"}, {"B", "b", "1", "A"}}, "Dependency cycle at A"},
-        {{free, {"A", "a", "1", "B"}, {"B", "b", "1", "A"}}, "Dependency cycle at A"},
+        {{{"A", "a", "1", "Z"}, {"B", "b", "0", "-"}}, "Invalid row 1 column 2"},
+        // An unknown predecessor at the row whose list names it; a cycle at
+        // the row of the task it names.
+        {{{"A", "a", "1", "Z"}}, "Missing row 0 column 3: Z"},
+        {{{"A", "a", "1", "A"}}, "Cycle row 0 column 3: A"},
+        {{{"A", "a", "1", "B"}, {"B", "b", "1", "A"}}, "Cycle row 0 column 3: A"},
+        {{free, {"A", "a", "1", "B"}, {"B", "b", "1", "A"}}, "Cycle row 1 column 3: A"},
         {{free, {"A", "a", "1", "-"}, {"B", "b", "1", "C"}, {"C", "c", "1", "B"}},
-         "Dependency cycle at B"},
+         "Cycle row 2 column 3: B"},
         {{{"A", "a", "1", "Z"}, {"B", "b", "1", "C"}, {"C", "c", "1", "B"}},
-         "Unknown predecessor: Z"},
-        {{{"A", "a", "1", "F,B"}, {"B", "b", "1", "Q"}, free}, "Unknown predecessor: Q"},
+         "Missing row 0 column 3: Z"},
+        {{{"A", "a", "1", "F,B"}, {"B", "b", "1", "Q"}, free}, "Missing row 1 column 3: Q"},
     };
     expectFailures(ScheduleEngine::run, cases);
 }

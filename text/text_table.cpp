@@ -432,6 +432,10 @@ constexpr TextRow rows[] = {
      {u"Буфер обмена занят другой программой. Попробуйте ещё раз.",
       u"Алмасу буферін басқа бағдарлама пайдаланып тұр. Қайталап көріңіз.",
       u"Another program is using the clipboard. Try again."}},
+    {TextId::ProgramFault,
+     {u"Внутренняя ошибка программы: действие не выполнено, данные не изменены.",
+      u"Бағдарламаның ішкі қатесі: әрекет орындалмады, деректер өзгерген жоқ.",
+      u"Internal program error: the action was not done, your data is unchanged."}},
     // Bank statements: where a refused document stands, and why.
     {TextId::DecimalMarkQuestion,
      {u"Число «%1» можно прочитать двумя способами. Как его читать? Так же будут прочитаны "

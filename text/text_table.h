@@ -143,6 +143,8 @@ enum class TextId : unsigned char {
     PasteLine,
     PasteCellCount,
     ClipboardBusy,
+    // A fault of the program itself, told instead of blaming the user's file.
+    ProgramFault,
     // The one question of an import or paste whose numbers leave the decimal
     // mark open; its buttons are the cell's two readings and Cancel.
     DecimalMarkQuestion,

@@ -3,6 +3,7 @@
 // windowsx.h needs the types of windows.h first.
 #include <windowsx.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -191,33 +192,13 @@ void apply(HWND dialog, const EditorRequest& request) {
 
 // The field a refusal is about, or -1 when it names none: the safety days
 // for their range, else the column of the table in view the refusal names.
-int refusedField(HWND dialog, const EditorRequest& request, const Refusal& refusal) {
+int refusedField(const EditorRequest& request, const Refusal& refusal) {
     if (request.mode == RowEditor::Mode::SafetyDays) {
         return refusal.range && refusal.table < 0 ? 0 : -1;
     }
     const Session& session = request.window.session;
     if (refusal.column && refusal.table == session.view()) {
         return static_cast<int>(*refusal.column);
-    }
-    // The engines' refusals name no column yet: their rule tells it.
-    const InputTableRules& table =
-        session.rules().tables.at(static_cast<std::size_t>(session.view()));
-    const RefusalRule rule = refusal.rule;
-    if (rule == RefusalRule::Repeat || rule == RefusalRule::Conflict) return 0;
-    if (table.predecessorColumn &&
-        (rule == RefusalRule::Refs || rule == RefusalRule::Missing || rule == RefusalRule::Cycle)) {
-        return static_cast<int>(*table.predecessorColumn);
-    }
-    if (rule == RefusalRule::Id) {
-        // A payment holds two IDs: the field with the refused one.
-        const int n = static_cast<int>(request.labels.size());
-        for (int i = 0; i < n; ++i) {
-            if (refusal.detail && !refusal.detail->empty() &&
-                readField(dialog, i) == *refusal.detail) {
-                return i;
-            }
-        }
-        return 0;
     }
     return -1;
 }
@@ -227,7 +208,7 @@ void focusRefusedField(HWND dialog, const Refusal& refusal) {
     const auto* request =
         reinterpret_cast<const EditorRequest*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (request == nullptr) return;
-    const int field = refusedField(dialog, *request, refusal);
+    const int field = refusedField(*request, refusal);
     if (field < 0) return;
     const HWND edit = GetDlgItem(dialog, firstEditId + field);
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
@@ -243,6 +224,8 @@ void showingFailures(HWND dialog, const Session& session, Action action) {
     } catch (const Refusal& refusal) {
         ShowWarning(dialog, session, refusalText(refusal, session.tool(), session.language()));
         focusRefusedField(dialog, refusal);
+    } catch (const std::logic_error&) {
+        ShowWarning(dialog, session, text(session.language(), TextId::ProgramFault));
     } catch (...) {
         ShowWarning(dialog, session, text(session.language(), TextId::Invalid));
     }

@@ -7,6 +7,7 @@
 #include "ui/window_proc.h"
 
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "document/user_message.h"
@@ -201,7 +202,7 @@ LRESULT HandleMessage(MainWindow& window, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 // The one place where failures become messages: a refusal in the user's
-// words, anything else as the "invalid" text.
+// words, a fault of the program as such, anything else as the "invalid" text.
 LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) return OnNcCreate(handle, message, wParam, lParam);
     if (message == WM_NCDESTROY) return OnNcDestroy(handle, message, wParam, lParam);
@@ -212,6 +213,8 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
         return HandleMessage(*window, message, wParam, lParam);
     } catch (const Refusal& refusal) {
         ShowWarning(handle, session, refusalText(refusal, session.tool(), session.language()));
+    } catch (const std::logic_error&) {
+        ShowWarning(handle, session, text(session.language(), TextId::ProgramFault));
     } catch (...) {
         ShowWarning(handle, session, text(session.language(), TextId::Invalid));
     }
