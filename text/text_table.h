@@ -136,6 +136,10 @@ enum class TextId : unsigned char {
     MenuCopy,
     MenuCopyTable,
     MenuAddRow,
+    // F1's help box.
+    HelpVersion,
+    HelpKeys,
+    HelpOtherTools,
     MenuPaste,
     MenuUndo,
     MenuRedo,

@@ -33,6 +33,8 @@ bool CommandEnabled(const MainWindow& window, int id) {
             return !session.report().rows.empty();
         case CommandPaste:
             return ClipboardHasText();
+        case CommandHelp:
+            return true;
         case CommandUndo:
             return session.history().canUndo();
         case CommandRedo:

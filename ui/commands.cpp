@@ -16,6 +16,7 @@
 #include "ui/commands.h"
 #include "ui/edit_commands.h"
 #include "ui/file_commands.h"
+#include "ui/help_box.h"
 #include "ui/main_window.h"
 #include "ui/presentation.h"
 #include "ui/row_editor.h"
@@ -89,6 +90,9 @@ void OnCommand(MainWindow& window, int id, int notification) {
             if (session.rules().safetyDays) {
                 RowEditor::Open(window, window.selectedRow(), RowEditor::Mode::SafetyDays);
             }
+            break;
+        case CommandHelp:
+            ShowHelp(window);
             break;
         case CommandCopyInput:
         case CommandCopyReport:

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "model/tool_rules.h"
+#include "ui/button_tips.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
 
@@ -54,6 +55,7 @@ void CreateMainControls(MainWindow& window) {
     CreateFonts(window);
     CreateLanguageBox(window);
     CreateCommandButtons(window);
+    AddButtonTips(window);
     // The lists show no images; the 1-pixel-wide image list only sets the row height.
     window.listImages = ImageList_Create(1, window.Scale(27), ILC_COLOR32, 1, 1);
     window.inputList = ListViewControl(CreateTableList(window, InputList));

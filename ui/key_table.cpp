@@ -36,6 +36,7 @@ constexpr KeyBinding keyTable[] = {
     {'Z', Held::Yes, Held::No, CommandUndo, KeyPlace::Anywhere},
     {'Y', Held::Yes, Held::Either, CommandRedo, KeyPlace::Anywhere},
     {'Z', Held::Yes, Held::Yes, CommandRedo, KeyPlace::Anywhere},
+    {VK_F1, Held::No, Held::Either, CommandHelp, KeyPlace::Anywhere},
     // The menu key, and Shift+F10, open the focused list's context menu.
     {VK_APPS, Held::Either, Held::Either, CommandContextMenu, KeyPlace::Lists},
     {VK_F10, Held::Either, Held::Yes, CommandContextMenu, KeyPlace::Lists},

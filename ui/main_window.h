@@ -40,6 +40,8 @@ enum CommandId : int {
     // The whole table of a list with its titles, whatever row is selected.
     CommandCopyInputTable = 126,
     CommandCopyReportTable = 127,
+    // The short help box of F1.
+    CommandHelp = 128,
 };
 
 // The command buttons in Tab order; a tool creates those its rules give it.

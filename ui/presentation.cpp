@@ -88,6 +88,24 @@ void ThawList(HWND list) {
     InvalidateRect(list, nullptr, TRUE);
 }
 
+// The report line that shows the input row's result: the one of its key, a
+// payment's being the invoice it pays; -1 when there is none.
+int ReportRowOf(const Session& session, int inputRow) {
+    const Table& table = TableInView(session);
+    if (inputRow < 0 || inputRow >= static_cast<int>(table.size())) return -1;
+    const Row& row = table[static_cast<std::size_t>(inputRow)];
+    const InputTableRules& rules =
+        session.rules().tables.at(static_cast<std::size_t>(session.view()));
+    const std::size_t keyColumn = rules.invoiceColumn.value_or(0);
+    if (keyColumn >= row.size()) return -1;
+    const Table& lines = session.report().rows;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Row& line = lines[i];
+        if (!line.empty() && line[0] == row[keyColumn]) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace
 
 void Refresh(MainWindow& window, int selectRow) {
@@ -124,8 +142,14 @@ void Refresh(MainWindow& window, int selectRow) {
     Layout(window);
     ThawList(input);
     ThawList(report);
-    // Scrolled only now: a frozen list cannot scroll past its old rows.
-    if (selected >= 0) ListView_EnsureVisible(input, selected, FALSE);
+    // Scrolled only now: a frozen list cannot scroll past its old rows. The
+    // selected row's result comes into view too, as after an Add.
+    if (selected >= 0) {
+        ListView_EnsureVisible(input, selected, FALSE);
+        if (const int result = ReportRowOf(session, selected); result >= 0) {
+            ListView_EnsureVisible(report, result, FALSE);
+        }
+    }
     RedrawWindow(window.handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 

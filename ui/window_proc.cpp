@@ -13,6 +13,7 @@
 #include "document/user_message.h"
 #include "text/text_table.h"
 #include "ui/accessible_client.h"
+#include "ui/button_tips.h"
 #include "ui/commands.h"
 #include "ui/context_menu.h"
 #include "ui/controls.h"
@@ -128,6 +129,9 @@ LRESULT OnNotify(MainWindow& window, UINT message, WPARAM wParam, LPARAM lParam)
     const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
     bool fromInput = header.idFrom == static_cast<UINT_PTR>(InputList);
     bool fromReport = header.idFrom == static_cast<UINT_PTR>(ReportList);
+    if (header.code == static_cast<UINT>(TTN_GETDISPINFOW)) {
+        return FillButtonTip(window, *reinterpret_cast<NMTTDISPINFOW*>(lParam));
+    }
     if (header.code == static_cast<UINT>(NM_CUSTOMDRAW) && (fromInput || fromReport)) {
         return OnListCustomDraw(window, *reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
     }
