@@ -17,11 +17,12 @@ namespace {
 }
 
 bool isTenge(std::string_view currency) {
-    return currency.empty() || equalsLower(currency, "kzt") || currency == "398";
+    return currency.empty() || lowerCase(currency) == "kzt" || currency == "398";
 }
 
 // Accounts compared whatever the letter case of an IBAN's letters.
 bool sameAccount(std::string_view one, std::string_view other) {
+    if (one == other) return true;
     if (one.size() != other.size()) return false;
     for (std::size_t i = 0; i < one.size(); ++i) {
         const auto fold = [](char byte) { return byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte; };

@@ -1,7 +1,9 @@
 #pragma once
 // Lower case of the Latin and Cyrillic letters (Kazakh ones included) in
 // UTF-8, for the keys and words that the exchange files write in either case.
+#include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 constexpr char16_t lowerLetter(char16_t unit) {
@@ -32,27 +34,58 @@ constexpr bool isCyrillicAt(std::string_view text, std::size_t i) {
            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
 }
 
-// Whether text, in lower case, begins with stem (given in lower case),
-// letter by letter, without a copy.
-constexpr bool startsWithLower(std::string_view text, std::string_view stem) {
-    if (text.size() < stem.size()) return false;
-    for (std::size_t i = 0; i < stem.size(); ++i) {
-        // Letters written in lower case already match byte for byte.
-        if (text[i] == stem[i] && !isCyrillicAt(stem, i)) continue;
-        if (isCyrillicAt(stem, i)) {
-            if (!isCyrillicAt(text, i) || lowerLetter(twoByteLetter(text[i], text[i + 1])) !=
-                                              twoByteLetter(stem[i], stem[i + 1])) {
+// The lower case of each letter of the Cyrillic block, U+0400 to U+04FF, by
+// its place in the block: a table, as every key and purpose is lowered.
+constexpr std::array<char16_t, 0x100> cyrillicLower = [] {
+    std::array<char16_t, 0x100> lower{};
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        lower[i] = lowerLetter(static_cast<char16_t>(0x0400 + i));
+    }
+    return lower;
+}();
+
+// The text in lower case into out, which holds text.size() bytes. Every
+// letter keeps its length in bytes, so places in a text and in its lower case
+// agree.
+constexpr void lowerInto(std::string_view text, char* out) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char byte = text[i];
+        if (byte >= 'A' && byte <= 'Z') {
+            out[i] = static_cast<char>(byte + ('a' - 'A'));
+        } else if (isCyrillicAt(text, i)) {
+            const char16_t lower = cyrillicLower[twoByteLetter(byte, text[i + 1]) - 0x0400];
+            out[i] = static_cast<char>(0xC0 | lower >> 6);
+            out[++i] = static_cast<char>(0x80 | (lower & 0x3F));
+        } else {
+            out[i] = byte;
+        }
+    }
+}
+
+inline std::string lowerCase(std::string_view text) {
+    std::string lower(text.size(), '\0');
+    lowerInto(text, lower.data());
+    return lower;
+}
+
+// Whether text in lower case is lower (given in lower case), without a copy.
+// Compared from the end, where keys that share their beginning differ, and
+// byte for byte where the text is written in lower case already.
+constexpr bool equalsLower(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == lower[i]) continue;
+        // The letter this byte belongs to, compared whole.
+        if (i > 0 && isCyrillicAt(lower, i - 1)) --i;
+        if (isCyrillicAt(lower, i)) {
+            if (!isCyrillicAt(text, i) ||
+                cyrillicLower[twoByteLetter(text[i], text[i + 1]) - 0x0400] !=
+                    twoByteLetter(lower[i], lower[i + 1])) {
                 return false;
             }
-            ++i;
-        } else if (lowerLetter(static_cast<unsigned char>(text[i])) !=
-                   static_cast<unsigned char>(stem[i])) {
+        } else if (text[i] < 'A' || text[i] > 'Z' || text[i] + ('a' - 'A') != lower[i]) {
             return false;
         }
     }
     return true;
-}
-
-constexpr bool equalsLower(std::string_view text, std::string_view lowerText) {
-    return text.size() == lowerText.size() && startsWithLower(text, lowerText);
 }

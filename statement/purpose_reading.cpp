@@ -1,5 +1,6 @@
 #include "statement/purpose_reading.h"
 
+#include <array>
 #include <optional>
 
 #include "statement/letter_case.h"
@@ -27,7 +28,7 @@ struct Word {
 std::optional<Word> wordFrom(std::string_view text, std::size_t at) {
     while (at < text.size()) {
         if (text[at] == '#') return Word{at, at + 1, true};
-        if (text.substr(at, numberSign.size()) == numberSign) {
+        if (text[at] == numberSign[0] && text.substr(at, numberSign.size()) == numberSign) {
             return Word{at, at + numberSign.size(), true};
         }
         if (isIdByte(text[at]) || isCyrillicAt(text, at)) break;
@@ -47,17 +48,22 @@ std::optional<Word> wordFrom(std::string_view text, std::size_t at) {
     return Word{at, end, false};
 }
 
+constexpr std::string_view contractStems[] = {"договор", "контракт", "шарт", "contract"};
+constexpr std::string_view invoiceStems[] = {"счет", "счёт", "шот", "invoice"};
+
 struct Words {
     std::string_view text;
+    std::string lower;  // the text in lower case, at the same places
+    // The word in lower case.
     std::string_view of(const Word& word) const {
-        return text.substr(word.begin, word.end - word.begin);
+        return std::string_view(lower).substr(word.begin, word.end - word.begin);
     }
     bool isMarker(const Word& word) const {
-        return word.sign || equalsLower(of(word), "n") || equalsLower(of(word), "no");
+        return word.sign || of(word) == "n" || of(word) == "no";
     }
     bool isContractWord(const Word& word) const {
-        for (const std::string_view stem : {"договор", "контракт", "шарт", "contract"}) {
-            if (startsWithLower(of(word), stem)) return true;
+        for (const std::string_view stem : contractStems) {
+            if (of(word).starts_with(stem)) return true;
         }
         return false;
     }
@@ -65,17 +71,16 @@ struct Words {
     bool isInvoiceWord(const Word& word, const std::optional<Word>& previous) const {
         if (isMarker(word)) return !previous || !isContractWord(*previous);
         const std::string_view written = of(word);
-        if (equalsLower(written, "сч")) return word.end < text.size() && text[word.end] == '.';
-        if (equalsLower(written, "сч-ф") || equalsLower(written, "inv")) return true;
-        for (const std::string_view stem : {"счет", "счёт", "шот", "invoice"}) {
-            if (startsWithLower(written, stem)) return true;
+        if (written == "сч") return word.end < text.size() && text[word.end] == '.';
+        if (written == "сч-ф" || written == "inv") return true;
+        for (const std::string_view stem : invoiceStems) {
+            if (written.starts_with(stem)) return true;
         }
         return false;
     }
     bool isListJoiner(const Word& word) const {
         const std::string_view written = of(word);
-        return equalsLower(written, "и") || equalsLower(written, "and") ||
-               equalsLower(written, "және");
+        return written == "и" || written == "and" || written == "және";
     }
 };
 
@@ -163,7 +168,7 @@ bool joinsList(std::string_view text, std::size_t from, std::size_t to) {
 }  // namespace
 
 PurposeReading readPurpose(std::string_view text) {
-    const Words words{text};
+    const Words words{text, lowerCase(text)};
     const Tokens tokens(text);
     PurposeReading reading{{}, true};
     std::optional<Word> previous;

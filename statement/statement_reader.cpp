@@ -48,46 +48,63 @@ enum class Key {
     Count
 };
 
+// Each key as the files usually write it.
 struct KeyName {
-    std::string_view lower;
+    std::string_view usual;
     Key key;
 };
 
 constexpr KeyName keyNames[] = {
-    {"версияформата", Key::Version},
-    {"расчсчет", Key::Account},
-    {"секциярасчсчет", Key::BalanceStart},
-    {"конецрасчсчет", Key::BalanceEnd},
-    {"всегопоступило", Key::Received},
-    {"секциядокумент", Key::DocumentStart},
-    {"конецдокумента", Key::DocumentEnd},
-    {"конецфайла", Key::FileEnd},
-    {"номер", Key::Number},
-    {"номердокумента", Key::KazakhNumber},
-    {"дата", Key::Date},
-    {"датадокумента", Key::KazakhDate},
-    {"сумма", Key::Amount},
-    {"суммаприход", Key::Incoming},
-    {"суммарасход", Key::Outgoing},
-    {"плательщиксчет", Key::PayerAccount},
-    {"плательщикрасчсчет", Key::PayerSettlementAccount},
-    {"плательщикиик", Key::PayerIban},
-    {"плательщикинн", Key::PayerTaxNumber},
-    {"плательщикбин_иин", Key::PayerBinIin},
-    {"получательсчет", Key::PayeeAccount},
-    {"получательрасчсчет", Key::PayeeSettlementAccount},
-    {"получательиик", Key::PayeeIban},
-    {"валюта", Key::Currency},
-    {"назначениеплатежа", Key::Purpose},
-    {"назначениеплатежа1", Key::Purpose1},
-    {"назначениеплатежа2", Key::Purpose2},
-    {"назначениеплатежа3", Key::Purpose3},
-    {"назначениеплатежа4", Key::Purpose4},
-    {"назначениеплатежа5", Key::Purpose5},
-    {"назначениеплатежа6", Key::Purpose6},
+    {"ВерсияФормата", Key::Version},
+    {"РасчСчет", Key::Account},
+    {"СекцияРасчСчет", Key::BalanceStart},
+    {"КонецРасчСчет", Key::BalanceEnd},
+    {"ВсегоПоступило", Key::Received},
+    {"СекцияДокумент", Key::DocumentStart},
+    {"КонецДокумента", Key::DocumentEnd},
+    {"КонецФайла", Key::FileEnd},
+    {"Номер", Key::Number},
+    {"НомерДокумента", Key::KazakhNumber},
+    {"Дата", Key::Date},
+    {"ДатаДокумента", Key::KazakhDate},
+    {"Сумма", Key::Amount},
+    {"СуммаПриход", Key::Incoming},
+    {"СуммаРасход", Key::Outgoing},
+    {"ПлательщикСчет", Key::PayerAccount},
+    {"ПлательщикРасчСчет", Key::PayerSettlementAccount},
+    {"ПлательщикИИК", Key::PayerIban},
+    {"ПлательщикИНН", Key::PayerTaxNumber},
+    {"ПлательщикБИН_ИИН", Key::PayerBinIin},
+    {"ПолучательСчет", Key::PayeeAccount},
+    {"ПолучательРасчСчет", Key::PayeeSettlementAccount},
+    {"ПолучательИИК", Key::PayeeIban},
+    {"Валюта", Key::Currency},
+    {"НазначениеПлатежа", Key::Purpose},
+    {"НазначениеПлатежа1", Key::Purpose1},
+    {"НазначениеПлатежа2", Key::Purpose2},
+    {"НазначениеПлатежа3", Key::Purpose3},
+    {"НазначениеПлатежа4", Key::Purpose4},
+    {"НазначениеПлатежа5", Key::Purpose5},
+    {"НазначениеПлатежа6", Key::Purpose6},
 };
 
 constexpr std::size_t longestKey = 40;  // bytes; no key the reader knows is longer
+
+// The key names in lower case, for the files that write keys in another case.
+struct LowerName {
+    std::array<char, longestKey> bytes{};
+    std::size_t size = 0;
+    constexpr std::string_view text() const { return {bytes.data(), size}; }
+};
+
+constexpr auto lowerNames = [] {
+    std::array<LowerName, std::size(keyNames)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i].size = keyNames[i].usual.size();
+        lowerInto(keyNames[i].usual, names[i].bytes.data());
+    }
+    return names;
+}();
 
 // The key names by their length in bytes: order holds their places in
 // keyNames, those of length n from start[n] to start[n + 1].
@@ -102,7 +119,7 @@ constexpr KeysByLength keysByLength = [] {
     for (std::size_t length = 0; length <= longestKey; ++length) {
         index.start[length] = next;
         for (std::size_t i = 0; i < std::size(keyNames); ++i) {
-            if (keyNames[i].lower.size() == length) index.order[next++] = i;
+            if (keyNames[i].usual.size() == length) index.order[next++] = i;
         }
     }
     index.start[longestKey + 1] = next;
@@ -111,13 +128,20 @@ constexpr KeysByLength keysByLength = [] {
 static_assert(keysByLength.start[longestKey + 1] == std::size(keyNames), "a key beyond longestKey");
 
 // Letters keep their length in lower case, so only keys of the written
-// key's length are compared.
+// key's length are compared: byte for byte with the usual spelling first,
+// then in lower case.
 Key keyOf(std::string_view written) {
     if (written.size() > longestKey) return Key::Unknown;
-    for (std::size_t i = keysByLength.start[written.size()];
-         i < keysByLength.start[written.size() + 1]; ++i) {
+    const std::size_t first = keysByLength.start[written.size()];
+    const std::size_t last = keysByLength.start[written.size() + 1];
+    for (std::size_t i = first; i < last; ++i) {
         const KeyName& name = keyNames[keysByLength.order[i]];
-        if (startsWithLower(written, name.lower)) return name.key;
+        // Keys of one length mostly differ in their last letter.
+        if (written.back() == name.usual.back() && written == name.usual) return name.key;
+    }
+    for (std::size_t i = first; i < last; ++i) {
+        const std::size_t at = keysByLength.order[i];
+        if (equalsLower(written, lowerNames[at].text())) return keyNames[at].key;
     }
     return Key::Unknown;
 }

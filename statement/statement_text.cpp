@@ -28,7 +28,7 @@ std::optional<std::string> declaredEncoding(std::string_view bytes) {
             const std::optional<std::string_view> text = decodeToUtf8(line, candidate, converted);
             if (!text) continue;
             const std::size_t equals = text->find('=');
-            if (equalsLower(trimSpaces(text->substr(0, equals)), "кодировка")) {
+            if (lowerCase(trimSpaces(text->substr(0, equals))) == "кодировка") {
                 return std::string(trimSpaces(text->substr(equals + 1)));
             }
         }
@@ -37,11 +37,10 @@ std::optional<std::string> declaredEncoding(std::string_view bytes) {
 }
 
 std::optional<TextEncoding> encodingNamed(std::string_view name) {
-    if (equalsLower(name, "windows") || equalsLower(name, "windows-1251")) {
-        return TextEncoding::Windows1251;
-    }
-    if (equalsLower(name, "dos")) return TextEncoding::Cp866;
-    if (equalsLower(name, "utf-8") || equalsLower(name, "utf8")) return TextEncoding::Utf8;
+    const std::string lower = lowerCase(name);
+    if (lower == "windows" || lower == "windows-1251") return TextEncoding::Windows1251;
+    if (lower == "dos") return TextEncoding::Cp866;
+    if (lower == "utf-8" || lower == "utf8") return TextEncoding::Utf8;
     return std::nullopt;
 }
 
