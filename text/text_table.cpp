@@ -548,7 +548,7 @@ constexpr TextRow rows[] = {
      {u"Уже были в документе: 1", u"Құжатта бұрыннан болған: 1",
       u"1 payment was already in the document"}},
     {TextId::StatementPassedOver,
-     {u"Пропущено документов: %1", u"Өткізілген құжаттар: %1", u"Documents passed over: %1"}},
+     {u"Прочих операций: %1", u"Өткізілген құжаттар: %1", u"Documents passed over: %1"}},
     {TextId::StatementType, {u"Банковская выписка", u"Банк үзіндісі", u"Bank statement"}},
     {TextId::StatementStatus, {u"Выписка", u"Үзінді", u"Statement"}},
     {TextId::StatementRoundTiyn,

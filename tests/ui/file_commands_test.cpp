@@ -488,6 +488,41 @@ TEST_F(FileCommands, AStatementWithTiynAsksBeforeRoundingAndNoAddsNothing) {
     EXPECT_EQ(session.document().secondary[2], (Row{"5522-260211-Y5V", "180340012345", "42531"}));
 }
 
+TEST_F(FileCommands, OpenInPaymentsOffersBankStatementsAndAddsTheOneChosen) {
+    const std::u16string statement = In(u"ru-1.03-windows.txt");
+    FileStore::saveAtomically(statement, StatementFile("ru-1.03-windows.txt"));
+    for (Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        OpenMainWindow(ToolKind::Payments, language);
+        Session& session = ShownSession();
+        session.load(statementInvoices, {}, false);
+        std::vector<std::u16string> types;
+        EXPECT_TRUE(WithDialog(CommandOpen, Text(TextId::Open), [&](HWND dialog) {
+            const HWND box = GetDlgItem(dialog, FileTypeBox);
+            for (int i = 0; i < ComboBox_GetCount(box); ++i) {
+                wchar_t type[200] = {};
+                ComboBox_GetLBText(box, i, type);
+                types.push_back(reinterpret_cast<const char16_t*>(type));
+            }
+            ComboBox_SetCurSel(box, 2);
+            for (WORD notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(FileTypeBox, notification),
+                             reinterpret_cast<LPARAM>(box));
+            }
+            ChooseFile(dialog, statement);
+        }));
+        EXPECT_EQ(types,
+                  (std::vector<std::u16string>{Text(TextId::DataType) + u" (*.tsv)",
+                                               Text(TextId::SpreadsheetType) + u" (*.csv;*.txt)",
+                                               Text(TextId::StatementType) + u" (*.txt)",
+                                               Text(TextId::AllFilesType) + u" (*.*)"}));
+        EXPECT_EQ(session.document().secondary.size(), 5u);
+        EXPECT_TRUE(session.status().starts_with(
+            Joined(Text(TextId::StatementStatus), u"ru-1.03-windows.txt")))
+            << testing::PrintToString(utf16ToUtf8(session.status()));
+        EXPECT_TRUE(session.dirty());
+    }
+}
+
 TEST_F(FileCommands, AStatementNeedsTheInvoicesAndBelongsInPayments) {
     const std::u16string statement = In(u"ru-1.03-dos.txt");
     FileStore::saveAtomically(statement, StatementFile("ru-1.03-dos.txt"));
