@@ -51,9 +51,16 @@ struct SheetFile {
     SpreadsheetFile sheet() const { return {fileNameOf(path), bytes}; }
 };
 
+// A file that cannot be read is told what is wrong with it, under its name.
 SheetFile readSheet(const std::string& path) {
-    SheetFile file{pathArgument(path, RefusalRule::Read), {}};
-    file.bytes = FileStore::readAll(file.path);
+    SheetFile file{pathArgument(path, RefusalRule::FileName), {}};
+    try {
+        file.bytes = FileStore::readAll(file.path, FileStore::ReadFailures::ByCause);
+    } catch (Refusal& refusal) {
+        refusal.source =
+            RefusalSource{.kind = RefusalSource::Kind::Sheet, .file = file.sheet().name};
+        throw;
+    }
     return file;
 }
 
@@ -108,8 +115,10 @@ Document importedDocument(const Session& session, const Invocation& invocation,
 }
 
 std::string produce(const Invocation& invocation, Session& session, std::string& notes) {
-    const std::u16string inputPath = pathArgument(invocation.inputPath, RefusalRule::Read);
-    if (invocation.command == Command::Import) {
+    const bool import = invocation.command == Command::Import;
+    const std::u16string inputPath =
+        pathArgument(invocation.inputPath, import ? RefusalRule::FileName : RefusalRule::Read);
+    if (import) {
         session.import(importedDocument(session, invocation, notes), fileNameOf(inputPath));
     } else {
         session.load(FileStore::readAll(inputPath), inputPath, false);

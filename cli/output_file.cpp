@@ -22,9 +22,15 @@ std::u16string checkedOutputPath(const std::string& output, std::u16string_view 
         throw UsageError{TextId::UsageOutputExtension, utf16ToUtf8(std::u16string(extension))};
     }
     for (const std::string& input : inputs) {
-        if (FileStore::sameFile(pathArgument(input, RefusalRule::Read), target)) {
-            failWith(RefusalRule::SameFile);
+        // An input whose name cannot be converted names no file here; it is
+        // refused when it is read, before anything is written.
+        std::u16string path;
+        try {
+            path = utf8ToUtf16(input);
+        } catch (const Refusal&) {
+            continue;
         }
+        if (FileStore::sameFile(path, target)) failWith(RefusalRule::SameFile);
     }
     return target;
 }

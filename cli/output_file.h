@@ -8,7 +8,7 @@
 #include "core/refusal.h"
 
 // The UTF-8 argument as a path; a name that cannot be converted fails with
-// failure (Read for an input, Write for an output).
+// failure (FileName or Read for an input, Write for an output).
 std::u16string pathArgument(const std::string& argument, RefusalRule failure);
 
 // The -o name as a path. Throws UsageError when it does not end in extension

@@ -13,6 +13,14 @@ enum class RefusalRule : unsigned char {
     Read,
     Write,
     Invalid,
+    // What is wrong with a file that is not the tools' own TSV file, where
+    // the cause is known; the TSV file keeps the one "read" text for them.
+    FileUnreadable,
+    FileEmpty,
+    FileTooLarge,
+    FileLocked,  // open in another program that keeps others from reading it
+    FileName,    // a name that cannot be converted
+    DiskFull,    // a save of any file
     // The rules of the rows and of the tables.
     Limit,
     InvoiceFirst,

@@ -59,6 +59,11 @@ std::uint64_t millisecondTicks() {
            static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
 }
 
+// The refusal of a failed save: a full disk is told as such.
+[[noreturn]] void failSave(int error) {
+    failWith(error == ENOSPC ? RefusalRule::DiskFull : RefusalRule::Write);
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -102,23 +107,30 @@ bool takeOverAttributes(int fd, const struct stat& target) {
 
 namespace FileStore {
 
-std::string readAll(const std::u16string& path) {
-    const std::string name = nativePath(path, RefusalRule::Read);
+std::string readAll(const std::u16string& path, ReadFailures told) {
+    std::string name;
+    try {
+        name = nativePath(path, RefusalRule::FileName);
+    } catch (const Refusal&) {
+        FileStoreRules::failRead(told, RefusalRule::FileName);
+    }
     // O_NONBLOCK keeps a FIFO from blocking the open; it is then refused as not regular.
     Descriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.valid()) failWith(RefusalRule::Read);
+    if (!fd.valid()) FileStoreRules::failRead(told, RefusalRule::FileUnreadable);
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) failWith(RefusalRule::Read);
-    if (status.st_size <= 0 || status.st_size > FileStore::maximumFileSize) {
-        failWith(RefusalRule::Read);
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        FileStoreRules::failRead(told, RefusalRule::FileUnreadable);
     }
+    if (status.st_size <= 0) FileStoreRules::failRead(told, RefusalRule::FileEmpty);
+    if (status.st_size > FileStore::maximumFileSize)
+        FileStoreRules::failRead(told, RefusalRule::FileTooLarge);
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
         // An error, or the end of the file before its measured size.
-        if (got <= 0) failWith(RefusalRule::Read);
+        if (got <= 0) FileStoreRules::failRead(told, RefusalRule::FileUnreadable);
         done += static_cast<std::size_t>(got);
     }
     return bytes;
@@ -141,17 +153,23 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
     // any byte is written; a new file gets the usual ones.
     Descriptor fd(::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                          replacing ? 0600 : 0666));
-    if (!fd.valid()) failWith(RefusalRule::Write);
+    if (!fd.valid()) failSave(errno);
     bool ready = (!replacing || takeOverAttributes(fd.get(), existing)) &&
                  writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    ready = fd.close() && ready;
+    // The cause of the first step that failed, kept past the clean-up.
+    int error = ready ? 0 : errno;
+    if (!fd.close() && ready) {
+        ready = false;
+        error = errno;
+    }
     // Everything that can fail is done before the rename. A folder that cannot
     // be opened (no read permission) is left to flush the rename itself; the
     // file's content is already on the disk.
     Descriptor folder(::open(folderOf(targetName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!ready || ::rename(temporaryName.c_str(), targetName.c_str()) != 0) {
+        if (ready) error = errno;
         ::unlink(temporaryName.c_str());
-        failWith(RefusalRule::Write);
+        failSave(error);
     }
     // The target now holds the new content: a failed flush of the folder's
     // entry cannot undo that, so it is not reported as a failed save.

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "codec/text_encoding.h"
+#include "document/file_store.h"
 #include "document/user_message.h"
 
 namespace FileStoreRules {
@@ -19,6 +20,11 @@ inline constexpr std::size_t maximumNameBytes = 255;
 // A path with an embedded NUL would name a different file, so it fails too.
 inline void requireUsablePath(const std::u16string& path, RefusalRule failure) {
     if (path.empty() || path.find(u'\0') != std::u16string::npos) failWith(failure);
+}
+
+// A read that failed for cause, told as the caller asked.
+[[noreturn]] inline void failRead(FileStore::ReadFailures told, RefusalRule cause) {
+    failWith(told == FileStore::ReadFailures::ByCause ? cause : RefusalRule::Read);
 }
 
 // The UTF-8 bytes a code unit takes (a surrogate pair four in all), and

@@ -42,23 +42,57 @@ bool identify(const std::u16string& path, BY_HANDLE_FILE_INFORMATION& info) {
     return file.valid() && GetFileInformationByHandle(file.get(), &info);
 }
 
+// The cause of the last failed call: another program holding the file (the
+// whole of it, or a locked range), else otherwise.
+RefusalRule lockedOr(RefusalRule otherwise) {
+    const DWORD error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
+               ? RefusalRule::FileLocked
+               : otherwise;
+}
+
+// Every byte, in as many writes as it takes: a write cut short (as Wine
+// reports a disk that filled up) is followed by one that tells the cause.
+bool writeAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+            written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// The refusal of a save that failed at the last call: a full disk is told as such.
+[[noreturn]] void failSave() {
+    const DWORD error = GetLastError();
+    failWith(error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? RefusalRule::DiskFull
+                                                                         : RefusalRule::Write);
+}
+
 }  // namespace
 
 namespace FileStore {
 
-std::string readAll(const std::u16string& path) {
-    HandleGuard file(CreateFileW(widePath(path, RefusalRule::Read), GENERIC_READ, FILE_SHARE_READ,
+std::string readAll(const std::u16string& path, ReadFailures told) {
+    const RefusalRule nameFailure =
+        told == ReadFailures::ByCause ? RefusalRule::FileName : RefusalRule::Read;
+    HandleGuard file(CreateFileW(widePath(path, nameFailure), GENERIC_READ, FILE_SHARE_READ,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) failWith(RefusalRule::Read);
+    if (!file.valid()) FileStoreRules::failRead(told, lockedOr(RefusalRule::FileUnreadable));
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size)) failWith(RefusalRule::Read);
-    if (size.QuadPart <= 0 || size.QuadPart > FileStore::maximumFileSize)
-        failWith(RefusalRule::Read);
+    if (!GetFileSizeEx(file.get(), &size))
+        FileStoreRules::failRead(told, RefusalRule::FileUnreadable);
+    if (size.QuadPart <= 0) FileStoreRules::failRead(told, RefusalRule::FileEmpty);
+    if (size.QuadPart > FileStore::maximumFileSize)
+        FileStoreRules::failRead(told, RefusalRule::FileTooLarge);
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     DWORD read = 0;
     if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
         read != bytes.size()) {
-        failWith(RefusalRule::Read);
+        FileStoreRules::failRead(told, lockedOr(RefusalRule::FileUnreadable));
     }
     return bytes;
 }
@@ -77,18 +111,19 @@ void saveAtomically(const std::u16string& target, std::string_view bytes) {
     const wchar_t* temporaryPath = widePath(temporary, RefusalRule::Write);
     HandleGuard file(CreateFileW(temporaryPath, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) failWith(RefusalRule::Write);
-    DWORD written = 0;
-    const bool complete =
-        WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-        written == bytes.size() && FlushFileBuffers(file.get());
+    if (!file.valid()) failSave();
+    const bool complete = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    // The cause of the step that failed, kept past the clean-up.
+    DWORD error = complete ? ERROR_SUCCESS : GetLastError();
     file.close();
     if (complete && MoveFileExW(temporaryPath, widePath(target, RefusalRule::Write),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return;
     }
+    if (complete) error = GetLastError();
     DeleteFileW(temporaryPath);
-    failWith(RefusalRule::Write);
+    SetLastError(error);
+    failSave();
 }
 
 bool sameFile(const std::u16string& first, const std::u16string& second) {

@@ -82,6 +82,24 @@ TEST_F(FileStoreTest, RefusesEmptyOversizeAndMissingFiles) {
     }
 }
 
+// Any file but the tools' own TSV file is told what is wrong with it.
+TEST_F(FileStoreTest, ReadTellsTheCauseWhenAsked) {
+    const struct {
+        fs::path path;
+        TextId told;
+    } cases[] = {{put("empty.csv", ""), TextId::FileEmpty},
+                 {put("over.csv", std::string(limit + 1, 'x')), TextId::FileTooLarge},
+                 {folder / "missing.csv", TextId::FileUnreadable},
+                 {folder, TextId::FileUnreadable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        EXPECT_EQ(russian.messageOf([&] {
+            FileStore::readAll(c.path.u16string(), FileStore::ReadFailures::ByCause);
+        }),
+                  russian.text(c.told));
+    }
+}
+
 TEST_F(FileStoreTest, SaveCreatesOrReplacesTheTargetAndLeavesNoTemporaryFile) {
     const fs::path target = put("stock.tsv", std::string(5000, 'o'));
     FileStore::saveAtomically(target.u16string(), "new\tcontent\n");
@@ -173,6 +191,15 @@ TEST_F(FileStoreTest, SavesAndReadsAPathOfThreeHundredCharacters) {
 }
 
 #ifndef _WIN32
+// A name with a lone surrogate has no UTF-8 form to open it by.
+TEST_F(FileStoreTest, ReadOfAnUnconvertibleNameTellsTheName) {
+    const std::u16string path = (folder / "x").u16string() + u"\xD800.csv";
+    EXPECT_EQ(russian.messageOf([&] { FileStore::readAll(path); }), russian.text(TextId::Read));
+    EXPECT_EQ(
+        russian.messageOf([&] { FileStore::readAll(path, FileStore::ReadFailures::ByCause); }),
+        russian.text(TextId::FileName));
+}
+
 // A replaced file keeps who may read it: private payment data stays private.
 TEST_F(FileStoreTest, ReplacementKeepsTheTargetsPermissionsAndOwner) {
     const bool root = ::geteuid() == 0;
@@ -308,5 +335,8 @@ TEST_F(FileStoreTest, ReadOfAFileOpenForWritingFails) {
     ASSERT_NE(other.handle, INVALID_HANDLE_VALUE);
     EXPECT_EQ(russian.messageOf([&] { FileStore::readAll(path.u16string()); }),
               russian.text(TextId::Read));
+    EXPECT_EQ(russian.messageOf(
+                  [&] { FileStore::readAll(path.u16string(), FileStore::ReadFailures::ByCause); }),
+              russian.text(TextId::FileLocked));
 }
 #endif

@@ -243,6 +243,38 @@ constexpr TextRow rows[] = {
     {TextId::ImportNoRows,
      {u"В файле нет строк с данными.", u"Файлда деректер жолдары жоқ.",
       u"The file holds no data rows."}},
+    // A file other than the tools' own TSV file that cannot be read, and why;
+    // a save that failed for a full disk.
+    {TextId::FileUnreadable,
+     {u"Не удалось прочитать файл. Проверьте, что он на месте и у вас есть право его открыть.",
+      u"Файлды оқу мүмкін болмады. Оның орнында екенін және оны ашуға құқығыңыз бар екенін "
+      u"тексеріңіз.",
+      u"Cannot read the file. Check that it is there and that you may open it."}},
+    {TextId::FileEmpty,
+     {u"Файл пуст. Сохраните в него таблицу снова.", u"Файл бос. Кестені оған қайта сақтаңыз.",
+      u"The file is empty. Save the sheet into it again."}},
+    {TextId::FileTooLarge,
+     {u"Файл больше 2 МБ. Сохраните только строки таблицы или разделите их на несколько файлов.",
+      u"Файл 2 МБ-тан үлкен. Тек кесте жолдарын сақтаңыз немесе оларды бірнеше файлға бөліңіз.",
+      u"The file is larger than 2 MB. Save only the table's rows, or split them into several "
+      u"files."}},
+    {TextId::FileLocked,
+     {u"Файл открыт в другой программе. Закройте его там и попробуйте снова.",
+      u"Файл басқа бағдарламада ашық. Оны сонда жауып, қайталап көріңіз.",
+      u"The file is open in another program. Close it there and try again."}},
+    {TextId::FileName,
+     {u"Не удалось прочитать имя файла: в нём есть знаки, которые нельзя преобразовать. "
+      u"Переименуйте файл и попробуйте снова.",
+      u"Файл атауын оқу мүмкін болмады: онда түрлендіруге болмайтын таңбалар бар. Файлдың атын "
+      u"өзгертіп, қайталап көріңіз.",
+      u"Cannot read the file name: it holds characters that cannot be converted. Rename the "
+      u"file and try again."}},
+    {TextId::DiskFull,
+     {u"Не удалось сохранить файл: диск заполнен. Освободите на нём место или сохраните файл на "
+      u"другой диск.",
+      u"Файлды сақтау мүмкін болмады: диск толы. Онда орын босатыңыз немесе файлды басқа дискке "
+      u"сақтаңыз.",
+      u"Cannot save: the disk is full. Free some space on it, or save to another disk."}},
     // The command line: an output that is its own input, the usage and its
     // problems (option names and values stay as they are typed).
     {TextId::SameFile,

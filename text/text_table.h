@@ -92,6 +92,14 @@ enum class TextId : unsigned char {
     ImportSeparator,
     ImportSafetyDays,
     ImportNoRows,
+    // A file other than the tools' own TSV file that cannot be read, and why;
+    // a save that failed for a full disk.
+    FileUnreadable,
+    FileEmpty,
+    FileTooLarge,
+    FileLocked,
+    FileName,
+    DiskFull,
     // The command line: an output that is its own input, the usage and its
     // problems (option names and values stay as they are typed).
     SameFile,

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "codec/text_encoding.h"
-#include "document/file_store.h"
 #include "document/user_message.h"
 #include "model/tool_rules.h"
 #include "statement/statement_text.h"
@@ -113,7 +112,7 @@ void OpenDroppedFile(MainWindow& window, const std::u16string& path) {
     if (window.refreshing || !IsWindowEnabled(window.handle)) return;
     if (!CommandEnabled(window, CommandOpen)) return;
     // A statement adds to the document and discards nothing: no question.
-    if (const std::string bytes = FileStore::readAll(path); isBankStatement(bytes)) {
+    if (const std::string bytes = readOpenedFile(path); isBankStatement(bytes)) {
         addStatement(window, path, bytes);
     } else if (PromptUnsavedChanges(window)) {
         openFile(window, path);

@@ -118,9 +118,20 @@ void openTsv(MainWindow& window) {
     if (!path.empty()) openFile(window, path);
 }
 
+std::string readOpenedFile(const std::u16string& path) {
+    if (endsWithExtension(path, u".tsv")) return FileStore::readAll(path);
+    try {
+        return FileStore::readAll(path, FileStore::ReadFailures::ByCause);
+    } catch (Refusal& refusal) {
+        refusal.source =
+            RefusalSource{.kind = RefusalSource::Kind::Sheet, .file = fileNameOf(path)};
+        throw;
+    }
+}
+
 void openFile(MainWindow& window, const std::u16string& path) {
     Session& session = window.session;
-    const std::string bytes = FileStore::readAll(path);
+    const std::string bytes = readOpenedFile(path);
     if (isBankStatement(bytes)) {
         addStatement(window, path, bytes);
         return;

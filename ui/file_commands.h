@@ -20,9 +20,14 @@ FileChoice chooseFile(const MainWindow& window, bool forSave, bool forCsv);
 // Asks for a TSV file or a spreadsheet's CSV or text file and opens it.
 void openTsv(MainWindow& window);
 
-// Opens the file as the new document: a TSV data file is loaded, a file the
-// TSV reader refuses is imported as a spreadsheet sheet when it reads as one.
-// A bank statement is added to the document instead (see addStatement).
+// The bytes of a file to open: a .tsv, the tools' own file, keeps the one
+// "read" text for every failure; any other file is told what is wrong with
+// it, under its name.
+std::string readOpenedFile(const std::u16string& path);
+
+// Opens the file as the new document: a .tsv is loaded by the TSV reader,
+// any other file is imported as a spreadsheet's sheet. A bank statement is
+// added to the document instead (see addStatement).
 void openFile(MainWindow& window, const std::u16string& path);
 
 // Save TSV (asCsv false) or Export (asCsv true) as the CSV report or the web

@@ -129,3 +129,20 @@ TEST(SaveIntoLockedFolder, FailsWithWriteAndLeavesNothing) {
     EXPECT_EQ(contentOf(target), old);
     EXPECT_EQ(filesIn(folder), before);
 }
+
+// The set-up mounts a file system of 64 KiB at AMBREL_SMALL_DISK where it
+// may; a save that does not fit is told the disk is full.
+TEST(SaveOntoAFullDisk, FailsWithDiskFullAndKeepsTheTarget) {
+    const fs::path target = fs::path(AMBREL_SMALL_DISK) / "stock.tsv";
+    if (!fs::exists(target)) GTEST_SKIP() << "no set-up";
+    const std::string old = contentOf(target);
+    const std::set<fs::path> before = filesIn(target.parent_path());
+    const std::optional<RefusalRule> failure = saveFailure(target, std::string(1 << 20, 'x'));
+    if (!failure) {
+        FileStore::saveAtomically(target.u16string(), old);
+        GTEST_SKIP() << "no small file system here";
+    }
+    EXPECT_EQ(*failure, RefusalRule::DiskFull);
+    EXPECT_EQ(contentOf(target), old);
+    EXPECT_EQ(filesIn(target.parent_path()), before);
+}

@@ -564,6 +564,41 @@ TEST_F(FileCommands, ASheetThatNeitherReadsShowsTheImportMessageAndChangesNothin
     EXPECT_TRUE(ShownSession().sample());
 }
 
+// A sheet that cannot be read is told why under its name; a .tsv keeps the
+// one "read" text.
+TEST_F(FileCommands, AFileThatCannotBeReadSaysWhy) {
+    OpenMainWindow(ToolKind::Stock, Language::Russian);
+    const std::u16string empty = In(u"пустой.csv"), held = In(u"занят.csv"),
+                         emptyData = In(u"stock.tsv"), heldData = In(u"занят.tsv");
+    for (const std::u16string& path : {empty, emptyData}) FileStore::saveAtomically(path, "");
+    for (const std::u16string& path : {held, heldData}) FileStore::saveAtomically(path, "1\n");
+    const struct {
+        std::u16string path, message;
+    } cases[] = {
+        {empty, u"пустой.csv\n" + Text(TextId::FileEmpty)},
+        {held, u"занят.csv\n" + Text(TextId::FileLocked)},
+        {emptyData, Text(TextId::Read)},
+        {heldData, Text(TextId::Read)},
+    };
+    // Another program holds the two files open for writing.
+    std::vector<HANDLE> handles;
+    for (const std::u16string& path : {held, heldData}) {
+        handles.push_back(CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_NE(handles.back(), INVALID_HANDLE_VALUE);
+    }
+    const Document before = ShownSession().document();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(utf16ToUtf8(c.path));
+        MessageBoxCatcher boxes;
+        Drop({c.path});
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, c.message);
+        EXPECT_EQ(ShownSession().document(), before);
+    }
+    for (const HANDLE handle : handles) CloseHandle(handle);
+}
+
 // A .tsv is read by the TSV reader alone: one it refuses keeps its message.
 TEST_F(FileCommands, ATsvTheReaderRefusesIsNotImported) {
     OpenMainWindow(ToolKind::Stock, Language::English);
