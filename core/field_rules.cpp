@@ -20,14 +20,14 @@ constexpr std::array<bool, 256> idBytes = [] {
 }();
 
 bool isValidId(std::string_view cell) {
-    if (cell.empty() || cell.size() > 16 || !isAsciiAlnum(cell.front())) return false;
+    if (cell.empty() || cell.size() > IdLimits::bytes || !isAsciiAlnum(cell.front())) return false;
     bool valid = true;
     for (const char byte : cell) valid &= idBytes[static_cast<unsigned char>(byte)];
     return valid;
 }
 
 bool isValidName(std::string_view cell) {
-    if (cell.empty() || cell.size() > 192) return false;
+    if (cell.empty() || cell.size() > NameLimits::bytes) return false;
     // No early exit, and a byte wide, so the loop tests sixteen bytes a step.
     unsigned char control = 0;
     for (const char byte : cell) control |= isControlByte(byte);

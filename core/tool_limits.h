@@ -1,6 +1,7 @@
 #pragma once
-// The limits of the three tools' inputs: row counts and the ranges of their
-// whole numbers, shared by the engines and the row checks above them.
+// The limits of the three tools' inputs: names, IDs, row counts and the
+// ranges of their whole numbers, shared by the engines and the row checks
+// above them.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +9,18 @@ struct Range {
     std::int32_t min;
     std::int32_t max;
 };
+
+// A product's or a task's name: 1 to 48 UTF-16 units. The engines, which
+// take UTF-8 as it is, bound it by four bytes a unit.
+namespace NameLimits {
+inline constexpr std::size_t units = 48;
+inline constexpr std::size_t bytes = 4 * units;
+}  // namespace NameLimits
+
+// An ID: 1 to 16 bytes, as the ID rule says.
+namespace IdLimits {
+inline constexpr std::size_t bytes = 16;
+}  // namespace IdLimits
 
 namespace StockLimits {
 inline constexpr std::size_t items = 500;

@@ -41,10 +41,11 @@ void renameReferences(const ToolRules& rules, Document& document, const Cell& ol
 }  // namespace
 
 void applyRow(const ToolRules& rules, Document& document, int tableIndex, int rowIndex, Row row) {
-    checkRow(rules.tables.at(static_cast<std::size_t>(tableIndex)), row);
+    const InputTableRules& tableRules = rules.tables.at(static_cast<std::size_t>(tableIndex));
+    checkRow(tableRules, row);
     Table& table = tableAt(document, tableIndex);
     if (rowIndex < 0) {
-        if (table.size() >= rules.rowLimit) failWith(RefusalRule::Limit);
+        if (table.size() >= tableRules.schema.rowLimit) failWith(RefusalRule::Limit);
         table.push_back(std::move(row));
         return;
     }

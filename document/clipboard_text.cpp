@@ -202,7 +202,9 @@ int pasteRows(const ToolRules& rules, Document& document, int tableIndex, int af
     Table pasted;
     for (PastedLine& line : lines) {
         try {
-            if (table.size() + pasted.size() >= rules.rowLimit) failWith(RefusalRule::Limit);
+            if (table.size() + pasted.size() >= tableRules.schema.rowLimit) {
+                failWith(RefusalRule::Limit);
+            }
             refuseWrongCellCount(tableRules, line.cells);
             refuseHiddenMarks(tableRules, line.cells);
             readNumbersAsShown(tableRules, line.cells, line.number, mark);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "document/html_parts.h"
+#include "model/tool_rules.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::string styleFor(ToolKind tool) {
         rest.remove_prefix(end + 1);
         if (name == "Orientation") {
             // The timeline needs the width of a landscape page.
-            out.append(tool == ToolKind::Plan ? "landscape" : "portrait");
+            out.append(rulesFor(tool).timelineColumn ? "landscape" : "portrait");
             continue;
         }
         for (const auto& [colorName, color] : styleColors) {

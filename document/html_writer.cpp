@@ -126,15 +126,15 @@ void appendInputTable(std::string& out, const Page& page, std::size_t index, con
 void appendReportTable(std::string& out, const Page& page, const Document& document,
                        const Report& report) {
     const ToolProfile& profile = page.profile;
-    const bool plan = page.rules.tool == ToolKind::Plan;
+    const bool timeline = page.rules.timelineColumn.has_value();
     const std::size_t figuresFrom = page.rules.firstFigureColumn;
     const Cell totalDays = report.totals.empty() ? Cell() : report.totals[0];
     out.append("<section>\n");
     appendCaption(out, escaped(profile.reportTitle),
-                  plan ? escaped(text(page.language, TextId::CriticalKey)) : std::string());
+                  timeline ? escaped(text(page.language, TextId::CriticalKey)) : std::string());
     out.append("<table>");
     appendHeaderRow(out, profile.reportColumns);
-    if (plan) {
+    if (timeline) {
         out.append("<th class=\"timeline\"><span>");
         appendText(out, text(page.language, TextId::Gantt));
         out.append("</span>");
@@ -154,7 +154,7 @@ void appendReportTable(std::string& out, const Page& page, const Document& docum
             }
             out.append("</td>");
         }
-        if (plan) {
+        if (timeline) {
             out.append("<td class=\"timeline\">");
             appendTimelineRow(out, row, totalDays);
             out.append("</td>");
@@ -162,7 +162,7 @@ void appendReportTable(std::string& out, const Page& page, const Document& docum
         out.append("</tr>\n");
     }
     if (document.primary.empty()) {
-        const std::size_t columns = profile.reportColumns.size() + (plan ? 1 : 0);
+        const std::size_t columns = profile.reportColumns.size() + (timeline ? 1 : 0);
         out.append("<tr><td class=\"empty\" colspan=\"").append(std::to_string(columns));
         out.append("\">");
         appendText(out, text(page.language, TextId::Empty));

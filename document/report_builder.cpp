@@ -24,7 +24,7 @@ Refusal placedInDocument(const ToolRules& rules, const Document& document, Refus
     refusal.table = row < primaryRows ? 0 : 1;
     refusal.row = row < primaryRows ? row : row - primaryRows;
     // Tagged rows have the tag before the table's columns.
-    if (rules.taggedLines && refusal.column) {
+    if (rules.taggedLines() && refusal.column) {
         refusal.column = *refusal.column == 0 ? std::nullopt : std::optional(*refusal.column - 1);
     }
     return refusal;
@@ -63,9 +63,9 @@ TableView engineInputRows(const ToolRules& rules, const Document& document) {
         for (const Row& row : *table) cellCount += row.size() + 1;
     }
     TableView rows(cellCount);
-    if (rules.taggedLines) {
-        for (const Row& row : document.primary) rows.addRow(row, "I");
-        for (const Row& row : document.secondary) rows.addRow(row, "P");
+    if (rules.taggedLines()) {
+        for (const Row& row : document.primary) rows.addRow(row, rules.tables[0].schema.tag);
+        for (const Row& row : document.secondary) rows.addRow(row, rules.tables[1].schema.tag);
         return rows;
     }
     if (rules.safetyDays) rows.addRow({&document.safetyDays, 1});

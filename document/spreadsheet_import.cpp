@@ -44,11 +44,8 @@ RefusalSource placeOf(const std::u16string& file, std::size_t line = 0) {
     throw Refusal{.rule = rule, .source = std::move(place)};
 }
 
-std::optional<int> tableOfTag(std::string_view cell) {
-    const std::string_view tag = trimmedView(cell);
-    if (tag == "I") return 0;
-    if (tag == "P") return 1;
-    return std::nullopt;
+std::optional<int> tableOfTagCell(const ToolRules& rules, std::string_view cell) {
+    return tableOfTag(rules, trimmedView(cell));
 }
 
 // A refusal at the sheet column of a row's cell index: the tag column, or a
@@ -59,7 +56,8 @@ Refusal cellRefusal(RefusalRule rule, RefusalSource row, std::size_t sheetColumn
     refusal.source->sheetColumn = sheetColumn;
     int table = layout.table;
     if (table == taggedTables) {
-        const std::optional<int> tagged = cells.empty() ? std::nullopt : tableOfTag(cells[0]);
+        const std::optional<int> tagged =
+            cells.empty() ? std::nullopt : tableOfTagCell(layout.rules, cells[0]);
         refusal.source->tagColumn = index == 0;
         if (index == 0 || !tagged) return refusal;
         table = *tagged;
@@ -81,7 +79,7 @@ bool isHeader(SheetLayout layout, const CsvCells& cells) {
             columns.push_back(column + 1);
         }
     }
-    return !tableOfTag(cells[0]) && isHeaderRow(cells, columns);
+    return !tableOfTagCell(layout.rules, cells[0]) && isHeaderRow(cells, columns);
 }
 
 // The filled cells a row of the sheet may have, to find the separator by.
@@ -402,7 +400,7 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
 // The table of a data row; nothing for a tagged row without its tag.
 std::optional<int> SheetReader::tableOf(const CsvCells& cells) const {
     if (layout_.table != taggedTables) return layout_.table;
-    return tableOfTag(cells[0]);
+    return tableOfTagCell(layout_.rules, cells[0]);
 }
 
 std::optional<DecimalMark> SheetReader::settledMark(const std::vector<SheetRow>& rows) const {
@@ -473,7 +471,7 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
     }
 
     Table& target = tableAt(document_, table);
-    if (target.size() >= layout_.rules.rowLimit) {
+    if (target.size() >= rules.schema.rowLimit) {
         refuse(placeOf(file_.name, rowNumber), RefusalRule::Limit);
     }
     try {
@@ -503,7 +501,7 @@ ImportedSheet importSheet(const ToolRules& rules, const SpreadsheetFile& file,
                           const ImportOptions& options) {
     ImportedSheet imported;
     Document& document = imported.document;
-    const SheetLayout layout{rules, rules.taggedLines ? taggedTables : 0};
+    const SheetLayout layout{rules, rules.taggedLines() ? taggedTables : 0};
     const std::optional<Cell> fileSafetyDays =
         SheetReader(file, layout, options, document).read(rules.safetyDays.has_value());
     requireRows(document, file.name);

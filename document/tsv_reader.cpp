@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t maxLineBytes = 4096;
 constexpr std::size_t maxCellBytes = 2048;
-constexpr std::size_t maxNameUnits = 48;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void refuseCell(RefusalRule rule, const InputTableRules& table, std::size_t column) {
@@ -63,26 +62,26 @@ Document parseLines(const ToolRules& rules, std::string_view text) {
 
         splitInto(line, '\t', fields);
         std::size_t firstCell = 0;
-        Table* table = &document.primary;
-        if (rules.taggedLines) {
-            if (fields[0] == "P") {
-                table = &document.secondary;
-            } else if (fields[0] != "I") {
-                failWith(RefusalRule::Invalid);
-            }
+        int tableIndex = 0;
+        if (rules.taggedLines()) {
+            const std::optional<int> tagged = tableOfTag(rules, fields[0]);
+            if (!tagged) failWith(RefusalRule::Invalid);
+            tableIndex = *tagged;
             firstCell = 1;
         }
-        if (table->size() >= rules.rowLimit) failWith(RefusalRule::Limit);
+        const InputTableRules& tableRules = rules.tables[static_cast<std::size_t>(tableIndex)];
+        Table& table = tableAt(document, tableIndex);
+        if (table.size() >= tableRules.schema.rowLimit) failWith(RefusalRule::Limit);
         Row row;
         row.reserve(fields.size() - firstCell);
         for (std::size_t i = firstCell; i < fields.size(); ++i) {
             row.emplace_back(trimmedView(fields[i]));
         }
-        checkRow(rules.tables.at(table == &document.primary ? 0 : 1), row);
-        table->push_back(std::move(row));
+        checkRow(tableRules, row);
+        table.push_back(std::move(row));
     }
     if (document.primary.empty())
-        failWith(rules.taggedLines ? RefusalRule::InvoiceFirst : RefusalRule::Invalid);
+        failWith(rules.taggedLines() ? RefusalRule::InvoiceFirst : RefusalRule::Invalid);
     return document;
 }
 
@@ -133,7 +132,7 @@ void checkRow(const InputTableRules& table, Row& row) {
         if (table.nameColumn == i) nameUnits = units;
     }
     if (const auto column = table.nameColumn) {
-        if (row[*column].empty() || nameUnits > maxNameUnits)
+        if (row[*column].empty() || nameUnits > NameLimits::units)
             refuseCell(RefusalRule::Name, table, *column);
     }
     for (const auto& [column, range] : table.numberColumns) {

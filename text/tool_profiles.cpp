@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/tool_rules.h"
 #include "text/text_table.h"
 
 namespace {
@@ -115,16 +116,27 @@ const std::array<ToolProfile, 9> profileTable = {{
      .sampleTsv = planSample({"Brief", "Design", "Copy", "Development", "Launch"})},
 }};
 
+// The ids of each tool's own texts: its header hint and its input tables'
+// row kinds (Stock and Plan have one table).
+struct ToolTexts {
+    TextId hint;
+    std::array<RowKindTexts, 2> rows;
+};
+
+constexpr std::array<ToolTexts, 3> toolTexts{{
+    {TextId::StockHint, {{{TextId::StockLabel, TextId::EditHint}}}},
+    {TextId::PaymentsHint,
+     {{{TextId::InvoiceLabel, TextId::Move}, {TextId::PaymentLabel, TextId::Duplicate}}}},
+    {TextId::PlanHint, {{{TextId::PlanLabel, TextId::Predecessor}}}},
+}};
+
 }  // namespace
 
 const ToolProfile& profileFor(ToolKind tool, Language language) {
     return profileTable.at(static_cast<std::size_t>(tool) * 3 + static_cast<std::size_t>(language));
 }
 
-std::string_view toolId(ToolKind tool) {
-    static constexpr std::array<std::string_view, 3> ids = {"stock", "payments", "plan"};
-    return ids.at(static_cast<std::size_t>(tool));
-}
+std::string_view toolId(ToolKind tool) { return rulesFor(tool).id; }
 
 std::string_view languageId(Language language) {
     static constexpr std::array<std::string_view, 3> ids = {"ru", "kk", "en"};
@@ -132,13 +144,11 @@ std::string_view languageId(Language language) {
 }
 
 const std::u16string& toolHint(ToolKind tool, Language language) {
-    static constexpr std::array<TextId, 3> hints = {TextId::StockHint, TextId::PaymentsHint,
-                                                    TextId::PlanHint};
-    return text(language, hints.at(static_cast<std::size_t>(tool)));
+    return text(language, toolTexts.at(static_cast<std::size_t>(tool)).hint);
 }
 
-std::u16string_view windowClassName(ToolKind tool) {
-    static constexpr std::array<std::u16string_view, 3> names = {u"AmbrelStock", u"AmbrelPayments",
-                                                                 u"AmbrelPlan"};
-    return names.at(static_cast<std::size_t>(tool));
+RowKindTexts rowKindTexts(ToolKind tool, int table) {
+    return toolTexts.at(static_cast<std::size_t>(tool)).rows.at(static_cast<std::size_t>(table));
 }
+
+std::u16string_view windowClassName(ToolKind tool) { return rulesFor(tool).windowClass; }

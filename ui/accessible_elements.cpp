@@ -36,7 +36,7 @@ std::u16string BarName(const MainWindow& window, const Row& row) {
 }
 
 void AddTimelineBars(const MainWindow& window, std::vector<AccessibleElement>& elements) {
-    if (window.session.tool() != ToolKind::Plan || window.session.report().totals.empty()) return;
+    if (!window.session.rules().timelineColumn || window.session.report().totals.empty()) return;
     HWND list = window.Control(ReportList);
     const int rows = std::min(ListView_GetItemCount(list),
                               static_cast<int>(window.session.report().rows.size()));

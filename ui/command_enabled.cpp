@@ -20,7 +20,9 @@ bool CommandEnabled(const MainWindow& window, int id) {
         case CommandExport:
             return hasButton && hasPrimary;
         case CommandAddRow:
-            return hasButton && TableInView(session).size() < session.rules().rowLimit &&
+            return hasButton &&
+                   TableInView(session).size() <
+                       session.rules().tables.at(session.view()).schema.rowLimit &&
                    (session.view() == 0 || hasPrimary);
         case CommandEditRow:
         case CommandDeleteRow:

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "document/timeline.h"
@@ -62,9 +63,11 @@ LRESULT OnListCustomDraw(const MainWindow& window, NMLVCUSTOMDRAW& draw) {
     }
     if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
     if (stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM)) {
-        bool timeline = window.session.tool() == ToolKind::Plan &&
+        const std::optional<std::size_t> timelineColumn = window.session.rules().timelineColumn;
+        bool timeline = timelineColumn &&
                         draw.nmcd.hdr.idFrom == static_cast<UINT_PTR>(ReportList) &&
-                        draw.iSubItem == 5 && item < window.session.report().rows.size();
+                        static_cast<std::size_t>(draw.iSubItem) == *timelineColumn &&
+                        item < window.session.report().rows.size();
         if (!timeline) return CDRF_DODEFAULT;
         DrawTimelineCell(window, draw.nmcd.hdc, draw.nmcd.hdr.hwndFrom, static_cast<int>(item));
         return CDRF_SKIPDEFAULT;

@@ -102,7 +102,7 @@ void PaintCaptions(const MainWindow& window, HDC dc, int W, const Palette& palet
     }
     DrawLabel(window, dc, profile.reportTitle, 20, window.reportTop - 40, W / 3, 38,
               window.strongFont, palette.caption, 0);
-    if (window.session.tool() == ToolKind::Plan) {
+    if (window.session.rules().timelineColumn) {
         DrawLabel(window, dc, text(window.session.language(), TextId::CriticalKey), W / 3 + 23,
                   window.reportTop - 40, W - W / 3 - 44, 38, window.smallFont, palette.legend,
                   DT_RIGHT);

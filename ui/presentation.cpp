@@ -125,7 +125,7 @@ void Refresh(MainWindow& window, int selectRow) {
         UpdateTitle(window);
         const ToolProfile& profile = session.profile();
         std::vector<std::u16string> reportHeaders = profile.reportColumns;
-        if (session.tool() == ToolKind::Plan) {
+        if (session.rules().timelineColumn) {
             reportHeaders.push_back(text(session.language(), TextId::Gantt));
         }
         FreezeList(input);

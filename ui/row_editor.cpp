@@ -57,25 +57,6 @@ Row newRowValues(const Session& session, int view) {
     return row;
 }
 
-// The texts of the row kind in the editor's title and of its hint.
-struct RowTexts {
-    TextId item;
-    TextId hint;
-};
-
-RowTexts rowTexts(ToolKind tool, int view) {
-    switch (tool) {
-        case ToolKind::Payments:
-            if (view == 0) return {TextId::InvoiceLabel, TextId::Move};
-            return {TextId::PaymentLabel, TextId::Duplicate};
-        case ToolKind::Plan:
-            return {TextId::PlanLabel, TextId::Predecessor};
-        case ToolKind::Stock:
-            break;
-    }
-    return {TextId::StockLabel, TextId::EditHint};
-}
-
 EditorRequest prepareRequest(MainWindow& window, int rowIndex, RowEditor::Mode mode, int view) {
     const Session& session = window.session;
     const Language language = session.language();
@@ -87,7 +68,7 @@ EditorRequest prepareRequest(MainWindow& window, int rowIndex, RowEditor::Mode m
         request.hint = text(language, TextId::Days);
         return request;
     }
-    const RowTexts texts = rowTexts(session.tool(), view);
+    const RowKindTexts texts = rowKindTexts(session.tool(), view);
     request.labels = session.profile().inputColumns.at(view);
     request.title = text(language, rowIndex < 0 ? TextId::Add : TextId::Edit) + detailSeparator +
                     text(language, texts.item);
@@ -96,14 +77,18 @@ EditorRequest prepareRequest(MainWindow& window, int rowIndex, RowEditor::Mode m
     return request;
 }
 
-// The predecessor list of a plan task may be long; every other field is short.
+// A field takes twice the longest name, so that a longer text is refused
+// with its reason rather than cut; a predecessor list takes every other task's
+// ID with the ", " a user may write between them.
 int textLimit(const EditorRequest& request, int field) {
     const Session& session = request.window.session;
     const bool predecessors =
         request.mode == RowEditor::Mode::Row &&
         session.rules().tables.at(static_cast<std::size_t>(session.view())).predecessorColumn ==
             static_cast<std::size_t>(field);
-    return predecessors ? 1800 : 96;
+    constexpr std::size_t listUnits = PlanLimits::tasks * (IdLimits::bytes + 2);
+    constexpr std::size_t fieldUnits = 2 * NameLimits::units;
+    return static_cast<int>(predecessors ? listUnits : fieldUnits);
 }
 
 void placeDialog(const MainWindow& window, HWND dialog, int fieldCount) {
