@@ -7,10 +7,15 @@
 #include "core/engines.h"
 #include "core/field_rules.h"
 #include "core/report_line.h"
+#include "core/table_schema.h"
 
 namespace PurchasePlanEngine {
 
 namespace {
+
+constexpr const TableSchema& items = TableSchemas::stockItems;
+constexpr std::size_t nameColumn = 0;
+static_assert(items.columns[nameColumn].kind == ColumnKind::Name);
 
 // Eight bytes a step: names reach 192 bytes, and the general string hash
 // over the 500 names of a full table is a tenth of the rebuild.
@@ -32,7 +37,7 @@ struct NameHash {
 
 void run(std::span<const RowView> table, Table& lines) {
     // The first row holds the safety days, the others one item each.
-    if (table.size() < 2 || table.size() > StockLimits::items + 1 || table.front().size() != 1) {
+    if (table.size() < 2 || table.size() > items.rowLimit + 1 || table.front().size() != 1) {
         throw Refusal{.rule = RefusalRule::Invalid};
     }
     const std::int64_t reserveDays =
@@ -51,15 +56,20 @@ void run(std::span<const RowView> table, Table& lines) {
     std::int64_t orderCount = 0;
     for (std::size_t index = 1; index < table.size(); ++index) {
         const RowView row = table[index];
-        if (row.size() != 6) refuseInput(RefusalRule::Invalid, index);
-        const CellView name = row[0];
-        if (!passesNameRule(name)) refuseInput(RefusalRule::Name, index, 0);
-        if (!seenNames.insert(name).second) refuseInput(RefusalRule::Repeat, index, 0, name);
-        const std::int64_t onHand = parseBoundedInt(row[1], StockLimits::onHand, index, 1);
-        const std::int64_t dailyUse = parseBoundedInt(row[2], StockLimits::dailyUse, index, 2);
-        const std::int64_t leadDays = parseBoundedInt(row[3], StockLimits::leadDays, index, 3);
-        const std::int64_t packSize = parseBoundedInt(row[4], StockLimits::packSize, index, 4);
-        const std::int64_t unitCost = parseBoundedInt(row[5], StockLimits::unitCost, index, 5);
+        if (row.size() != items.columns.size()) refuseInput(RefusalRule::Invalid, index);
+        const CellView name = row[nameColumn];
+        if (!passesNameRule(name)) refuseInput(RefusalRule::Name, index, nameColumn);
+        if (!seenNames.insert(name).second) {
+            refuseInput(RefusalRule::Repeat, index, nameColumn, name);
+        }
+        const auto number = [&](std::size_t column) {
+            return parseBoundedInt(row[column], items.columns[column].range, index, column);
+        };
+        const std::int64_t onHand = number(1);
+        const std::int64_t dailyUse = number(2);
+        const std::int64_t leadDays = number(3);
+        const std::int64_t packSize = number(4);
+        const std::int64_t unitCost = number(5);
 
         const std::int64_t target = dailyUse * (reserveDays + leadDays);
         const std::int64_t need = target > onHand ? target - onHand : 0;

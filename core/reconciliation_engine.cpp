@@ -8,6 +8,7 @@
 #include "core/field_rules.h"
 #include "core/id_key.h"
 #include "core/report_line.h"
+#include "core/table_schema.h"
 
 namespace ReconciliationEngine {
 
@@ -26,6 +27,20 @@ struct AcceptedPayment {
     std::int64_t amount;
 };
 
+constexpr const TableSchema& invoices = TableSchemas::invoices;
+constexpr const TableSchema& payments = TableSchemas::payments;
+// A row's cells: its table's tag, then the table's columns.
+constexpr std::size_t invoiceIdCell = 1;
+constexpr std::size_t invoiceAmountCell = 2;
+constexpr std::size_t paymentIdCell = 1;
+constexpr std::size_t paymentInvoiceCell = 2;
+constexpr std::size_t paymentAmountCell = 3;
+static_assert(invoices.columns[invoiceIdCell - 1].kind == ColumnKind::Id &&
+              invoices.columns[invoiceAmountCell - 1].kind == ColumnKind::Number &&
+              payments.columns[paymentIdCell - 1].kind == ColumnKind::Id &&
+              payments.columns[paymentInvoiceCell - 1].kind == ColumnKind::InvoiceId &&
+              payments.columns[paymentAmountCell - 1].kind == ColumnKind::Number);
+
 bool hasTag(RowView row, std::string_view tag) { return !row.empty() && row.front() == tag; }
 
 // The rows are walked by reference; a refusal finds its row's index from it.
@@ -33,9 +48,10 @@ std::size_t indexOf(std::span<const RowView> table, const RowView& row) {
     return static_cast<std::size_t>(&row - table.data());
 }
 
-std::int64_t parseAmount(std::span<const RowView> table, const RowView& row, std::size_t column) {
+std::int64_t parseAmount(std::span<const RowView> table, const RowView& row,
+                         const TableSchema& schema, std::size_t column) {
     try {
-        return parseBoundedInt(row[column], PaymentLimits::amount);
+        return parseBoundedInt(row[column], schema.columns[column - 1].range);
     } catch (Refusal& refusal) {
         refusal.row = indexOf(table, row);
         refusal.column = column;
@@ -68,38 +84,40 @@ void run(std::span<const RowView> table, Table& lines) {
 
     // Invoices first, wherever they stand, so their errors come before any payment's.
     for (const RowView& row : table) {
-        if (hasTag(row, "P")) continue;
-        if (!hasTag(row, "I") || row.size() != 3) {
+        if (hasTag(row, payments.tag)) continue;
+        if (!hasTag(row, invoices.tag) || row.size() != invoices.columns.size() + 1) {
             refuseInput(RefusalRule::Invalid, indexOf(table, row));
         }
-        const CellView invoiceId = row[1];
-        checkId(table, row, 1);
-        const std::int64_t amount = parseAmount(table, row, 2);
+        const CellView invoiceId = row[invoiceIdCell];
+        checkId(table, row, invoiceIdCell);
+        const std::int64_t amount = parseAmount(table, row, invoices, invoiceAmountCell);
         const auto [account, isNew] =
             accounts.try_emplace(keyOf(invoiceId), Account{invoiceId, amount, 0});
-        if (!isNew) refuseInput(RefusalRule::Repeat, indexOf(table, row), 1, invoiceId);
+        if (!isNew) {
+            refuseInput(RefusalRule::Repeat, indexOf(table, row), invoiceIdCell, invoiceId);
+        }
         reportLines.push_back(&account->second);
     }
-    if (accounts.empty() || accounts.size() > PaymentLimits::invoices) {
+    if (accounts.empty() || accounts.size() > invoices.rowLimit) {
         throw Refusal{.rule = RefusalRule::Invalid};
     }
 
     std::size_t paymentCount = 0;
     for (const RowView& row : table) {
-        if (!hasTag(row, "P")) continue;
+        if (!hasTag(row, payments.tag)) continue;
         ++paymentCount;
-        if (row.size() != 4 || paymentCount > PaymentLimits::payments) {
+        if (row.size() != payments.columns.size() + 1 || paymentCount > payments.rowLimit) {
             refuseInput(RefusalRule::Invalid, indexOf(table, row));
         }
-        const CellView paymentId = row[1];
-        const CellView invoiceId = row[2];
-        checkId(table, row, 1);
+        const CellView paymentId = row[paymentIdCell];
+        const CellView invoiceId = row[paymentInvoiceCell];
+        checkId(table, row, paymentIdCell);
         const IdKey invoice = keyOf(invoiceId);
         auto account = accounts.find(invoice);
         // Every key in the map passed the ID rule: the invoice ID of a known
         // account needs no second check.
-        if (account == accounts.end()) checkId(table, row, 2);
-        const std::int64_t amount = parseAmount(table, row, 3);
+        if (account == accounts.end()) checkId(table, row, paymentInvoiceCell);
+        const std::int64_t amount = parseAmount(table, row, payments, paymentAmountCell);
         const auto [accepted, isNew] =
             acceptedPayments.try_emplace(keyOf(paymentId), AcceptedPayment{invoice, amount});
         if (isNew) {

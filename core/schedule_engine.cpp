@@ -8,6 +8,7 @@
 #include "core/field_rules.h"
 #include "core/id_key.h"
 #include "core/report_line.h"
+#include "core/table_schema.h"
 
 namespace ScheduleEngine {
 
@@ -33,6 +34,11 @@ constexpr std::size_t idColumn = 0;
 constexpr std::size_t nameColumn = 1;
 constexpr std::size_t durationColumn = 2;
 constexpr std::size_t predecessorColumn = 3;
+constexpr const TableSchema& taskTable = TableSchemas::tasks;
+static_assert(taskTable.columns[idColumn].kind == ColumnKind::Id &&
+              taskTable.columns[nameColumn].kind == ColumnKind::Name &&
+              taskTable.columns[durationColumn].kind == ColumnKind::Number &&
+              taskTable.columns[predecessorColumn].kind == ColumnKind::Predecessors);
 
 // The entry of a valid ID, read at the row and column given. An ID is
 // checked once, when its entry is made: every later occurrence has the same
@@ -105,14 +111,14 @@ class ForwardPass {
 }  // namespace
 
 void run(std::span<const RowView> table, Table& lines) {
-    if (table.size() > PlanLimits::tasks) throw Refusal{.rule = RefusalRule::Invalid};
+    if (table.size() > taskTable.rowLimit) throw Refusal{.rule = RefusalRule::Invalid};
 
     std::vector<TaskRecord> tasks(table.size());
     IdMap ids;
     ids.reserve(table.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
         const RowView row = table[index];
-        if (row.size() != 4) refuseInput(RefusalRule::Invalid, index);
+        if (row.size() != taskTable.columns.size()) refuseInput(RefusalRule::Invalid, index);
         TaskRecord& task = tasks[index];
         task.row = index;
         task.id = row[idColumn];
@@ -120,8 +126,8 @@ void run(std::span<const RowView> table, Table& lines) {
         if (!passesNameRule(row[nameColumn])) refuseInput(RefusalRule::Name, index, nameColumn);
         task.taskName = row[nameColumn];
         readPredecessors(row[predecessorColumn], index, ids, task.predecessors);
-        task.duration =
-            parseBoundedInt(row[durationColumn], PlanLimits::duration, index, durationColumn);
+        task.duration = parseBoundedInt(
+            row[durationColumn], taskTable.columns[durationColumn].range, index, durationColumn);
         if (entry.task != nullptr) refuseInput(RefusalRule::Repeat, index, idColumn, task.id);
         entry.task = &task;
     }
