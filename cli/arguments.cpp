@@ -89,7 +89,7 @@ HeaderChoice headerNamed(std::string_view name) {
 // Bank statements follow the invoices of one file, alone.
 void checkStatementInputs(const Invocation& invocation, bool haveInput, bool haveInvoices,
                           bool havePayments) {
-    if (rulesFor(invocation.tool).tables.size() < 2) refuse(TextId::UsageStatementTool);
+    if (!rulesFor(invocation.tool).bankStatements) refuse(TextId::UsageStatementTool);
     if (haveInput || havePayments) refuse(TextId::UsageStatementAlone);
     if (!haveInvoices) refuse(TextId::UsageStatementInvoices);
     if (invocation.import.safetyDays) refuse(TextId::UsageSafetyDaysTool);

@@ -59,6 +59,7 @@ ToolRules paymentRules() {
         .windowClass = u"AmbrelPayments",
         .tables = {tableRules(0, TableSchemas::invoices, {"", "1"}, {400, 420}),
                    tableRules(1, TableSchemas::payments, {"", "", "1"}, {270, 260, 290})},
+        .bankStatements = true,
         .firstFigureColumn = 1,
         .moneyCards = {0, 1, 2},
         .totalCount = 4,

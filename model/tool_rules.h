@@ -48,6 +48,8 @@ struct ToolRules {
     std::optional<Range> safetyDays = std::nullopt;
     // One or two input tables.
     std::vector<InputTableRules> tables;
+    // A bank statement's incoming payments can be added to a document.
+    bool bankStatements = false;
     // The first report column that holds figures; the IDs and names before it
     // are shown as they are.
     std::size_t firstFigureColumn;

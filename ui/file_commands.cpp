@@ -64,7 +64,7 @@ std::u16string fileFilter(const Session& session, bool forSave, bool forCsv,
                 u"*." + extension);
     if (!forSave) {
         addFileType(filter, text(language, TextId::SpreadsheetType), u"*.csv;*.txt");
-        if (session.tool() == ToolKind::Payments) {
+        if (session.rules().bankStatements) {
             addFileType(filter, text(language, TextId::StatementType), u"*.txt");
         }
         addFileType(filter, text(language, TextId::AllFilesType), u"*.*");

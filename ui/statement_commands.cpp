@@ -48,7 +48,7 @@ void addStatement(MainWindow& window, const std::u16string& path, const std::str
     Session& session = window.session;
     const Language language = session.language();
     const std::u16string name = fileNameOf(path);
-    if (session.tool() != ToolKind::Payments) {
+    if (!session.rules().bankStatements) {
         ShowWarning(window.handle, session, text(language, TextId::StatementElsewhere));
         return;
     }
