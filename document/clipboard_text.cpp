@@ -103,7 +103,7 @@ void readNumbersAsShown(const InputTableRules& table, Row& cells, std::size_t li
 // A line with another number of cells than the table has, told in the
 // words of a paste rather than of a TSV file.
 void refuseWrongCellCount(const InputTableRules& table, const Row& cells) {
-    if (cells.size() == table.newRow.size()) return;
+    if (cells.size() == table.width()) return;
     throw Refusal{.rule = RefusalRule::PasteCellCount,
                   .table = table.index,
                   .detail = std::to_string(cells.size())};
@@ -111,7 +111,7 @@ void refuseWrongCellCount(const InputTableRules& table, const Row& cells) {
 
 // A cell whose text would show as something else, under its column's title.
 void refuseHiddenMarks(const InputTableRules& table, const Row& cells) {
-    for (std::size_t i = 0; i < cells.size() && i < table.newRow.size(); ++i) {
+    for (std::size_t i = 0; i < cells.size() && i < table.width(); ++i) {
         if (holdsHiddenMarks(cells[i])) {
             throw Refusal{.rule = RefusalRule::ImportHiddenMark, .table = table.index, .column = i};
         }

@@ -85,11 +85,10 @@ bool isHeader(SheetLayout layout, const CsvCells& cells) {
 // The filled cells a row of the sheet may have, to find the separator by.
 std::pair<std::size_t, std::size_t> rowWidths(SheetLayout layout) {
     if (layout.table == taggedTables) {
-        return {tableRules(layout.rules, 0).newRow.size() + 1,
-                tableRules(layout.rules, 1).newRow.size() + 1};
+        return {tableRules(layout.rules, 0).width() + 1, tableRules(layout.rules, 1).width() + 1};
     }
     const InputTableRules& table = tableRules(layout.rules, layout.table);
-    const std::size_t width = table.newRow.size();
+    const std::size_t width = table.width();
     // A task without predecessors ends with an empty cell.
     const bool listLast = table.predecessorColumn == width - 1;
     return {listLast ? width - 1 : width, width};
@@ -245,7 +244,7 @@ void SheetReader::readTitles(const SheetRow& header) {
     bool inOrder = true;
     for (std::size_t i = 0; i < columnOf.size(); ++i) inOrder = inOrder && columnOf[i] == i;
     if (columnOf.empty() || inOrder) return;
-    const std::size_t width = tableRules(layout_.rules, layout_.table).newRow.size();
+    const std::size_t width = tableRules(layout_.rules, layout_.table).width();
     sheetColumns_.assign(width, columnOf.size());
     for (std::size_t i = 0; i < columnOf.size(); ++i) sheetColumns_[columnOf[i]] = i;
     headerWidth_ = columnOf.size();
@@ -444,14 +443,14 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
     const int table = *tagged;
     const InputTableRules& rules = tableRules(layout_.rules, table);
     const std::size_t first = layout_.table == taggedTables ? 1 : 0;
-    const std::size_t end = first + rules.newRow.size();
+    const std::size_t end = first + rules.width();
     for (std::size_t i = end; i < cells.size(); ++i) {
         if (!trimmedView(cells[i]).empty()) {
             throw cellPlace(rowNumber, cells, i, RefusalRule::ImportExtraCell);
         }
     }
 
-    Row row(rules.newRow.size());
+    Row row(rules.width());
     for (std::size_t i = 0; i < row.size() && first + i < cells.size(); ++i) {
         row[i] = trimmedView(cells[first + i]);
     }

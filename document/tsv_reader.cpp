@@ -114,7 +114,7 @@ std::size_t checkCellBytes(const Cell& cell) {
 }
 
 void checkRow(const InputTableRules& table, Row& row) {
-    if (row.size() != table.newRow.size()) failWith(RefusalRule::Invalid);
+    if (row.size() != table.width()) failWith(RefusalRule::Invalid);
     std::size_t nameUnits = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
         Cell& cell = row[i];

@@ -35,6 +35,9 @@ struct InputTableRules {
     // The cells a new row starts with.
     Row newRow;
     std::vector<int> columnWeights;
+
+    // The cells of each of its rows.
+    std::size_t width() const { return schema.columns.size(); }
 };
 
 struct ToolRules {
