@@ -72,16 +72,20 @@ struct StatementFileRefusal {
 
 // The invoices the statements' payments follow: the tools' own file keeps its
 // payments too; any other file is a sheet of invoices.
-Document statementInvoices(const ToolRules& rules, const Invocation& invocation) {
+ImportedSheet statementInvoices(const ToolRules& rules, const Invocation& invocation) {
     const SheetFile invoices = readSheet(invocation.invoicesPath);
-    if (endsWithExtension(invoices.path, u".tsv")) return TsvReader::parse(rules, invoices.bytes);
+    if (endsWithExtension(invoices.path, u".tsv")) {
+        return {.document = TsvReader::parse(rules, invoices.bytes)};
+    }
     return importInvoices(rules, invoices.sheet(), invocation.import);
 }
 
 // Each statement's incoming payments after those before them; notes gets a
 // line per statement of what it brought.
-Document withStatements(const Session& session, const Invocation& invocation, std::string& notes) {
-    Document document = statementInvoices(session.rules(), invocation);
+ImportedSheet withStatements(const Session& session, const Invocation& invocation,
+                             std::string& notes) {
+    ImportedSheet imported = statementInvoices(session.rules(), invocation);
+    Document& document = imported.document;
     for (const std::string& path : invocation.statementPaths) {
         const SheetFile statement = readSheet(path);
         const std::u16string name = fileNameOf(statement.path);
@@ -99,15 +103,15 @@ Document withStatements(const Session& session, const Invocation& invocation, st
             throw StatementFileRefusal{refusal, name};
         }
     }
-    return document;
+    return imported;
 }
 
-Document importedDocument(const Session& session, const Invocation& invocation,
-                          std::string& notes) {
+ImportedSheet importedSheet(const Session& session, const Invocation& invocation,
+                            std::string& notes) {
     if (!invocation.statementPaths.empty()) return withStatements(session, invocation, notes);
     const ToolRules& rules = session.rules();
     if (invocation.invoicesPath.empty()) {
-        return importSpreadsheet(rules, readSheet(invocation.inputPath).sheet(), invocation.import);
+        return importSheet(rules, readSheet(invocation.inputPath).sheet(), invocation.import);
     }
     const SheetFile invoices = readSheet(invocation.invoicesPath);
     const SheetFile payments = readSheet(invocation.paymentsPath);
@@ -119,7 +123,7 @@ std::string produce(const Invocation& invocation, Session& session, std::string&
     const std::u16string inputPath =
         pathArgument(invocation.inputPath, import ? RefusalRule::FileName : RefusalRule::Read);
     if (import) {
-        session.import(importedDocument(session, invocation, notes), fileNameOf(inputPath));
+        session.import(importedSheet(session, invocation, notes), fileNameOf(inputPath));
     } else {
         session.load(FileStore::readAll(inputPath), inputPath, false);
     }

@@ -78,6 +78,21 @@ void refuseInput(RefusalRule rule, std::size_t row, std::optional<std::size_t> c
     throw refusal;
 }
 
+void refuseRepeated(RefusalRule rule, std::span<const RowView> table, std::size_t from,
+                    std::size_t row, std::size_t column, bool sameTag) {
+    const RowView repeated = table[row];
+    Refusal refusal{.rule = rule, .row = row, .column = column};
+    refusal.detail = std::string(repeated[column]);
+    for (std::size_t earlier = from; earlier < row; ++earlier) {
+        const RowView candidate = table[earlier];
+        if (candidate.size() <= column || candidate[column] != repeated[column]) continue;
+        if (sameTag && candidate.front() != repeated.front()) continue;
+        refusal.otherRow = earlier;
+        break;
+    }
+    throw refusal;
+}
+
 bool passesIdRule(std::string_view cell) { return isValidId(cell); }
 
 bool passesNameRule(std::string_view cell) { return isValidName(cell); }

@@ -3,6 +3,7 @@
 // thrown as a Refusal; an engine's names the row and column of its input.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,11 @@ Cell trimField(std::string_view text);
 [[noreturn]] void refuseInput(RefusalRule rule, std::size_t row,
                               std::optional<std::size_t> column = std::nullopt,
                               std::optional<std::string_view> detail = std::nullopt);
+// Throws the refusal of the value at a row and column of an engine's input
+// that an earlier row from `from` on already holds, in rows of the same tag
+// when sameTag; the first such row is the refusal's other row.
+[[noreturn]] void refuseRepeated(RefusalRule rule, std::span<const RowView> table, std::size_t from,
+                                 std::size_t row, std::size_t column, bool sameTag = false);
 bool passesIdRule(std::string_view cell);
 bool passesNameRule(std::string_view cell);
 // The whole number a cell holds, within the bounds; otherwise refused

@@ -60,7 +60,7 @@ void run(std::span<const RowView> table, Table& lines) {
         const CellView name = row[nameColumn];
         if (!passesNameRule(name)) refuseInput(RefusalRule::Name, index, nameColumn);
         if (!seenNames.insert(name).second) {
-            refuseInput(RefusalRule::Repeat, index, nameColumn, name);
+            refuseRepeated(RefusalRule::Repeat, table, 1, index, nameColumn);
         }
         const auto number = [&](std::size_t column) {
             return parseBoundedInt(row[column], items.columns[column].range, index, column);

@@ -94,7 +94,7 @@ void run(std::span<const RowView> table, Table& lines) {
         const auto [account, isNew] =
             accounts.try_emplace(keyOf(invoiceId), Account{invoiceId, amount, 0});
         if (!isNew) {
-            refuseInput(RefusalRule::Repeat, indexOf(table, row), invoiceIdCell, invoiceId);
+            refuseRepeated(RefusalRule::Repeat, table, 0, indexOf(table, row), invoiceIdCell, true);
         }
         reportLines.push_back(&account->second);
     }
@@ -131,7 +131,8 @@ void run(std::span<const RowView> table, Table& lines) {
         }
         const AcceptedPayment& earlier = accepted->second;
         if (earlier.invoice != invoice || earlier.amount != amount) {
-            refuseInput(RefusalRule::Conflict, indexOf(table, row), 1, paymentId);
+            refuseRepeated(RefusalRule::Conflict, table, 0, indexOf(table, row), paymentIdCell,
+                           true);
         }
         ++duplicatesSkipped;
     }

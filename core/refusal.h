@@ -77,6 +77,8 @@ struct Refusal {
     int table = -1;
     std::optional<std::size_t> row = std::nullopt;
     std::optional<std::size_t> column = std::nullopt;
+    // Of a value met twice, the row of its first occurrence; row is the second.
+    std::optional<std::size_t> otherRow = std::nullopt;
     // A second column of the table the rule names, where it names one.
     std::optional<std::size_t> otherColumn = std::nullopt;
     // The refused name or ID (UTF-8), shown under the text.

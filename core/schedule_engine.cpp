@@ -128,7 +128,7 @@ void run(std::span<const RowView> table, Table& lines) {
         readPredecessors(row[predecessorColumn], index, ids, task.predecessors);
         task.duration = parseBoundedInt(
             row[durationColumn], taskTable.columns[durationColumn].range, index, durationColumn);
-        if (entry.task != nullptr) refuseInput(RefusalRule::Repeat, index, idColumn, task.id);
+        if (entry.task != nullptr) refuseRepeated(RefusalRule::Repeat, table, 0, index, idColumn);
         entry.task = &task;
     }
 

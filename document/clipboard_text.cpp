@@ -193,13 +193,14 @@ std::u16string clipboardText(const std::vector<std::u16string>& titles, const Ta
     return text;
 }
 
-int pasteRows(const ToolRules& rules, Document& document, int tableIndex, int afterRow,
-              std::u16string_view text, std::optional<DecimalMark> decimalMark) {
+RowOrigins pasteRows(const ToolRules& rules, Document& document, int tableIndex, int afterRow,
+                     std::u16string_view text, std::optional<DecimalMark> decimalMark) {
     Table& table = tableAt(document, tableIndex);
     const InputTableRules& tableRules = rules.tables.at(static_cast<std::size_t>(tableIndex));
     std::vector<PastedLine> lines = pastedLines(rules, text, tableIndex);
     const std::optional<DecimalMark> mark = settledMark(lines, tableRules, decimalMark);
     Table pasted;
+    RowOrigins origins{.kind = RefusalSource::Kind::Clipboard, .table = tableIndex};
     for (PastedLine& line : lines) {
         try {
             if (table.size() + pasted.size() >= tableRules.schema.rowLimit) {
@@ -210,15 +211,16 @@ int pasteRows(const ToolRules& rules, Document& document, int tableIndex, int af
             readNumbersAsShown(tableRules, line.cells, line.number, mark);
             checkRow(tableRules, line.cells);
             pasted.push_back(std::move(line.cells));
+            origins.lines.push_back(line.number);
         } catch (const Refusal& refusal) {
             throw onLine(line.number, refusal);
         }
     }
-    if (pasted.empty()) return -1;
-    const std::size_t at = afterRow < 0
-                               ? table.size()
-                               : std::min(table.size(), static_cast<std::size_t>(afterRow) + 1);
-    table.insert(table.begin() + static_cast<std::ptrdiff_t>(at),
+    if (pasted.empty()) return origins;
+    origins.firstRow = afterRow < 0
+                           ? table.size()
+                           : std::min(table.size(), static_cast<std::size_t>(afterRow) + 1);
+    table.insert(table.begin() + static_cast<std::ptrdiff_t>(origins.firstRow),
                  std::make_move_iterator(pasted.begin()), std::make_move_iterator(pasted.end()));
-    return static_cast<int>(at);
+    return origins;
 }

@@ -14,15 +14,19 @@ namespace {
 // the table, row and column of the document they came from.
 Refusal placedInDocument(const ToolRules& rules, const Document& document, Refusal refusal) {
     if (!refusal.row) return refusal;
-    std::size_t row = *refusal.row;
-    if (rules.safetyDays) {
-        // The safety days stand before the rows and belong to no table.
-        if (row == 0) return Refusal{.rule = refusal.rule, .detail = std::move(refusal.detail)};
-        --row;
+    // The safety days stand before the rows and belong to no table.
+    const std::size_t first = rules.safetyDays ? 1 : 0;
+    if (*refusal.row < first) {
+        return Refusal{.rule = refusal.rule, .detail = std::move(refusal.detail)};
     }
     const std::size_t primaryRows = document.primary.size();
-    refusal.table = row < primaryRows ? 0 : 1;
-    refusal.row = row < primaryRows ? row : row - primaryRows;
+    const auto rowInTable = [&](std::size_t row) {
+        row -= first;
+        return row < primaryRows ? row : row - primaryRows;
+    };
+    refusal.table = *refusal.row - first < primaryRows ? 0 : 1;
+    refusal.row = rowInTable(*refusal.row);
+    if (refusal.otherRow) refusal.otherRow = rowInTable(*refusal.otherRow);
     // Tagged rows have the tag before the table's columns.
     if (rules.taggedLines() && refusal.column) {
         refusal.column = *refusal.column == 0 ? std::nullopt : std::optional(*refusal.column - 1);

@@ -185,8 +185,12 @@ Cell readNumber(std::string_view shown, const Place& place, std::optional<Decima
 class SheetReader {
   public:
     SheetReader(const SpreadsheetFile& file, SheetLayout layout, const ImportOptions& options,
-                Document& document)
-        : file_(file), layout_(layout), options_(options), document_(document) {}
+                ImportedSheet& imported)
+        : file_(file),
+          layout_(layout),
+          options_(options),
+          document_(imported.document),
+          origins_(imported.origins) {}
 
     // Reads every row; returns the safety days of a first row holding one
     // number when safety days are looked for.
@@ -209,11 +213,13 @@ class SheetReader {
     void readTitles(const SheetRow& header);
     CsvCells arranged(const CsvCells& cells) const;
     std::size_t sheetColumnOf(std::size_t index) const;
+    RowOrigins& originsOf(int table);
 
     const SpreadsheetFile& file_;
     SheetLayout layout_;
     const ImportOptions& options_;
     Document& document_;
+    std::vector<RowOrigins>& origins_;
     // The row that came first and was taken for data, not for a header.
     std::optional<std::size_t> firstDataRow_;
     // A header of the tool's titles in another order: the sheet column of
@@ -259,6 +265,22 @@ CsvCells SheetReader::arranged(const CsvCells& cells) const {
     }
     for (std::size_t i = headerWidth_; i < cells.size(); ++i) inOrder.push_back(cells[i]);
     return inOrder;
+}
+
+// The sheet rows of the table's rows read from this sheet.
+RowOrigins& SheetReader::originsOf(int table) {
+    for (RowOrigins& origins : origins_) {
+        if (origins.table == table && origins.file == file_.name) return origins;
+    }
+    const std::size_t first = layout_.table == taggedTables ? 1 : 0;
+    std::vector<std::size_t> sheetColumns = sheetColumns_;
+    return origins_.emplace_back(RowOrigins{.kind = RefusalSource::Kind::Sheet,
+                                            .file = file_.name,
+                                            .table = table,
+                                            .firstRow = tableAt(document_, table).size(),
+                                            .lines = {},
+                                            .sheetColumns = std::move(sheetColumns),
+                                            .firstColumn = first});
 }
 
 std::size_t SheetReader::sheetColumnOf(std::size_t index) const {
@@ -485,6 +507,7 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
         }
         throw;
     }
+    originsOf(table).lines.push_back(rowNumber);
     target.push_back(std::move(row));
 }
 
@@ -502,7 +525,7 @@ ImportedSheet importSheet(const ToolRules& rules, const SpreadsheetFile& file,
     Document& document = imported.document;
     const SheetLayout layout{rules, rules.taggedLines() ? taggedTables : 0};
     const std::optional<Cell> fileSafetyDays =
-        SheetReader(file, layout, options, document).read(rules.safetyDays.has_value());
+        SheetReader(file, layout, options, imported).read(rules.safetyDays.has_value());
     requireRows(document, file.name);
     if (rules.safetyDays) {
         const std::optional<Cell> safetyDays =
@@ -520,19 +543,19 @@ Document importSpreadsheet(const ToolRules& rules, const SpreadsheetFile& file,
     return importSheet(rules, file, options).document;
 }
 
-Document importInvoices(const ToolRules& rules, const SpreadsheetFile& invoices,
-                        const ImportOptions& options) {
-    Document document;
-    SheetReader(invoices, {rules, 0}, options, document).read(false);
-    requireRows(document, invoices.name);
-    return document;
+ImportedSheet importInvoices(const ToolRules& rules, const SpreadsheetFile& invoices,
+                             const ImportOptions& options) {
+    ImportedSheet imported;
+    SheetReader(invoices, {rules, 0}, options, imported).read(false);
+    requireRows(imported.document, invoices.name);
+    return imported;
 }
 
-Document importPayments(const ToolRules& rules, const SpreadsheetFile& invoices,
-                        const SpreadsheetFile& payments, const ImportOptions& options) {
-    Document document;
-    SheetReader(invoices, {rules, 0}, options, document).read(false);
-    SheetReader(payments, {rules, 1}, options, document).read(false);
-    requireRows(document, invoices.name);
-    return document;
+ImportedSheet importPayments(const ToolRules& rules, const SpreadsheetFile& invoices,
+                             const SpreadsheetFile& payments, const ImportOptions& options) {
+    ImportedSheet imported;
+    SheetReader(invoices, {rules, 0}, options, imported).read(false);
+    SheetReader(payments, {rules, 1}, options, imported).read(false);
+    requireRows(imported.document, invoices.name);
+    return imported;
 }

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codec/spreadsheet_encoding.h"
+#include "document/row_origins.h"
 #include "document/spreadsheet_number.h"
 #include "model/document.h"
 #include "model/tool_rules.h"
@@ -35,11 +37,12 @@ struct ImportOptions {
     std::optional<Cell> fallbackSafetyDays = {};
 };
 
-// One sheet of the tool, and whether its safety days are the fallback's
-// because the sheet has none.
+// One sheet of the tool (or the two of payments), whether its safety days
+// are the fallback's because the sheet has none, and where each row stood.
 struct ImportedSheet {
     Document document;
     bool keptSafetyDays = false;
+    std::vector<RowOrigins> origins = {};
 };
 
 // One sheet of the tool; payments rows start with their tag, I or P.
@@ -50,9 +53,9 @@ Document importSpreadsheet(const ToolRules& rules, const SpreadsheetFile& file,
                            const ImportOptions& options);
 
 // The invoices (ID, amount) of a payments document, from one sheet.
-Document importInvoices(const ToolRules& rules, const SpreadsheetFile& invoices,
-                        const ImportOptions& options);
+ImportedSheet importInvoices(const ToolRules& rules, const SpreadsheetFile& invoices,
+                             const ImportOptions& options);
 
 // Payments from two sheets: invoices (ID, amount) and payments (ID, invoice ID, amount).
-Document importPayments(const ToolRules& rules, const SpreadsheetFile& invoices,
-                        const SpreadsheetFile& payments, const ImportOptions& options);
+ImportedSheet importPayments(const ToolRules& rules, const SpreadsheetFile& invoices,
+                             const SpreadsheetFile& payments, const ImportOptions& options);

@@ -4,6 +4,7 @@
 
 #include "codec/text_encoding.h"
 #include "document/report_builder.h"
+#include "document/row_origins.h"
 #include "document/text_format.h"
 #include "document/tsv_reader.h"
 #include "text/text_table.h"
@@ -14,6 +15,16 @@ std::u16string loadStatus(Language language, const std::u16string& filePath, boo
     if (isSample) return text(language, TextId::Sample);
     if (filePath.empty()) return text(language, TextId::Local);
     return text(language, TextId::Loaded) + detailSeparator + fileNameOf(filePath);
+}
+
+// The report of a document whose rows partly came from outside it.
+Report reportFrom(const ToolRules& rules, const Document& document,
+                  std::span<const RowOrigins> origins) {
+    try {
+        return buildReport(rules, document);
+    } catch (const Refusal& refusal) {
+        throw withOrigin(refusal, origins);
+    }
 }
 
 }  // namespace
@@ -37,15 +48,15 @@ void Session::load(std::string_view text, const std::u16string& filePath, bool i
     refresh(0);
 }
 
-void Session::import(Document imported, const std::u16string& fileName, bool keptSafetyDays) {
-    Report report = buildReport(rules(), imported);
+void Session::import(ImportedSheet imported, const std::u16string& fileName) {
+    Report report = reportFrom(rules(), imported.document, imported.origins);
     std::u16string status = text(language_, TextId::Imported) + detailSeparator + fileName;
-    if (keptSafetyDays) {
+    if (imported.keptSafetyDays) {
         status += detailSeparator + format(language_, TextId::ImportKeptSafetyDays,
-                                           {utf8ToUtf16(imported.safetyDays)});
+                                           {utf8ToUtf16(imported.document.safetyDays)});
     }
 
-    document_ = std::move(imported);
+    document_ = std::move(imported.document);
     report_ = std::move(report);
     dirty_ = true;
     view_ = 0;
@@ -56,16 +67,17 @@ void Session::import(Document imported, const std::u16string& fileName, bool kep
     refresh(0);
 }
 
-void Session::commit(Document edited, int selectRow) {
-    record(std::move(edited), text(language_, TextId::Changed), selectRow);
+void Session::commit(Document edited, int selectRow, std::span<const RowOrigins> origins) {
+    record(std::move(edited), text(language_, TextId::Changed), selectRow, origins);
 }
 
 void Session::addPayments(Document withPayments, std::u16string status, int selectRow) {
     record(std::move(withPayments), std::move(status), selectRow);
 }
 
-void Session::record(Document edited, std::u16string status, int selectRow) {
-    Report report = buildReport(rules(), edited);
+void Session::record(Document edited, std::u16string status, int selectRow,
+                     std::span<const RowOrigins> origins) {
+    Report report = reportFrom(rules(), edited, origins);
 
     history_.recordChange({std::move(document_), view_, selectedRow()});
     document_ = std::move(edited);

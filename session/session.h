@@ -3,9 +3,11 @@
 // language, the report, the status line, the file and the edit history.
 // Every way the document changes is a member, and each builds the report
 // first and changes nothing when that fails.
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "document/spreadsheet_import.h"
 #include "model/document.h"
 #include "model/tool_rules.h"
 #include "session/edit_history.h"
@@ -52,9 +54,12 @@ class Session {
     // A document imported from a spreadsheet file: it has no TSV file yet, so
     // it counts as changed and Save TSV asks for a name. Safety days kept from
     // the document before, for a sheet without them, are said in the status.
-    void import(Document imported, const std::u16string& fileName, bool keptSafetyDays = false);
+    // A refusal of the whole table names the sheet's row it is about.
+    void import(ImportedSheet imported, const std::u16string& fileName);
     // An edited copy of the document replaces it as one step of the history.
-    void commit(Document edited, int selectRow);
+    // A refusal of the whole table about a row that came from outside (a
+    // pasted line) names that row's place.
+    void commit(Document edited, int selectRow, std::span<const RowOrigins> origins = {});
     // Payments added from a bank statement: one step of the history like an
     // edit, with a status that names the statement and what it brought.
     void addPayments(Document withPayments, std::u16string status, int selectRow);
@@ -73,7 +78,8 @@ class Session {
 
   private:
     bool restoreStep(bool forward);
-    void record(Document edited, std::u16string status, int selectRow);
+    void record(Document edited, std::u16string status, int selectRow,
+                std::span<const RowOrigins> origins = {});
     void refresh(int selectRow) {
         if (observer_ != nullptr) observer_->refresh(selectRow);
     }

@@ -6,12 +6,18 @@
 
 #include "document/text_format.h"
 #include "document/tsv_reader.h"
+#include "session/session.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "thrown_text.h"
 #include "tool_context.h"
 
 namespace {
+
+// The index of the first pasted row, or -1 when nothing was pasted.
+int firstRowOf(const RowOrigins& pasted) {
+    return pasted.lines.empty() ? -1 : static_cast<int>(pasted.firstRow);
+}
 
 TEST(ClipboardText, TitlesThenRowsAsStoredWithCrLf) {
     const Table rows = {{"Мука", "1234567", "8"}, {"", "0", "x y"}};
@@ -30,7 +36,7 @@ TEST(PasteRows, CopiedTableComesBackUnchanged) {
             const std::u16string copied =
                 clipboardText(context.profile().inputColumns[table], rows);
             Document document;
-            EXPECT_EQ(pasteRows(context.rules(), document, table, -1, copied), 0);
+            EXPECT_EQ(firstRowOf(pasteRows(context.rules(), document, table, -1, copied)), 0);
             EXPECT_EQ(table == 0 ? document.primary : document.secondary, rows);
         }
     }
@@ -52,7 +58,7 @@ TEST(PasteRows, GuardedAndQuotedCellsComeBackUnchanged) {
               u"C\t'+7 @home\t1\tA,B\r\n"
               u"D\t'quoted\t1\t-\r\n");
     Document document;
-    EXPECT_EQ(pasteRows(context.rules(), document, 0, -1, copied), 0);
+    EXPECT_EQ(firstRowOf(pasteRows(context.rules(), document, 0, -1, copied)), 0);
     EXPECT_EQ(document.primary, rows);
 }
 
@@ -71,7 +77,7 @@ TEST_P(PasteShapes, LineEndsTitlesAndPlace) {
     Document document;
     document.primary = {{"1", "10"}, {"2", "20"}};
     const PasteCase& c = GetParam();
-    EXPECT_EQ(pasteRows(context.rules(), document, 0, c.afterRow, c.text), c.firstRow);
+    EXPECT_EQ(firstRowOf(pasteRows(context.rules(), document, 0, c.afterRow, c.text)), c.firstRow);
     EXPECT_EQ(document.primary, c.primary);
 }
 
@@ -189,8 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PasteRows, AGivenDecimalMarkReadsAmbiguousNumbers) {
     const ToolContext context{ToolKind::Payments, Language::English};
     Document document;
-    EXPECT_EQ(pasteRows(context.rules(), document, 0, -1, u"7\t2,000", DecimalMark::Period), 0);
-    EXPECT_EQ(pasteRows(context.rules(), document, 0, -1, u"8\t2,000", DecimalMark::Comma), 1);
+    EXPECT_EQ(
+        firstRowOf(pasteRows(context.rules(), document, 0, -1, u"7\t2,000", DecimalMark::Period)),
+        0);
+    EXPECT_EQ(
+        firstRowOf(pasteRows(context.rules(), document, 0, -1, u"8\t2,000", DecimalMark::Comma)),
+        1);
     EXPECT_EQ(document.primary, (Table{{"7", "2000"}, {"8", "2"}}));
 }
 
@@ -204,12 +214,69 @@ TEST(PasteRows, RowLimitHoldsAndNamesTheFirstLineBeyondIt) {
     EXPECT_TRUE(document.primary.empty());
 
     lines.resize(lines.rfind(u"T100"));
-    EXPECT_EQ(pasteRows(context.rules(), document, 0, -1, lines), 0);
+    EXPECT_EQ(firstRowOf(pasteRows(context.rules(), document, 0, -1, lines)), 0);
     EXPECT_EQ(document.primary.size(), 100u);
     EXPECT_EQ(
         context.messageOf([&] { pasteRows(context.rules(), document, 0, -1, u"X\tMore\t1\t-"); }),
         u"Clipboard line 1:\n" + context.text(TextId::Limit));
 }
+
+struct WholeTableCase {
+    const char* name;
+    ToolKind tool;
+    Language language;
+    int view;
+    std::u16string text;
+    std::u16string message;
+};
+
+class PastedWholeTableRefusals : public testing::TestWithParam<WholeTableCase> {};
+
+// A rule only the whole table shows names the pasted line of the row it is
+// about when the pasted copy is committed; nothing changes.
+TEST_P(PastedWholeTableRefusals, NameThePastedLine) {
+    const WholeTableCase& c = GetParam();
+    const ToolContext context{c.tool, c.language};
+    Session session(c.tool, c.language);
+    session.loadSample();
+    Document copy = session.document();
+    // Pasted after the first row: a repeat's second row may be one that was there.
+    const RowOrigins pasted = pasteRows(context.rules(), copy, c.view, 0, c.text);
+    EXPECT_EQ(context.messageOf([&] {
+        session.commit(std::move(copy), static_cast<int>(pasted.firstRow), {&pasted, 1});
+    }),
+              c.message);
+    EXPECT_TRUE(session.sample());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, PastedWholeTableRefusals,
+    testing::Values(
+        WholeTableCase{
+            "repeat_ru", ToolKind::Stock, Language::Russian, 0,
+            u"Скрепки\t1\t2\t3\t4\t5\r\nРучки\t1\t2\t3\t4\t5\r\n",
+            u"Строка 2 в буфере обмена:\nЭто название или код уже есть в таблице.\nРучки"},
+        WholeTableCase{"repeat_before_its_twin_kk", ToolKind::Stock, Language::Kazakh, 0,
+                       u"Қаламдар\t1\t2\t3\t4\t5\r\n",
+                       u"Алмасу буферіндегі 1-жол:\n" + text(Language::Kazakh, TextId::Repeat) +
+                           u"\nҚаламдар"},
+        // The cycle at the task its message names, which is no highlighted row.
+        WholeTableCase{"cycle_kk", ToolKind::Plan, Language::Kazakh, 0,
+                       u"Z\tТексеру\t1\t-\r\nX\tЖазу\t1\tY\r\nY\tОқу\t1\tX\r\n",
+                       u"Алмасу буферіндегі 2-жол:\nТапсырмалар бір-біріне тәуелді. Белгіленген "
+                       u"байланысты өзгертіңіз.\nX"},
+        WholeTableCase{"missing_en", ToolKind::Plan, Language::English, 0,
+                       u"ID\tTask\tDays\tPredecessors\r\nZ\tCheck\t1\tQ\r\n",
+                       u"Clipboard line 2:\n" + text(Language::English, TextId::Missing) + u"\nQ"},
+        WholeTableCase{"conflict_en", ToolKind::Payments, Language::English, 1,
+                       u"P8\t101\t10\r\nP1\t102\t5\r\n",
+                       u"Clipboard line 2:\nThis payment ID has another amount or invoice. Check "
+                       u"both entries.\nP1"},
+        WholeTableCase{"id_en", ToolKind::Payments, Language::English, 1, u"P8\t1 0\t10\r\n",
+                       u"Clipboard line 1:\n" + text(Language::English, TextId::Id) + u"\n1 0"}),
+    [](const testing::TestParamInfo<WholeTableCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(PasteRows, EveryLanguageNamesTheLine) {
     const ToolContext russian{ToolKind::Stock, Language::Russian};

@@ -78,7 +78,7 @@ TEST(PurchasePlanEngine, ReportsTheFirstViolationAndAppendsNothing) {
         {{{"3"}, {"", "x", "1", "1", "1", "1", "1"}}, "Invalid row 1"},
         {{{"3"}, {"", "x", "1", "1", "1", "1"}}, "Name row 1 column 0"},
         {{{"3"}, {"A\tB", "1", "1", "1", "1", "1"}}, "Name row 1 column 0"},
-        {{{"3"}, good, {"A", "x", "1", "1", "1", "1"}}, "Repeat row 2 column 0: A"},
+        {{{"3"}, good, {"A", "x", "1", "1", "1", "1"}}, "Repeat row 2 column 0 after row 1: A"},
         {{{"3"}, {"A", "x", "y", "1", "1", "1"}}, "Invalid row 1 column 1"},
         {{{"3"}, {"A", "1000000", "1", "1", "1", "1"}}, "Invalid row 1 column 1"},
         {{{"3"}, {"A", "1", "10000", "1", "1", "1"}}, "Invalid row 1 column 2"},

@@ -74,7 +74,7 @@ TEST(ReconciliationEngine, ReportsTheFirstViolationAndAppendsNothing) {
         {{{"I", "a b", "x"}}, "Id row 0 column 1: a b"},
         {{{"I", "A", "0"}}, "Invalid row 0 column 2"},
         {{{"I", "A", "1000000000"}}, "Invalid row 0 column 2"},
-        {{invoice, {"I", "A", "10"}}, "Repeat row 1 column 1: A"},
+        {{invoice, {"I", "A", "10"}}, "Repeat row 1 column 1 after row 0: A"},
         {{invoice, {"I", "A", "x"}}, "Invalid row 1 column 2"},
         {{}, "Invalid"},
         {{{"P", "p", "A", "1"}}, "Invalid"},
@@ -88,8 +88,13 @@ TEST(ReconciliationEngine, ReportsTheFirstViolationAndAppendsNothing) {
         {{invoice, {"P", "p1", "A b", "0"}}, "Id row 1 column 2: A b"},
         {{invoice, {"P", "p1", "A", "0"}}, "Invalid row 1 column 3"},
         // A conflict is named at the second payment.
-        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "A", "6"}}, "Conflict row 2 column 1: p1"},
-        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "5"}}, "Conflict row 2 column 1: p1"},
+        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "A", "6"}},
+         "Conflict row 2 column 1 after row 1: p1"},
+        {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "5"}},
+         "Conflict row 2 column 1 after row 1: p1"},
+        // The first payment of that ID, not an invoice of the same text.
+        {{{"P", "p1", "A", "5"}, {"I", "p1", "5"}, {"I", "A", "5"}, {"P", "p1", "B", "5"}},
+         "Conflict row 3 column 1 after row 0: p1"},
         {{invoice, {"P", "p1", "A", "5"}, {"P", "p1", "B", "x"}}, "Invalid row 2 column 3"},
     };
     expectFailures(ReconciliationEngine::run, cases);

@@ -101,7 +101,7 @@ TEST(ScheduleEngine, ReportsTheFirstViolationAndAppendsNothing) {
         {{{"A", "a", "366", "B"}}, "Invalid row 0 column 2"},
         {{free, {"F", "Again", "x", "-"}}, "Invalid row 1 column 2"},
         // A repeated task is named at its second row.
-        {{free, {"F", "Again", "1", "-"}}, "Repeat row 1 column 0: F"},
+        {{free, {"F", "Again", "1", "-"}}, "Repeat row 1 column 0 after row 0: F"},
         // Every reading error comes before any error of the search.
         {{{"A", "a", "1", "Z"}, {"B", "b", "0", "-"}}, "Invalid row 1 column 2"},
         // An unknown predecessor at the row whose list names it; a cycle at

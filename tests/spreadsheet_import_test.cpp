@@ -137,10 +137,11 @@ TEST(SpreadsheetImport, ColumnsByTheirTitlesInAnyLanguageAndOrder) {
     const ToolContext payment{ToolKind::Payments, Language::English};
     const std::string invoices = "Invoice ID;Amount, ₸\nINV1;1000\nINV2;500\n";
     const std::string payments = "Invoice ID;Payment ID;Amount, ₸\nINV1;PAY1;1000\nINV2;PAY2;500\n";
-    EXPECT_EQ(importPayments(payment.rules(), {u"i.csv", invoices}, {u"p.csv", payments}, {}),
-              TsvReader::parse(payment.rules(),
-                               "I\tINV1\t1000\nI\tINV2\t500\nP\tPAY1\tINV1\t1000\n"
-                               "P\tPAY2\tINV2\t500\n"));
+    EXPECT_EQ(
+        importPayments(payment.rules(), {u"i.csv", invoices}, {u"p.csv", payments}, {}).document,
+        TsvReader::parse(payment.rules(),
+                         "I\tINV1\t1000\nI\tINV2\t500\nP\tPAY1\tINV1\t1000\n"
+                         "P\tPAY2\tINV2\t500\n"));
     // Russian titles with another case, spaces, ё and units, in another order.
     const Case cases[] = {
         {"Russian titles in another order", ToolKind::Stock,
@@ -180,7 +181,8 @@ TEST(SpreadsheetImport, PaymentsFromTwoSheets) {
     const std::string payments = "\"Payment ID\",\"Invoice ID\",\"Amount\"\nP1,101,\"50,000\"\n";
     EXPECT_EQ(
         importPayments(context.rules(), {u"i.csv", invoices}, {u"p.csv", payments},
-                       {.decimalMark = DecimalMark::Period}),
+                       {.decimalMark = DecimalMark::Period})
+            .document,
         TsvReader::parse(context.rules(), "I\t101\t85000\nI\t102\t48000\nP\tP1\t101\t50000\n"));
     EXPECT_EQ(context.messageOf([&] {
         importPayments(context.rules(), {u"i.csv", "101;5;1\n"}, {u"p.csv", payments}, {});

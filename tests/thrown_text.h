@@ -29,7 +29,8 @@ inline std::string ruleNameOf(RefusalRule rule) {
     }
 }
 
-// "Repeat row 2 column 0: A", "Invalid row 1", "Invalid"; "" when the call passed.
+// "Repeat row 2 column 0 after row 1: A", "Invalid row 1", "Invalid"; "" when
+// the call passed.
 inline std::string ruleViolationOf(const std::function<void()>& call) {
     try {
         call();
@@ -37,6 +38,7 @@ inline std::string ruleViolationOf(const std::function<void()>& call) {
         std::string text = ruleNameOf(refusal.rule);
         if (refusal.row) text += " row " + std::to_string(*refusal.row);
         if (refusal.column) text += " column " + std::to_string(*refusal.column);
+        if (refusal.otherRow) text += " after row " + std::to_string(*refusal.otherRow);
         if (refusal.detail) text += ": " + *refusal.detail;
         return text;
     }

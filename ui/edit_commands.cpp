@@ -32,13 +32,13 @@ void PasteRows(MainWindow& window) {
     if (text.empty()) return;
     // A refused paste leaves the copy untouched, so it can be asked again.
     Document copy = session.document();
-    const std::optional<int> first =
+    const std::optional<RowOrigins> pasted =
         ReadAskingDecimalMark(window, [&](std::optional<DecimalMark> mark) {
             return pasteRows(session.rules(), copy, session.view(), window.selectedRow(), text,
                              mark);
         });
-    if (!first || *first < 0) return;
-    session.commit(std::move(copy), *first);
+    if (!pasted || pasted->lines.empty()) return;
+    session.commit(std::move(copy), static_cast<int>(pasted->firstRow), {&*pasted, 1});
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ void openFile(MainWindow& window, const std::u16string& path) {
             options.decimalMark = mark;
             return importSheet(session.rules(), {name, bytes}, options);
         });
-    if (imported) session.import(imported->document, name, imported->keptSafetyDays);
+    if (imported) session.import(std::move(*imported), name);
 }
 
 bool saveOrExport(MainWindow& window, bool asCsv) {

@@ -9,6 +9,7 @@
 #include "codec/text_encoding.h"
 #include "dialog_steps.h"
 #include "document/file_store.h"
+#include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/clipboard.h"
 #include "ui/command_enabled.h"
@@ -225,8 +226,22 @@ TEST_F(ClipboardTest, PlanRowsKeepTheirIdsAndARepeatedIdIsRefused) {
     MessageBoxCatcher boxes({IDOK});
     SendCommand(CommandPaste);
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, u"This name or ID already exists.\nA");
+    EXPECT_EQ(boxes.boxes()[0].text, u"Clipboard line 1:\nThis name or ID already exists.\nA");
     EXPECT_EQ(ShownSession().document().primary.size(), 6u);
+}
+
+// Nothing of a refused paste is in the list to highlight: the message names
+// the clipboard line of the task it names.
+TEST_F(ClipboardTest, ARefusedPastedCycleNamesTheLineOfItsTask) {
+    OpenMainWindow(ToolKind::Plan, Language::Russian);
+    const Document before = ShownSession().document();
+    PutOnClipboard(Shown(), u"Z\tПроверка\t1\tE\r\nX\tТекст\t2\tY\r\nY\tВычитка\t1\tX\r\n");
+    MessageBoxCatcher boxes({IDOK});
+    SendCommand(CommandPaste);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              u"Строка 2 в буфере обмена:\n" + text(Language::Russian, TextId::Cycle) + u"\nX");
+    EXPECT_EQ(ShownSession().document(), before);
 }
 
 TEST_F(ClipboardTest, PaymentsPasteIntoTheTableInView) {
