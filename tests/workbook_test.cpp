@@ -213,6 +213,10 @@ TEST(Workbook, ReadsXlsxCellsAsStored) {
         // Styled empty cells and empty texts hold nothing.
         {R"(<row r="1"><c r="A1" s="0"/><c r="B1" t="s"><v>0</v></c><c r="C1" t="str"><f>""</f><v></v></c></row>)",
          "<si><t></t></si>", ""},
+        // So do texts of whitespace alone, however they are written.
+        {"<row r=\"1\">" + inlineText + "_x0020__x0009_</t></is></c>" +
+             R"(<c r="B1" t="inlineStr"><is><t xml:space="preserve">  </t></is></c><c r="C1" t="s"><v>0</v></c></row>)",
+         "<si><t>_x0020_</t></si>", ""},
         {R"(<row><c t="inlineStr"><is><t>x</t></is></c><c><v>2</v></c></row><row><c><v>3E-1</v></c></row>)",
          "", "A1 text x\nB1 number 2\nA2 number 0.29999999999999999\n"},
         {R"(<row r="3"><c r="C3" t="d"><v>2024-03-05T00:00:00</v></c><c r="D3" t="e"><v>#N/A</v></c></row>)",

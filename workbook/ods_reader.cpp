@@ -184,7 +184,7 @@ std::optional<WorkbookCell> readCell(const XmlNode& node, const CellSource& sour
     } else if (type == "string" || type.empty()) {
         const std::optional<std::string_view> value = attributeByName(node, "office:string-value");
         cell.text = value ? std::string(*value) : cellText(node);
-        if (cell.text.empty()) return std::nullopt;
+        if (!holdsText(cell.text)) return std::nullopt;
     } else {
         bad();
     }

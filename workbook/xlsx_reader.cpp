@@ -161,7 +161,7 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
     if (type == "inlineStr") {
         const XmlNode* item = childNamed(node, "is");
         cell.text = item ? stringItemText(*item) : std::string();
-        if (cell.text.empty()) return std::nullopt;
+        if (!holdsText(cell.text)) return std::nullopt;
         return cell;
     }
     // A formula whose value was not saved leaves <v> out or empty.
@@ -206,7 +206,7 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
     } else {
         bad();
     }
-    if (cell.text.empty()) return std::nullopt;
+    if (!holdsText(cell.text)) return std::nullopt;
     return cell;
 }
 

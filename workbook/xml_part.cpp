@@ -92,6 +92,10 @@ std::string_view nameOf(const XmlNode& node) { return {node.name(), node.name_si
 
 std::string_view valueOf(const XmlNode& node) { return {node.value(), node.value_size()}; }
 
+bool holdsText(std::string_view text) {
+    return text.find_first_not_of(" \t\n\r") != std::string_view::npos;
+}
+
 std::string_view localNameOf(const XmlNode& node) {
     const std::string_view name = nameOf(node);
     const std::size_t colon = name.find(':');

@@ -28,6 +28,12 @@ std::string_view valueOf(const XmlNode& node);
 // The name without its namespace prefix.
 std::string_view localNameOf(const XmlNode& node);
 
+// False for a text of XML whitespace alone. The parser drops such character
+// data (<t xml:space="preserve"> </t> reads as no text), so a cell whose text
+// is written as escapes or an attribute holds nothing either, and a text cell
+// reads the same however its writer spelled it.
+bool holdsText(std::string_view text);
+
 // The first child element of that local name, or null.
 const XmlNode* childNamed(const XmlNode& node, std::string_view localName);
 
