@@ -59,6 +59,14 @@ std::int64_t parseAmount(std::span<const RowView> table, const RowView& row,
     }
 }
 
+// An ID of a row met before in a row of the same tag: out of line, so that
+// the loops keep their registers for the rows that pass.
+[[noreturn, gnu::cold, gnu::noinline]] void refuseSecond(RefusalRule rule,
+                                                         std::span<const RowView> table,
+                                                         const RowView& row, std::size_t column) {
+    refuseRepeated(rule, table, 0, indexOf(table, row), column, true);
+}
+
 // An ID cell, refused with its place when ill-formed.
 void checkId(std::span<const RowView> table, const RowView& row, std::size_t column) {
     if (!passesIdRule(row[column])) {
@@ -94,7 +102,7 @@ void run(std::span<const RowView> table, Table& lines) {
         const auto [account, isNew] =
             accounts.try_emplace(keyOf(invoiceId), Account{invoiceId, amount, 0});
         if (!isNew) {
-            refuseRepeated(RefusalRule::Repeat, table, 0, indexOf(table, row), invoiceIdCell, true);
+            refuseSecond(RefusalRule::Repeat, table, row, invoiceIdCell);
         }
         reportLines.push_back(&account->second);
     }
@@ -131,8 +139,7 @@ void run(std::span<const RowView> table, Table& lines) {
         }
         const AcceptedPayment& earlier = accepted->second;
         if (earlier.invoice != invoice || earlier.amount != amount) {
-            refuseRepeated(RefusalRule::Conflict, table, 0, indexOf(table, row), paymentIdCell,
-                           true);
+            refuseSecond(RefusalRule::Conflict, table, row, paymentIdCell);
         }
         ++duplicatesSkipped;
     }

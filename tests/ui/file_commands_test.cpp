@@ -24,6 +24,7 @@
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "model/document.h"
+#include "text/text_table.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
 
@@ -562,6 +563,22 @@ TEST_F(FileCommands, ASheetThatNeitherReadsShowsTheImportMessageAndChangesNothin
     EXPECT_EQ(ShownSession().status(), status);
     EXPECT_EQ(WindowText(MainHandle()), title);
     EXPECT_TRUE(ShownSession().sample());
+}
+
+// A rule only the whole table shows names the sheet's row and column too.
+TEST_F(FileCommands, ACycleInASheetNamesTheRowOfItsTask) {
+    OpenMainWindow(ToolKind::Plan, Language::Kazakh);
+    const std::u16string sheet = In(u"жоспар.csv");
+    FileStore::saveAtomically(sheet,
+                              "Жоспар\nКод;Тапсырма;Күн саны;Алдыңғы тапсырмалар\nA;Бриф;2;\n"
+                              "B;Дизайн;4;C\nC;Мәтіндер;3;B\n");
+    const Document before = ShownSession().document();
+    MessageBoxCatcher boxes;
+    Drop({sheet});
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, u"жоспар.csv, 4-жол, D «Алдыңғы тапсырмалар» бағаны\n" +
+                                         text(Language::Kazakh, TextId::Cycle) + u"\nB");
+    EXPECT_EQ(ShownSession().document(), before);
 }
 
 // A sheet that cannot be read is told why under its name; a .tsv keeps the
