@@ -1,5 +1,7 @@
 #include "document/decimal_mark.h"
 
+#include <algorithm>
+
 #include "codec/text_encoding.h"
 #include "text/text_table.h"
 
@@ -20,7 +22,7 @@ std::u16string spacedDigits(const Cell& digits) {
 
 bool DecimalMarkSettling::agrees(std::string_view cell) {
     // Only a cell with a comma or a period can settle the mark.
-    if (cell.find_first_of(",.") == std::string_view::npos) return true;
+    if (std::ranges::none_of(cell, [](char c) { return c == ',' || c == '.'; })) return true;
     const std::optional<DecimalMark> settled = readingsOf(cell).settledMark();
     if (!settled) return true;
     if (!mark_) mark_ = settled;

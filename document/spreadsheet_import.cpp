@@ -430,8 +430,8 @@ std::optional<DecimalMark> SheetReader::settledMark(const std::vector<SheetRow>&
         const std::optional<int> table = tableOf(row.views());
         if (!table) continue;
         const std::size_t first = layout_.table == taggedTables ? 1 : 0;
-        for (const std::size_t column : numberColumns(tableRules(layout_.rules, *table))) {
-            const std::size_t index = first + column;
+        for (const NumberColumn& number : tableRules(layout_.rules, *table).numberColumns) {
+            const std::size_t index = first + number.column;
             if (index >= row.cells.size() || settling.agrees(row.cells[index])) continue;
             throw markDisagreementRefusal(cellPlace(row.number, row.views(), index),
                                           *settling.mark());
@@ -479,7 +479,8 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
     if (options_.header == HeaderChoice::Auto && firstDataRow_ == rowNumber) {
         refuseTitlesWithDigits(rowNumber, cells, table);
     }
-    for (const std::size_t column : numberColumns(rules)) {
+    for (const NumberColumn& number : rules.numberColumns) {
+        const std::size_t column = number.column;
         row[column] = readNumber(
             row[column], [&] { return cellPlace(rowNumber, cells, first + column); }, mark);
     }
