@@ -52,6 +52,7 @@ enum class RefusalRule : unsigned char {
     ImportAmbiguousNumber,  // detail: the digits the mark would group
     ImportMarkDisagrees,    // detail: the decimal mark the sheet settled, "," or "."
     PasteCellCount,         // detail: the number of cells the pasted line has
+    PasteDamagedText,       // a pasted line that is no well-formed text
     // An output that is its own input; a clipboard another program holds.
     SameFile,
     ClipboardBusy,

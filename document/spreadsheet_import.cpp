@@ -10,6 +10,7 @@
 #include "document/column_titles.h"
 #include "document/csv_rows.h"
 #include "document/decimal_mark.h"
+#include "document/formula_guard.h"
 #include "document/header_row.h"
 #include "document/hidden_marks.h"
 #include "document/separator_detection.h"
@@ -112,6 +113,8 @@ Cell predecessorList(const Cell& cell) {
 struct SheetRow {
     std::size_t number;
     CsvCells cells;
+    // The cells the line holds, empty ones at its end too.
+    std::size_t cellCount = 0;
     const CsvCells& views() const { return cells; }
 };
 
@@ -182,15 +185,26 @@ Cell readNumber(std::string_view shown, const Place& place, std::optional<Decima
     return std::move(*digits);
 }
 
+// The cell as copied, without the apostrophe that kept it from running as a
+// formula in a spreadsheet.
+std::string_view withoutFormulaGuard(std::string_view cell) {
+    const bool guarded =
+        cell.size() > 1 && cell.front() == '\'' && startsLikeFormula(cell.substr(1));
+    return guarded ? cell.substr(1) : cell;
+}
+
 class SheetReader {
   public:
+    // A sheet's file, or the text a spreadsheet put on the clipboard, whose
+    // lines hold exactly the table's cells and whose refusals name its lines.
     SheetReader(const SpreadsheetFile& file, SheetLayout layout, const ImportOptions& options,
-                ImportedSheet& imported)
+                ImportedSheet& imported, RefusalSource::Kind kind = RefusalSource::Kind::Sheet)
         : file_(file),
           layout_(layout),
           options_(options),
           document_(imported.document),
-          origins_(imported.origins) {}
+          origins_(imported.origins),
+          kind_(kind) {}
 
     // Reads every row; returns the safety days of a first row holding one
     // number when safety days are looked for.
@@ -203,12 +217,14 @@ class SheetReader {
     std::optional<DecimalMark> settledMark(const std::vector<SheetRow>& rows) const;
     std::optional<int> tableOf(const CsvCells& cells) const;
     void refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& cells, int table) const;
-    void append(std::size_t rowNumber, const CsvCells& cells, std::optional<DecimalMark> mark);
+    void append(const SheetRow& sheetRow, std::optional<DecimalMark> mark);
+    RefusalSource rowPlace(std::size_t row) const {
+        return {.kind = kind_, .file = file_.name, .line = row};
+    }
     // index is a column of the table, or beyond it a cell past the header.
     Refusal cellPlace(std::size_t row, const CsvCells& cells, std::size_t index,
                       RefusalRule rule = RefusalRule::ImportNumber) const {
-        return cellRefusal(rule, placeOf(file_.name, row), sheetColumnOf(index), layout_, cells,
-                           index);
+        return cellRefusal(rule, rowPlace(row), sheetColumnOf(index), layout_, cells, index);
     }
     void readTitles(const SheetRow& header);
     CsvCells arranged(const CsvCells& cells) const;
@@ -220,6 +236,7 @@ class SheetReader {
     const ImportOptions& options_;
     Document& document_;
     std::vector<RowOrigins>& origins_;
+    RefusalSource::Kind kind_;
     // The row that came first and was taken for data, not for a header.
     std::optional<std::size_t> firstDataRow_;
     // A header of the tool's titles in another order: the sheet column of
@@ -274,7 +291,7 @@ RowOrigins& SheetReader::originsOf(int table) {
     }
     const std::size_t first = layout_.table == taggedTables ? 1 : 0;
     std::vector<std::size_t> sheetColumns = sheetColumns_;
-    return origins_.emplace_back(RowOrigins{.kind = RefusalSource::Kind::Sheet,
+    return origins_.emplace_back(RowOrigins{.kind = kind_,
                                             .file = file_.name,
                                             .table = table,
                                             .firstRow = tableAt(document_, table).size(),
@@ -371,8 +388,9 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
         while (rows.next(cells)) {
             const std::size_t width = filledWidth(cells);
             if (width == 0) continue;
+            const std::size_t cellCount = cells.size();
             cells.resize(width);
-            SheetRow row{rows.row(), kept.keep(cells)};
+            SheetRow row{rows.row(), kept.keep(cells), cellCount};
             if (!beforeFirstRow) {
                 row.cells = arranged(row.cells);
                 dataRows.push_back(std::move(row));
@@ -407,11 +425,11 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     }
     if (beforeFirstRow && titleRow) takeFirstRow(std::move(*titleRow));
     const std::optional<DecimalMark> mark = settledMark(dataRows);
-    for (const SheetRow& row : dataRows) append(row.number, row.views(), mark);
+    for (const SheetRow& row : dataRows) append(row, mark);
     if (!safetyRow) return std::nullopt;
     // The safety days stand before the table: their cell has no title.
     const auto place = [&] {
-        RefusalSource source = placeOf(file_.name, safetyRow->number);
+        RefusalSource source = rowPlace(safetyRow->number);
         source.sheetColumn = safetyColumn;
         return Refusal{.rule = RefusalRule::ImportNumber, .source = std::move(source)};
     };
@@ -458,12 +476,21 @@ void SheetReader::refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& 
     }
 }
 
-void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
-                         std::optional<DecimalMark> mark) {
+void SheetReader::append(const SheetRow& sheetRow, std::optional<DecimalMark> mark) {
+    const std::size_t rowNumber = sheetRow.number;
+    const CsvCells& cells = sheetRow.cells;
     const std::optional<int> tagged = tableOf(cells);
     if (!tagged) throw cellPlace(rowNumber, cells, 0, RefusalRule::ImportTag);
     const int table = *tagged;
     const InputTableRules& rules = tableRules(layout_.rules, table);
+    const bool copied = kind_ == RefusalSource::Kind::Clipboard;
+    // A spreadsheet copies every cell of the selection, empty ones too.
+    if (copied && sheetRow.cellCount != rules.width()) {
+        throw Refusal{.rule = RefusalRule::PasteCellCount,
+                      .table = table,
+                      .detail = std::to_string(sheetRow.cellCount),
+                      .source = rowPlace(rowNumber)};
+    }
     const std::size_t first = layout_.table == taggedTables ? 1 : 0;
     const std::size_t end = first + rules.width();
     for (std::size_t i = end; i < cells.size(); ++i) {
@@ -474,7 +501,8 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
 
     Row row(rules.width());
     for (std::size_t i = 0; i < row.size() && first + i < cells.size(); ++i) {
-        row[i] = trimmedView(cells[first + i]);
+        const std::string_view cell = trimmedView(cells[first + i]);
+        row[i] = copied ? withoutFormulaGuard(cell) : cell;
     }
     if (options_.header == HeaderChoice::Auto && firstDataRow_ == rowNumber) {
         refuseTitlesWithDigits(rowNumber, cells, table);
@@ -494,14 +522,14 @@ void SheetReader::append(std::size_t rowNumber, const CsvCells& cells,
 
     Table& target = tableAt(document_, table);
     if (target.size() >= rules.schema.rowLimit) {
-        refuse(placeOf(file_.name, rowNumber), RefusalRule::Limit);
+        refuse(rowPlace(rowNumber), RefusalRule::Limit);
     }
     try {
         checkRow(rules, row);
     } catch (Refusal& refusal) {
         // A range is told with its column's title; the cell's bytes in the
         // sheet's words.
-        refusal.source = placeOf(file_.name, rowNumber);
+        refusal.source = rowPlace(rowNumber);
         if (!refusal.range && refusal.column) {
             if (refusal.rule == RefusalRule::Invalid) refusal.rule = RefusalRule::ImportCellText;
             refusal.source->sheetColumn = sheetColumnOf(first + *refusal.column);
@@ -559,4 +587,14 @@ ImportedSheet importPayments(const ToolRules& rules, const SpreadsheetFile& invo
     SheetReader(payments, {rules, 1}, options, imported).read(false);
     requireRows(imported.document, invoices.name);
     return imported;
+}
+
+void readPastedRows(const ToolRules& rules, int table, std::string_view text,
+                    std::optional<DecimalMark> decimalMark, ImportedSheet& pasted) {
+    ImportOptions options;
+    options.encoding = TextEncoding::Utf8;
+    options.separator = '\t';
+    options.decimalMark = decimalMark;
+    SheetReader({u"", text}, {rules, table}, options, pasted, RefusalSource::Kind::Clipboard)
+        .read(false);
 }

@@ -59,3 +59,14 @@ ImportedSheet importInvoices(const ToolRules& rules, const SpreadsheetFile& invo
 // Payments from two sheets: invoices (ID, amount) and payments (ID, invoice ID, amount).
 ImportedSheet importPayments(const ToolRules& rules, const SpreadsheetFile& invoices,
                              const SpreadsheetFile& payments, const ImportOptions& options);
+
+// The rows a spreadsheet put on the clipboard (its text as UTF-8: tab
+// separated, cells quoted as spreadsheets quote them), read into table
+// `table` of pasted.document after its rows by the rules of a sheet: a title
+// line and a header row passed over, columns by their titles, numbers as
+// shown; pasted.origins gets each row's line. Each line must hold exactly the
+// table's cells; the apostrophe a copy puts before a cell that would run as a
+// formula is dropped. Refusals name the clipboard's line; an ambiguous number
+// without a mark is refused with UnsettledDecimalMark.
+void readPastedRows(const ToolRules& rules, int table, std::string_view text,
+                    std::optional<DecimalMark> decimalMark, ImportedSheet& pasted);

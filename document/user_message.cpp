@@ -61,6 +61,7 @@ constexpr std::array ruleTexts{
     TextId::ImportAmbiguousNumber,
     TextId::ImportMarkDisagrees,
     TextId::PasteCellCount,
+    TextId::PasteDamagedText,
     TextId::SameFile,
     TextId::ClipboardBusy,
 };
@@ -85,24 +86,23 @@ std::u16string rangeText(const Refusal& refusal, const ToolProfile& profile, Lan
         .append(u".");
 }
 
-std::u16string reasonText(const Refusal& refusal, const ToolProfile& profile, Language language) {
+bool fromClipboard(const Refusal& refusal) {
+    return refusal.source && refusal.source->kind == RefusalSource::Kind::Clipboard;
+}
+
+std::u16string ruleReason(const Refusal& refusal, const ToolProfile& profile, Language language) {
     if (refusal.range) return rangeText(refusal, profile, language);
+    const bool copied = fromClipboard(refusal);
     switch (refusal.rule) {
         case RefusalRule::ImportHeaderDigits:
             return text(language, TextId::ImportNumber) + u"\n" +
-                   text(language, TextId::ImportHeaderDigits);
+                   text(language, copied ? TextId::PasteHeaderDigits : TextId::ImportHeaderDigits);
+        case RefusalRule::ImportLineBreak:
+            return text(language, copied ? TextId::PasteLineBreak : TextId::ImportLineBreak);
         case RefusalRule::ImportAmbiguousNumber:
             return ambiguousNumberReason(language, refusal.detail.value_or(Cell()));
         case RefusalRule::ImportMarkDisagrees:
             return markDisagreementReason(language, refusal.detail.value_or(std::string()));
-        case RefusalRule::ImportHiddenMark:
-            // A pasted line names no column: the cell's title comes first.
-            if (refusal.source && refusal.source->kind == RefusalSource::Kind::Clipboard) {
-                return profile.inputColumns.at(static_cast<std::size_t>(refusal.table))
-                           .at(*refusal.column) +
-                       u"\n" + text(language, TextId::ImportHiddenMark);
-            }
-            return text(language, TextId::ImportHiddenMark);
         case RefusalRule::PasteCellCount:
             return format(
                 language, TextId::PasteCellCount,
@@ -122,6 +122,19 @@ std::u16string reasonText(const Refusal& refusal, const ToolProfile& profile, La
     std::u16string text = ruleText(refusal.rule, language);
     if (refusal.detail) text.append(u"\n").append(utf8ToUtf16(cutDetail(*refusal.detail)));
     return text;
+}
+
+// A pasted line names no column: a refused cell's title comes first, as a
+// range's does.
+std::u16string reasonText(const Refusal& refusal, const ToolProfile& profile, Language language) {
+    std::u16string reason = ruleReason(refusal, profile, language);
+    if (!fromClipboard(refusal) || !refusal.source->sheetColumn || refusal.range ||
+        refusal.table < 0 || !refusal.column) {
+        return reason;
+    }
+    const auto& titles = profile.inputColumns.at(static_cast<std::size_t>(refusal.table));
+    if (*refusal.column >= titles.size()) return reason;
+    return titles[*refusal.column] + u"\n" + reason;
 }
 
 // A, B, ..., Z, AA, AB, ... as spreadsheets name their columns.

@@ -127,6 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   2,
                   {{"1", "10"}, {"2", "20"}, {"7", "70"}}},
+        PasteCase{"title_line_then_titles",
+                  u"Счета за май\r\n№ счёта\tСумма, ₸\r\n7\t70\r\n",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "70"}}},
+        PasteCase{"titles_in_another_order",
+                  u"Сумма\tInvoice ID\r\n70\t7\r\n80\t8\r\n",
+                  -1,
+                  2,
+                  {{"1", "10"}, {"2", "20"}, {"7", "70"}, {"8", "80"}}},
         PasteCase{"nothing_but_titles", u"Invoice ID\tAmount, ₸\r\n", -1, -1, kept},
         PasteCase{"no_text", u"", 0, -1, kept}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
@@ -138,7 +148,7 @@ TEST(PasteRows, TitlesOfAnotherTableOrLaterLinesAreData) {
     EXPECT_EQ(context.messageOf([&] {
         pasteRows(context.rules(), document, 0, -1, u"7\t70\nInvoice ID\tAmount, ₸");
     }),
-              u"Clipboard line 2:\nAmount, ₸\n" + context.text(TextId::Numbers) + u" 1–999999999.");
+              u"Clipboard line 2:\nAmount, ₸\n" + context.text(TextId::ImportNumber));
 }
 
 struct Refusal {
@@ -165,15 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
     Clipboard, PasteRefusals,
     testing::Values(
         Refusal{"fraction", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\nSalt\t1,5\t2\t3\t4\t5",
-                u"Clipboard line 2:\nOn hand\nEnter a whole number in the range 0–999999."},
+                u"Clipboard line 2:\nOn hand\nEnter a whole number without a sign or fraction, "
+                u"such as 1 234 or 1 234,00."},
         Refusal{"fraction_not_thousands", ToolKind::Stock, u"Oil\t1\t0,500\t3\t4\t5",
-                u"Clipboard line 1:\nDaily use\nEnter a whole number in the range 0–9999."},
-        Refusal{"ambiguous", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\nSalt\t1,500\t2\t3\t4\t5",
-                u"Clipboard line 2:\nThe number can be read two ways. Write 1500 or 1 500, or "
-                u"give the decimal mark: --decimal-mark comma or period."},
+                u"Clipboard line 1:\nDaily use\nEnter a whole number without a sign or "
+                u"fraction, such as 1 234 or 1 234,00."},
+        Refusal{
+            "ambiguous", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\nSalt\t1,500\t2\t3\t4\t5",
+            u"Clipboard line 2:\nOn hand\nThe number can be read two ways. Write 1500 or 1 500, or "
+            u"give the decimal mark: --decimal-mark comma or period."},
         Refusal{"marks_disagree", ToolKind::Stock,
                 u"Oil\t1\t2\t3\t4\t1 234.50\nSalt\t1\t2\t3\t4\t150,00",
-                u"Clipboard line 2:\nThe decimal mark here is “.”, but this number has “,”. "
+                u"Clipboard line 2:\nUnit cost, ₸\nThe decimal mark here is “.”, but this number "
+                u"has “,”. "
                 u"Write all numbers with the same decimal mark."},
         Refusal{"hidden_mark", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\n\u202EOil\t1\t2\t3\t4\t5",
                 u"Clipboard line 2:\nProduct\nThe cell holds an invisible direction mark or "
@@ -184,12 +198,25 @@ INSTANTIATE_TEST_SUITE_P(
             u"Clipboard line 2:\n6 cells expected, 2 found. Copy every column of the row in the "
             u"spreadsheet."},
         Refusal{"name", ToolKind::Plan, u"X\t\t2\t-",
-                u"Clipboard line 1:\nEnter a name of up to 48 characters."},
-        Refusal{"predecessors", ToolKind::Plan, u"\n\nX\tWork\t2\tA,,B",
-                u"Clipboard line 3:\nList unique task IDs separated by commas."},
+                u"Clipboard line 1:\nTask\nEnter a name of up to 48 characters."},
+        Refusal{"predecessors", ToolKind::Plan, u"\n\nX\tWork\t2\tA;_B",
+                u"Clipboard line 3:\nPredecessors\nList unique task IDs separated by commas."},
+        Refusal{"title_row_with_digits", ToolKind::Stock,
+                u"Item\tStock\tUse\tDays\tPer pack\tPrice for 1 pc\nOil\t1\t2\t3\t4\t5",
+                u"Clipboard line 1:\nUnit cost, ₸\nEnter a whole number without a sign or "
+                u"fraction, such as 1 234 or 1 234,00.\nIf this is a title row, it must hold no "
+                u"digits in number columns; or leave it out of the copy."},
+        Refusal{"title_of_another_column", ToolKind::Payments, u"Amount\tAmount\n7\t70",
+                u"Clipboard line 1:\nInvoice ID\nThis is the title of another column of the "
+                u"table, “Amount, ₸”. Put the columns in the table's order, or title every "
+                u"column as the tool does."},
+        Refusal{"line_break", ToolKind::Stock, u"Oil\t1\t2\t3\t4\t5\n\"Oil\nSalt\"\t1\t2\t3\t4\t5",
+                u"Clipboard line 2:\nProduct\nThe cell holds a line break. Remove it in the "
+                u"spreadsheet and copy the cells again."},
         Refusal{"lone_surrogate", ToolKind::Stock,
                 std::u16string(u"Oil\t1\t2\t3\t4\t5\n") + char16_t(0xD800) + u"\t1\t2\t3\t4\t5",
-                u"Clipboard line 2:\nCheck the format and values in the TSV file."}),
+                u"Clipboard line 2:\nThe copied text holds a damaged character. Copy the cells "
+                u"again."}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(PasteRows, AGivenDecimalMarkReadsAmbiguousNumbers) {

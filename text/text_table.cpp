@@ -465,6 +465,22 @@ constexpr TextRow rows[] = {
      {u"Ожидалось ячеек: %1, в строке: %2. Скопируйте в таблице все столбцы строки.",
       u"Күтілген ұяшық саны: %1, жолда: %2. Кестеде жолдың барлық бағанын көшіріңіз.",
       u"%1 cells expected, %2 found. Copy every column of the row in the spreadsheet."}},
+    // A paste's own words where the importer's speak of a file and the command line.
+    {TextId::PasteDamagedText,
+     {u"В скопированном тексте есть повреждённый знак. Скопируйте ячейки снова.",
+      u"Көшірілген мәтінде бүлінген таңба бар. Ұяшықтарды қайта көшіріңіз.",
+      u"The copied text holds a damaged character. Copy the cells again."}},
+    {TextId::PasteHeaderDigits,
+     {u"Если это строка заголовков, в столбцах чисел в ней не должно быть цифр; или не "
+      u"копируйте её.",
+      u"Егер бұл тақырып жолы болса, сан бағандарында цифр болмауы керек; немесе оны "
+      u"көшірмеңіз.",
+      u"If this is a title row, it must hold no digits in number columns; or leave it out of "
+      u"the copy."}},
+    {TextId::PasteLineBreak,
+     {u"В ячейке есть перенос строки. Уберите его в таблице и скопируйте ячейки снова.",
+      u"Ұяшықта жол ауыстыру бар. Оны кестеде алып тастап, ұяшықтарды қайта көшіріңіз.",
+      u"The cell holds a line break. Remove it in the spreadsheet and copy the cells again."}},
     {TextId::ClipboardBusy,
      {u"Буфер обмена занят другой программой. Попробуйте ещё раз.",
       u"Алмасу буферін басқа бағдарлама пайдаланып тұр. Қайталап көріңіз.",

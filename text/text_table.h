@@ -154,6 +154,10 @@ enum class TextId : unsigned char {
     // The line of the pasted text a refusal names; the reason follows on the next line.
     PasteLine,
     PasteCellCount,
+    // A paste's own words where the importer's speak of a file and the command line.
+    PasteDamagedText,
+    PasteHeaderDigits,
+    PasteLineBreak,
     ClipboardBusy,
     // A fault of the program itself, told instead of blaming the user's file.
     ProgramFault,

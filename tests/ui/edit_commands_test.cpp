@@ -174,7 +174,8 @@ TEST_F(ClipboardTest, RefusedPasteNamesTheLineAndChangesNothing) {
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].caption, u"Inventory and purchasing");
     EXPECT_EQ(boxes.boxes()[0].text,
-              u"Clipboard line 2:\nOn hand\nEnter a whole number in the range 0–999999.");
+              u"Clipboard line 2:\nOn hand\nEnter a whole number without a sign or fraction, "
+              u"such as 1 234 or 1 234,00.");
     EXPECT_EQ(ShownSession().document(), before);
     EXPECT_EQ(Title(), title);
     EXPECT_EQ(ShownSession().status(), status);
