@@ -63,35 +63,43 @@ bool isCommonSign(char16_t c) {
     }
 }
 
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
 // How well the bytes read as words in the page: the letters in words of one
 // case or with a first capital, less the other letters and the odd signs.
+// Letters that touch a digit count for nothing: the no-break space that
+// groups "1 234" in Windows-1251 is a letter in CP866.
 long scoreOf(std::string_view bytes, const std::array<char16_t, 128>& upperHalf) {
     long score = 0;
     std::size_t length = 0, upper = 0;
-    bool upperAfterFirst = false;
-    const auto endWord = [&] {
+    bool upperAfterFirst = false, afterDigit = false;
+    const auto endWord = [&](bool beforeDigit) {
         const bool plausible = upper == length || !upperAfterFirst;
         const long letters = static_cast<long>(length);
-        score += plausible ? letters : -letters;
+        if (!afterDigit && !beforeDigit) score += plausible ? letters : -letters;
         length = upper = 0;
         upperAfterFirst = false;
     };
+    char16_t previous = 0;
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
         const char16_t c = value < 0x80 ? value : upperHalf[value - 0x80];
         const LetterCase letter = caseOf(c);
         if (letter == LetterCase::None) {
-            if (length > 0) endWord();
+            if (length > 0) endWord(isDigit(c));
             if (value >= 0x80 && !isCommonSign(c)) --score;
+            previous = c;
             continue;
         }
+        if (length == 0) afterDigit = isDigit(previous);
+        previous = c;
         if (letter == LetterCase::Upper) {
             if (length > 0) upperAfterFirst = true;
             ++upper;
         }
         ++length;
     }
-    if (length > 0) endWord();
+    if (length > 0) endWord(false);
     return score;
 }
 

@@ -53,6 +53,13 @@ TEST(SpreadsheetEncoding, RecognisesTheEncodingOfTheBytes) {
         {"Windows-1251 with a no-break space",
          "\xC8\xCF\xA0\xC8\xE2\xE0\xED\xEE\xE2\x3B\x31\x32\x0A", TextEncoding::Windows1251,
          "ИП\u00A0Иванов;12\n"},
+        {"Windows-1251 with no letters, numbers grouped by no-break spaces",
+         "K1;INV1;\"1\xA0"
+         "000,00\"\nK2;INV1;\"999\xA0"
+         "999\xA0"
+         "999,00\"\n",
+         TextEncoding::Windows1251,
+         "K1;INV1;\"1\u00A0000,00\"\nK2;INV1;\"999\u00A0999\u00A0999,00\"\n"},
         {"Windows-1251 starting with FF FE", "\xFF\xFE\x20\xCF\xE5\xED\xE0\xEB\x3B\x31\x32\x0A",
          TextEncoding::Windows1251, "яю Пенал;12\n"},
         {"KOI8-R",
