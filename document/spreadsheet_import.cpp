@@ -95,15 +95,20 @@ std::pair<std::size_t, std::size_t> rowWidths(SheetLayout layout) {
     return {listLast ? width - 1 : width, width};
 }
 
-// Predecessor IDs apart by commas, semicolons or spaces, joined by commas.
+// Predecessor IDs apart by commas, semicolons or spaces, joined by commas;
+// byte by byte, as a search for a set of bytes costs a call per byte.
 Cell predecessorList(const Cell& cell) {
     Cell list;
-    std::size_t start = 0;
-    while ((start = cell.find_first_not_of(",; ", start)) != Cell::npos) {
-        const std::size_t end = std::min(cell.find_first_of(",; ", start), cell.size());
-        if (!list.empty()) list.push_back(',');
-        list.append(cell, start, end - start);
-        start = end;
+    list.reserve(cell.size());
+    bool apart = false;
+    for (const char byte : cell) {
+        if (byte == ',' || byte == ';' || byte == ' ') {
+            apart = !list.empty();
+            continue;
+        }
+        if (apart) list.push_back(',');
+        apart = false;
+        list.push_back(byte);
     }
     return list;
 }
