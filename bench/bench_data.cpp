@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/tool_limits.h"
+#include "tests/xlsx_builder.h"
 
 namespace bench_data {
 namespace {
@@ -152,6 +153,44 @@ std::string largestSheet(ToolKind tool) {
     // The filler of empty lines at the end makes room for the header.
     while (text.size() > fileLimit && text.ends_with("\r\n")) text.resize(text.size() - 2);
     return text;
+}
+
+std::string largestWorkbook(ToolKind tool) {
+    const std::string sheet = largestSheet(tool);
+    std::vector<std::string> strings;
+    std::string rows;
+    std::size_t rowNumber = 0;
+    for (std::size_t start = 0; start < sheet.size();) {
+        const std::size_t end = std::min(sheet.find("\r\n", start), sheet.size());
+        const std::string_view line = std::string_view(sheet).substr(start, end - start);
+        start = end + 2;
+        if (line.empty()) continue;
+        rows += "<row r=\"" + std::to_string(++rowNumber) + "\">";
+        std::size_t column = 0;
+        for (std::size_t from = 0; from <= line.size(); ++column) {
+            const std::size_t to = std::min(line.find(';', from), line.size());
+            const std::string_view cell = line.substr(from, to - from);
+            from = to + 1;
+            if (cell.empty()) continue;
+            const std::string reference =
+                std::string(1, static_cast<char>('A' + column)) + std::to_string(rowNumber);
+            if (cell.find_first_not_of("0123456789") == std::string_view::npos) {
+                rows += "<c r=\"" + reference + "\"><v>" + std::string(cell) + "</v></c>";
+                continue;
+            }
+            std::string escaped;
+            for (const char c : cell) {
+                escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
+            }
+            rows += "<c r=\"" + reference + "\" t=\"s\"><v>" + std::to_string(strings.size()) +
+                    "</v></c>";
+            strings.push_back("<si><t xml:space=\"preserve\">" + escaped + "</t></si>");
+        }
+        rows += "</row>";
+    }
+    std::string shared;
+    for (const std::string& item : strings) shared += item;
+    return makeZip(xlsxBookParts({{"Sheet1", rows}}, shared));
 }
 
 std::string planChainFile() {

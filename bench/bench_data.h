@@ -24,6 +24,10 @@ std::string largestFile(ToolKind tool);
 // bytes.
 std::string largestSheet(ToolKind tool);
 
+// The same rows as an .xlsx workbook saves them: texts as shared strings,
+// whole numbers as numbers, one sheet.
+std::string largestWorkbook(ToolKind tool);
+
 // Plan files of 100 tasks with short padding-free lines: each task after the
 // one before it, or every task after one first task and a last task after all.
 std::string planChainFile();

@@ -115,6 +115,16 @@ void checkFixtures(const std::vector<DataFile>& files) {
         if (sheet.size() < bench_data::fileLimit - 4096 || imported != parsed(file)) {
             throw std::runtime_error(std::string(file.label) + " sheet differs from its file");
         }
+        const std::string book = bench_data::largestWorkbook(file.tool);
+        try {
+            imported = importSpreadsheet(rulesFor(file.tool), {u"sheet.xlsx", book}, {});
+        } catch (const Refusal& refusal) {
+            throw std::runtime_error(std::string(file.label) +
+                                     " workbook was rejected: " + messageText(file.tool, refusal));
+        }
+        if (imported != parsed(file)) {
+            throw std::runtime_error(std::string(file.label) + " workbook differs from its file");
+        }
     }
     checkFixture("stock", ToolKind::Stock, files[0].text, 500, {"", "", ""});
     // 500 invoices and 25 IDs that are no invoice; 50 exact repeats skipped.
@@ -226,6 +236,13 @@ std::vector<Case> allCases(const std::vector<DataFile>& files, std::optional<std
             return [&rules, sheet = bench_data::largestSheet(file.tool)] {
                 benchmark::DoNotOptimize(
                     buildReport(rules, importSpreadsheet(rules, {u"sheet.csv", sheet}, {})));
+            };
+        });
+        // The same rows as an .xlsx workbook, through the importer.
+        cases.add("import_xlsx/" + label, [&] {
+            return [&rules, book = bench_data::largestWorkbook(file.tool)] {
+                benchmark::DoNotOptimize(
+                    buildReport(rules, importSpreadsheet(rules, {u"sheet.xlsx", book}, {})));
             };
         });
         cases.add("load_disk/" + label, [&] {

@@ -18,8 +18,9 @@ constexpr std::string_view synopsis =
     "                   [--encoding utf-8|utf-16le|utf-16be|windows-1251|\n"
     "                               koi8-r|cp866]\n"
     "                   [--separator tab|semicolon|comma] [--header auto|yes|no]\n"
-    "                   [--decimal-mark comma|period]\n"
-    "                   [-o OUT.tsv] (FILE | --invoices FILE --payments FILE)\n"
+    "                   [--decimal-mark comma|period] [--sheet SHEET]\n"
+    "                   [-o OUT.tsv] (FILE | --invoices FILE --payments FILE\n"
+    "                   [--invoices-sheet SHEET] [--payments-sheet SHEET])\n"
     "  ambrel import    --tool payments [--lang ru|kk|en] --invoices INVOICES\n"
     "                   --statement FILE [--statement FILE...] [--round-tiyn] [-o OUT.tsv]\n"
     "  ambrel --help | --version\n";
@@ -159,6 +160,7 @@ Invocation parseArguments(const std::vector<std::string>& args) {
     bool haveInput = false, optionsEnded = false;
     bool haveSafetyDays = false, haveEncoding = false, haveSeparator = false, haveHeader = false;
     bool haveInvoices = false, havePayments = false, haveDecimalMark = false;
+    bool haveSheet = false, haveInvoicesSheet = false, havePaymentsSheet = false;
     const bool importing = invocation.command == Command::Import;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string argument = args[i];
@@ -214,6 +216,12 @@ Invocation parseArguments(const std::vector<std::string>& args) {
             invocation.import.header = headerNamed(takeValue(haveHeader));
         } else if (argument == "--decimal-mark" && importing) {
             invocation.import.decimalMark = decimalMarkNamed(takeValue(haveDecimalMark));
+        } else if (argument == "--sheet" && importing) {
+            invocation.import.sheet = takeValue(haveSheet);
+        } else if (argument == "--invoices-sheet" && importing) {
+            invocation.import.invoicesSheet = takeValue(haveInvoicesSheet);
+        } else if (argument == "--payments-sheet" && importing) {
+            invocation.import.paymentsSheet = takeValue(havePaymentsSheet);
         } else if (argument == "--invoices" && importing) {
             invocation.invoicesPath = takeValue(haveInvoices);
         } else if (argument == "--payments" && importing) {

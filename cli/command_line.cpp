@@ -22,6 +22,7 @@
 #include "statement/statement_messages.h"
 #include "statement/statement_refusal.h"
 #include "text/text_table.h"
+#include "workbook/workbook.h"
 
 namespace {
 
@@ -106,16 +107,37 @@ ImportedSheet withStatements(const Session& session, const Invocation& invocatio
     return imported;
 }
 
+// A workbook has no encoding or separator to choose, a text sheet no sheets.
+void checkSheetOptions(const SheetFile& file, const ImportOptions& options,
+                       const std::optional<std::string>& sheet, const char* sheetOption) {
+    if (looksLikeWorkbook(file.bytes)) {
+        if (options.encoding) throw UsageError{TextId::UsageNotForWorkbook, "--encoding"};
+        if (options.separator) throw UsageError{TextId::UsageNotForWorkbook, "--separator"};
+    } else if (sheet) {
+        throw UsageError{TextId::UsageOnlyForWorkbook, sheetOption};
+    }
+}
+
 ImportedSheet importedSheet(const Session& session, const Invocation& invocation,
                             std::string& notes) {
     if (!invocation.statementPaths.empty()) return withStatements(session, invocation, notes);
     const ToolRules& rules = session.rules();
+    const ImportOptions& options = invocation.import;
     if (invocation.invoicesPath.empty()) {
-        return importSheet(rules, readSheet(invocation.inputPath).sheet(), invocation.import);
+        const SheetFile file = readSheet(invocation.inputPath);
+        checkSheetOptions(file, options, options.sheet, "--sheet");
+        return importSheet(rules, file.sheet(), options);
     }
     const SheetFile invoices = readSheet(invocation.invoicesPath);
+    checkSheetOptions(invoices, options, options.invoicesSheet, "--invoices-sheet");
+    // One workbook for both tables, its sheets not named: those of the tables' titles.
+    if (invocation.invoicesPath == invocation.paymentsPath && looksLikeWorkbook(invoices.bytes) &&
+        !options.invoicesSheet && !options.paymentsSheet) {
+        return importPaymentsBook(rules, invoices.sheet(), options);
+    }
     const SheetFile payments = readSheet(invocation.paymentsPath);
-    return importPayments(rules, invoices.sheet(), payments.sheet(), invocation.import);
+    checkSheetOptions(payments, options, options.paymentsSheet, "--payments-sheet");
+    return importPayments(rules, invoices.sheet(), payments.sheet(), options);
 }
 
 std::string produce(const Invocation& invocation, Session& session, std::string& notes) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/tool_limits.h"
 
@@ -51,8 +52,25 @@ enum class RefusalRule : unsigned char {
     ImportHeaderDigits,     // a first row of titles with a digit in a number column
     ImportAmbiguousNumber,  // detail: the digits the mark would group
     ImportMarkDisagrees,    // detail: the decimal mark the sheet settled, "," or "."
-    PasteCellCount,         // detail: the number of cells the pasted line has
-    PasteDamagedText,       // a pasted line that is no well-formed text
+    // A workbook's cell that holds no value the column takes.
+    ImportFraction,
+    ImportDate,
+    ImportNotText,
+    ImportBoolean,
+    ImportErrorValue,  // detail: the error as the book writes it ("#DIV/0!")
+    ImportFormula,     // saved without its value
+    // A workbook refused whole, or without the sheet asked for.
+    WorkbookDamaged,
+    WorkbookEncrypted,
+    WorkbookUnsafe,
+    WorkbookTooLarge,
+    WorkbookNotWorkbook,
+    // detail: the sheet asked for, else the table whose title names it;
+    // sheets: the visible sheets there are.
+    WorkbookNoSheet,
+    WorkbookNoVisibleSheet,
+    PasteCellCount,    // detail: the number of cells the pasted line has
+    PasteDamagedText,  // a pasted line that is no well-formed text
     // An output that is its own input; a clipboard another program holds.
     SameFile,
     ClipboardBusy,
@@ -64,6 +82,8 @@ struct RefusalSource {
     Kind kind;
     // The sheet's name as the user knows it; empty for the clipboard.
     std::u16string file = {};
+    // The workbook's sheet (UTF-8 as the book names it); empty for a CSV or text file.
+    std::string sheet = {};
     // The sheet's row or the clipboard's line, counted from 1; 0 for the whole sheet.
     std::size_t line = 0;
     // The sheet's column, counted from 0, where the rule is about one cell.
@@ -87,6 +107,8 @@ struct Refusal {
     // The range a whole number must lie in, named after the text.
     std::optional<Range> range = std::nullopt;
     std::optional<RefusalSource> source = std::nullopt;
+    // A workbook's sheet names the rule lists (UTF-8).
+    std::vector<std::string> sheets = {};
 };
 
 // Throws the refusal of the rule, with no place.

@@ -17,7 +17,10 @@ std::optional<RefusalSource> sourceOf(std::span<const RowOrigins> origins, int t
         if (origin.table != table || row < origin.firstRow) continue;
         const std::size_t index = row - origin.firstRow;
         if (index >= origin.lines.size()) continue;
-        RefusalSource source{.kind = origin.kind, .file = origin.file, .line = origin.lines[index]};
+        RefusalSource source{.kind = origin.kind,
+                             .file = origin.file,
+                             .sheet = origin.sheet,
+                             .line = origin.lines[index]};
         // A pasted line is named without its column.
         if (column && origin.kind == RefusalSource::Kind::Sheet) {
             source.sheetColumn = sheetColumnOf(origin, *column);

@@ -13,6 +13,7 @@
 struct RowOrigins {
     RefusalSource::Kind kind = RefusalSource::Kind::Sheet;
     std::u16string file = {};  // the sheet's name; empty for the clipboard
+    std::string sheet = {};    // the workbook's sheet, as RefusalSource names it
     int table = 0;
     std::size_t firstRow = 0;             // the table's row that lines[0] became
     std::vector<std::size_t> lines = {};  // each row's sheet row or clipboard line

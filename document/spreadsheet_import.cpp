@@ -17,6 +17,8 @@
 #include "document/spreadsheet_number.h"
 #include "document/tsv_reader.h"
 #include "document/user_message.h"
+#include "document/workbook_cells.h"
+#include "document/workbook_import.h"
 #include "model/tool_rules.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
@@ -115,12 +117,24 @@ Cell predecessorList(const Cell& cell) {
 
 // A row of the sheet past its safety days and header: its line number and
 // cells, kept until the numbers of every row have settled the decimal mark.
+// A workbook's row also has its typed cells by column (null where there is
+// none); its cells then hold the texts, and placeholders for the others.
 struct SheetRow {
     std::size_t number;
     CsvCells cells;
     // The cells the line holds, empty ones at its end too.
     std::size_t cellCount = 0;
+    std::vector<const WorkbookCell*> typed = {};
     const CsvCells& views() const { return cells; }
+    // The typed cell at index that is no text, or null.
+    const WorkbookCell* value(std::size_t index) const {
+        const WorkbookCell* cell = index < typed.size() ? typed[index] : nullptr;
+        return cell && cell->kind != CellKind::Text ? cell : nullptr;
+    }
+    bool holdsValues() const {
+        return std::ranges::any_of(
+            typed, [](const WorkbookCell* cell) { return cell && cell->kind != CellKind::Text; });
+    }
 };
 
 // Cells of the text's rows, trimmed, that outlive the reader's next row:
@@ -153,6 +167,50 @@ bool isSafetyDaysLabel(std::string_view cell) {
         if (comparableTitle(text(language, TextId::Safety)) == comparable) return true;
     }
     return false;
+}
+
+// Whether column A of a sheet tags rows as invoices and payments.
+bool tagsRows(const ToolRules& rules, const Sheet& sheet) {
+    return std::ranges::any_of(sheet.rows, [&](const WorkbookRow& row) {
+        const WorkbookCell& first = row.cells.front();
+        return first.column == 0 && first.kind == CellKind::Text &&
+               tableOfTagCell(rules, first.text);
+    });
+}
+
+// The sheet's filled rows with their cells by column, trimmed, trailing
+// empty cells cut off: views of the sheet's texts, and for the cells that
+// are no text placeholders kept in placeholders.
+std::vector<SheetRow> rowsOf(const Sheet& sheet, std::deque<std::string>& placeholders) {
+    std::vector<SheetRow> rows;
+    rows.reserve(sheet.rows.size());
+    for (const WorkbookRow& row : sheet.rows) {
+        SheetRow sheetRow{row.number, {}, 0, {}};
+        const std::size_t width = row.cells.back().column + 1;
+        sheetRow.cells.resize(width);
+        sheetRow.typed.resize(width);
+        for (const WorkbookCell& cell : row.cells) {
+            sheetRow.cells[cell.column] =
+                cell.kind == CellKind::Text
+                    ? trimmedView(cell.text)
+                    : std::string_view(placeholders.emplace_back(placeholderText(cell)));
+            sheetRow.typed[cell.column] = &cell;
+        }
+        // Texts of spaces only are empty cells, as in a CSV sheet.
+        const std::size_t filled = filledWidth(sheetRow.views());
+        if (filled == 0) continue;
+        sheetRow.cells.resize(filled);
+        sheetRow.typed.resize(filled);
+        rows.push_back(std::move(sheetRow));
+    }
+    return rows;
+}
+
+// A workbook cell's refusal at the cell's place.
+[[noreturn]] void refuseCell(Refusal place, CellRefusal cell) {
+    place.rule = cell.rule;
+    place.detail = std::move(cell.detail);
+    throw place;
 }
 
 // Whether a cell holds a letter, as a column title does: an ASCII letter or
@@ -201,15 +259,18 @@ std::string_view withoutFormulaGuard(std::string_view cell) {
 class SheetReader {
   public:
     // A sheet's file, or the text a spreadsheet put on the clipboard, whose
-    // lines hold exactly the table's cells and whose refusals name its lines.
+    // lines hold exactly the table's cells and whose refusals name its lines;
+    // a workbook's sheet is read from its cells, the file's bytes then not.
     SheetReader(const SpreadsheetFile& file, SheetLayout layout, const ImportOptions& options,
-                ImportedSheet& imported, RefusalSource::Kind kind = RefusalSource::Kind::Sheet)
+                ImportedSheet& imported, RefusalSource::Kind kind = RefusalSource::Kind::Sheet,
+                const Sheet* sheet = nullptr)
         : file_(file),
           layout_(layout),
           options_(options),
           document_(imported.document),
           origins_(imported.origins),
-          kind_(kind) {}
+          kind_(kind),
+          sheet_(sheet) {}
 
     // Reads every row; returns the safety days of a first row holding one
     // number when safety days are looked for.
@@ -222,9 +283,19 @@ class SheetReader {
     std::optional<DecimalMark> settledMark(const std::vector<SheetRow>& rows) const;
     std::optional<int> tableOf(const CsvCells& cells) const;
     void refuseTitlesWithDigits(std::size_t rowNumber, const CsvCells& cells, int table) const;
+    Cell numberCell(const SheetRow& row, std::size_t index, const std::function<Refusal()>& place,
+                    std::optional<DecimalMark> mark) const;
     void append(const SheetRow& sheetRow, std::optional<DecimalMark> mark);
+    // The whole sheet (line 0) or one of its rows, on the workbook's sheet if any.
+    RefusalSource place(std::size_t line = 0) const {
+        RefusalSource source = placeOf(file_.name, line);
+        if (sheet_) source.sheet = sheet_->name;
+        return source;
+    }
     RefusalSource rowPlace(std::size_t row) const {
-        return {.kind = kind_, .file = file_.name, .line = row};
+        RefusalSource source = place(row);
+        source.kind = kind_;
+        return source;
     }
     // index is a column of the table, or beyond it a cell past the header.
     Refusal cellPlace(std::size_t row, const CsvCells& cells, std::size_t index,
@@ -232,7 +303,8 @@ class SheetReader {
         return cellRefusal(rule, rowPlace(row), sheetColumnOf(index), layout_, cells, index);
     }
     void readTitles(const SheetRow& header);
-    CsvCells arranged(const CsvCells& cells) const;
+    template <typename Cells>
+    Cells arranged(const Cells& cells) const;
     std::size_t sheetColumnOf(std::size_t index) const;
     RowOrigins& originsOf(int table);
 
@@ -242,6 +314,7 @@ class SheetReader {
     Document& document_;
     std::vector<RowOrigins>& origins_;
     RefusalSource::Kind kind_;
+    const Sheet* sheet_;
     // The row that came first and was taken for data, not for a header.
     std::optional<std::size_t> firstDataRow_;
     // A header of the tool's titles in another order: the sheet column of
@@ -279,9 +352,10 @@ void SheetReader::readTitles(const SheetRow& header) {
 }
 
 // The cells of a data row in the table's order, cells past the header after them.
-CsvCells SheetReader::arranged(const CsvCells& cells) const {
+template <typename Cells>
+Cells SheetReader::arranged(const Cells& cells) const {
     if (sheetColumns_.empty()) return cells;
-    CsvCells inOrder(sheetColumns_.size());
+    Cells inOrder(sheetColumns_.size());
     for (std::size_t column = 0; column < sheetColumns_.size(); ++column) {
         if (sheetColumns_[column] < cells.size()) inOrder[column] = cells[sheetColumns_[column]];
     }
@@ -292,12 +366,16 @@ CsvCells SheetReader::arranged(const CsvCells& cells) const {
 // The sheet rows of the table's rows read from this sheet.
 RowOrigins& SheetReader::originsOf(int table) {
     for (RowOrigins& origins : origins_) {
-        if (origins.table == table && origins.file == file_.name) return origins;
+        if (origins.table == table && origins.file == file_.name &&
+            (!sheet_ || origins.sheet == sheet_->name)) {
+            return origins;
+        }
     }
     const std::size_t first = layout_.table == taggedTables ? 1 : 0;
     std::vector<std::size_t> sheetColumns = sheetColumns_;
     return origins_.emplace_back(RowOrigins{.kind = kind_,
                                             .file = file_.name,
+                                            .sheet = sheet_ ? sheet_->name : std::string(),
                                             .table = table,
                                             .firstRow = tableAt(document_, table).size(),
                                             .lines = {},
@@ -318,11 +396,11 @@ std::string_view SheetReader::decodedText(std::string& converted) const {
     const bool utf16 =
         decoded.encoding == TextEncoding::Utf16Le || decoded.encoding == TextEncoding::Utf16Be;
     if (!options_.encoding && utf16) {
-        Refusal refusal{.rule = RefusalRule::ImportEncodingNamed, .source = placeOf(file_.name)};
+        Refusal refusal{.rule = RefusalRule::ImportEncodingNamed, .source = place()};
         refusal.detail = utf16ToUtf8(encodingName(decoded.encoding));
         throw refusal;
     }
-    refuse(placeOf(file_.name), RefusalRule::ImportEncoding);
+    refuse(place(), RefusalRule::ImportEncoding);
 }
 
 // UTF-8 with stray bytes is refused at the cell of the first, found in the
@@ -346,29 +424,49 @@ void SheetReader::refuseStrayBytes(std::string_view marked, std::size_t firstBad
     } catch (const CsvFault& fault) {
         row = fault.row;
     }
-    refuse(placeOf(file_.name, row), RefusalRule::ImportDamagedUtf8);
+    refuse(place(row), RefusalRule::ImportDamagedUtf8);
 }
 
 char SheetReader::separator(std::string_view text) const {
     if (options_.separator) return *options_.separator;
     const auto [fewest, most] = rowWidths(layout_);
     const std::optional<char> found = detectSeparator(text, fewest, most);
-    if (!found) refuse(placeOf(file_.name), RefusalRule::ImportSeparator);
+    if (!found) refuse(place(), RefusalRule::ImportSeparator);
     return *found;
 }
 
 std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
+    std::deque<std::string> placeholders;
+    std::vector<SheetRow> rows = sheet_ ? rowsOf(*sheet_, placeholders) : std::vector<SheetRow>();
     std::string converted;
-    std::string_view text = decodedText(converted);
-    // Classic Mac line ends: CR alone ends every line.
     std::string lineFeeds;
-    if (text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos) {
-        lineFeeds.assign(text);
-        std::replace(lineFeeds.begin(), lineFeeds.end(), '\r', '\n');
-        text = lineFeeds;
+    std::optional<KeptCells> kept;
+    if (!sheet_) {
+        std::string_view text = decodedText(converted);
+        // Classic Mac line ends: CR alone ends every line.
+        if (text.find('\n') == std::string_view::npos &&
+            text.find('\r') != std::string_view::npos) {
+            lineFeeds.assign(text);
+            std::replace(lineFeeds.begin(), lineFeeds.end(), '\r', '\n');
+            text = lineFeeds;
+        }
+        CsvRows csvRows(text, separator(text));
+        kept.emplace(text);
+        CsvCells cells;
+        try {
+            while (csvRows.next(cells)) {
+                const std::size_t width = filledWidth(cells);
+                if (width == 0) continue;
+                const std::size_t cellCount = cells.size();
+                cells.resize(width);
+                rows.push_back({csvRows.row(), kept->keep(cells), cellCount});
+            }
+        } catch (const CsvFault& fault) {
+            throw cellPlace(fault.row, cells, fault.column - 1,
+                            fault.kind == CsvFault::Kind::Quote ? RefusalRule::ImportQuote
+                                                                : RefusalRule::ImportLineBreak);
+        }
     }
-    CsvRows rows(text, separator(text));
-    KeptCells kept(text);
     std::optional<SheetRow> safetyRow;
     std::size_t safetyColumn = 0;
     // A report's title line ("Stock 2024") above the table is passed over;
@@ -378,8 +476,9 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
     bool beforeFirstRow = true;  // the header or the first data row
     const auto takeFirstRow = [&](SheetRow row) {
         beforeFirstRow = false;
+        // A header holds titles: text cells only.
         const bool header = options_.header == HeaderChoice::Auto
-                                ? isHeader(layout_, row.views())
+                                ? !row.holdsValues() && isHeader(layout_, row.views())
                                 : options_.header == HeaderChoice::Yes;
         if (header) {
             readTitles(row);
@@ -388,57 +487,58 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
         firstDataRow_ = row.number;
         dataRows.push_back(std::move(row));
     };
-    CsvCells cells;
-    try {
-        while (rows.next(cells)) {
-            const std::size_t width = filledWidth(cells);
-            if (width == 0) continue;
-            const std::size_t cellCount = cells.size();
-            cells.resize(width);
-            SheetRow row{rows.row(), kept.keep(cells), cellCount};
-            if (!beforeFirstRow) {
-                row.cells = arranged(row.cells);
-                dataRows.push_back(std::move(row));
+    for (SheetRow& row : rows) {
+        if (!beforeFirstRow) {
+            row.cells = arranged(row.cells);
+            row.typed = arranged(row.typed);
+            dataRows.push_back(std::move(row));
+            continue;
+        }
+        // The safety days after their label ("Safety days;5").
+        if (row.cells.size() == 2 && lookForSafetyDays && !safetyRow && !row.value(0) &&
+            isSafetyDaysLabel(row.cells[0])) {
+            const NumberReadings readings = readingsOf(row.cells[1]);
+            if (row.value(1) || readings.comma || readings.period) {
+                safetyRow = SheetRow{row.number, {row.cells[1]}, 0, {row.value(1)}};
+                safetyColumn = 1;
                 continue;
             }
-            // The safety days after their label ("Safety days;5").
-            if (width == 2 && lookForSafetyDays && !safetyRow && isSafetyDaysLabel(cells[0])) {
-                const NumberReadings readings = readingsOf(cells[1]);
-                if (readings.comma || readings.period) {
-                    safetyRow = SheetRow{row.number, {row.cells[1]}};
-                    safetyColumn = 1;
-                    continue;
-                }
-            }
-            if (width == 1) {
-                const NumberReadings readings = readingsOf(cells[0]);
-                if (!readings.comma && !readings.period) {
-                    if (!titleRow) titleRow = std::move(row);
-                    continue;
-                }
-                if (lookForSafetyDays && !safetyRow) {
-                    safetyRow = std::move(row);
-                    continue;
-                }
-            }
-            takeFirstRow(std::move(row));
         }
-    } catch (const CsvFault& fault) {
-        throw cellPlace(fault.row, cells, fault.column - 1,
-                        fault.kind == CsvFault::Kind::Quote ? RefusalRule::ImportQuote
-                                                            : RefusalRule::ImportLineBreak);
+        if (row.cells.size() == 1) {
+            const NumberReadings readings = readingsOf(row.cells[0]);
+            if (!row.holdsValues() && !readings.comma && !readings.period) {
+                if (!titleRow) titleRow = std::move(row);
+                continue;
+            }
+            if (lookForSafetyDays && !safetyRow) {
+                safetyRow = std::move(row);
+                continue;
+            }
+        }
+        takeFirstRow(std::move(row));
     }
     if (beforeFirstRow && titleRow) takeFirstRow(std::move(*titleRow));
     const std::optional<DecimalMark> mark = settledMark(dataRows);
     for (const SheetRow& row : dataRows) append(row, mark);
     if (!safetyRow) return std::nullopt;
     // The safety days stand before the table: their cell has no title.
-    const auto place = [&] {
+    const auto safetyPlace = [&] {
         RefusalSource source = rowPlace(safetyRow->number);
         source.sheetColumn = safetyColumn;
         return Refusal{.rule = RefusalRule::ImportNumber, .source = std::move(source)};
     };
-    return readNumber(safetyRow->cells[0], place, mark);
+    return numberCell(*safetyRow, 0, safetyPlace, mark);
+}
+
+// A number column's cell: a workbook's value by its own rules, text as the sheet shows it.
+Cell SheetReader::numberCell(const SheetRow& row, std::size_t index,
+                             const std::function<Refusal()>& place,
+                             std::optional<DecimalMark> mark) const {
+    const WorkbookCell* value = row.value(index);
+    if (!value) return readNumber(index < row.cells.size() ? row.cells[index] : "", place, mark);
+    CellReading reading = numberColumnCell(*value);
+    if (auto* refusal = std::get_if<CellRefusal>(&reading)) refuseCell(place(), *refusal);
+    return std::move(std::get<Cell>(reading));
 }
 
 // The table of a data row; nothing for a tagged row without its tag.
@@ -455,7 +555,10 @@ std::optional<DecimalMark> SheetReader::settledMark(const std::vector<SheetRow>&
         const std::size_t first = layout_.table == taggedTables ? 1 : 0;
         for (const NumberColumn& number : tableRules(layout_.rules, *table).numberColumns) {
             const std::size_t index = first + number.column;
-            if (index >= row.cells.size() || settling.agrees(row.cells[index])) continue;
+            if (index >= row.cells.size() || row.value(index) ||
+                settling.agrees(row.cells[index])) {
+                continue;
+            }
             throw markDisagreementRefusal(cellPlace(row.number, row.views(), index),
                                           *settling.mark());
         }
@@ -506,16 +609,28 @@ void SheetReader::append(const SheetRow& sheetRow, std::optional<DecimalMark> ma
 
     Row row(rules.width());
     for (std::size_t i = 0; i < row.size() && first + i < cells.size(); ++i) {
-        const std::string_view cell = trimmedView(cells[first + i]);
-        row[i] = copied ? withoutFormulaGuard(cell) : cell;
+        const WorkbookCell* value = sheetRow.value(first + i);
+        const bool numberColumn = std::ranges::any_of(
+            rules.numberColumns, [&](const NumberColumn& number) { return number.column == i; });
+        if (!value || numberColumn) {
+            const std::string_view cell = trimmedView(cells[first + i]);
+            row[i] = copied ? withoutFormulaGuard(cell) : cell;
+            continue;
+        }
+        CellReading reading = textColumnCell(*value);
+        if (auto* refusal = std::get_if<CellRefusal>(&reading)) {
+            refuseCell(cellPlace(rowNumber, cells, first + i), *refusal);
+        }
+        row[i] = std::move(std::get<Cell>(reading));
     }
     if (options_.header == HeaderChoice::Auto && firstDataRow_ == rowNumber) {
         refuseTitlesWithDigits(rowNumber, cells, table);
     }
     for (const NumberColumn& number : rules.numberColumns) {
         const std::size_t column = number.column;
-        row[column] = readNumber(
-            row[column], [&] { return cellPlace(rowNumber, cells, first + column); }, mark);
+        row[column] = numberCell(
+            sheetRow, first + column, [&] { return cellPlace(rowNumber, cells, first + column); },
+            mark);
     }
     if (const auto column = rules.predecessorColumn) row[*column] = predecessorList(row[*column]);
 
@@ -545,10 +660,50 @@ void SheetReader::append(const SheetRow& sheetRow, std::optional<DecimalMark> ma
     target.push_back(std::move(row));
 }
 
-void requireRows(const Document& document, const std::u16string& file) {
+void requireRows(const Document& document, RefusalSource place) {
     if (!document.primary.empty()) return;
-    refuse(placeOf(file),
+    refuse(std::move(place),
            document.secondary.empty() ? RefusalRule::ImportNoRows : RefusalRule::InvoiceFirst);
+}
+
+// One sheet of a file into the document: a CSV or text file, or the
+// chosen sheet of a workbook.
+struct SheetSource {
+    const SpreadsheetFile& file;
+    const std::optional<std::string>& sheet;
+};
+
+// Returns the safety days of the sheet, as SheetReader::read does, and
+// names the workbook's sheet in place, the file's, which the refusals about
+// the whole sheet then name.
+std::optional<Cell> readSheetOf(SheetSource source, SheetLayout layout,
+                                const ImportOptions& options, ImportedSheet& imported,
+                                bool lookForSafetyDays, RefusalSource& place) {
+    if (!looksLikeWorkbook(source.file.bytes)) {
+        return SheetReader(source.file, layout, options, imported).read(lookForSafetyDays);
+    }
+    Workbook book = openWorkbookFile(source.file.bytes, source.file.name);
+    const std::size_t index = chosenSheet(book, source.sheet, source.file.name);
+    const Sheet sheet = readWorkbookSheet(book, index, source.file.name);
+    place.sheet = sheet.name;
+    return SheetReader(source.file, layout, options, imported, RefusalSource::Kind::Sheet, &sheet)
+        .read(lookForSafetyDays);
+}
+
+// A document from the sheets of one workbook, each with its table.
+ImportedSheet fromBookSheets(const ToolRules& rules, const SpreadsheetFile& file, Workbook& book,
+                             std::size_t invoices, std::size_t payments,
+                             const ImportOptions& options) {
+    ImportedSheet imported;
+    for (const auto& [index, table] : {std::pair{invoices, 0}, std::pair{payments, 1}}) {
+        const Sheet sheet = readWorkbookSheet(book, index, file.name);
+        SheetReader(file, {rules, table}, options, imported, RefusalSource::Kind::Sheet, &sheet)
+            .read(false);
+    }
+    RefusalSource place = placeOf(file.name);
+    place.sheet = book.sheets[invoices].name;
+    requireRows(imported.document, std::move(place));
+    return imported;
 }
 
 }  // namespace
@@ -558,14 +713,15 @@ ImportedSheet importSheet(const ToolRules& rules, const SpreadsheetFile& file,
     ImportedSheet imported;
     Document& document = imported.document;
     const SheetLayout layout{rules, rules.taggedLines() ? taggedTables : 0};
-    const std::optional<Cell> fileSafetyDays =
-        SheetReader(file, layout, options, imported).read(rules.safetyDays.has_value());
-    requireRows(document, file.name);
+    RefusalSource place = placeOf(file.name);
+    const std::optional<Cell> fileSafetyDays = readSheetOf(
+        {file, options.sheet}, layout, options, imported, rules.safetyDays.has_value(), place);
+    requireRows(document, place);
     if (rules.safetyDays) {
         const std::optional<Cell> safetyDays =
             options.safetyDays ? options.safetyDays
                                : (fileSafetyDays ? fileSafetyDays : options.fallbackSafetyDays);
-        if (!safetyDays) refuse(placeOf(file.name), RefusalRule::ImportSafetyDays);
+        if (!safetyDays) refuse(std::move(place), RefusalRule::ImportSafetyDays);
         document.safetyDays = *safetyDays;
         imported.keptSafetyDays = !options.safetyDays && !fileSafetyDays;
     }
@@ -580,17 +736,22 @@ Document importSpreadsheet(const ToolRules& rules, const SpreadsheetFile& file,
 ImportedSheet importInvoices(const ToolRules& rules, const SpreadsheetFile& invoices,
                              const ImportOptions& options) {
     ImportedSheet imported;
-    SheetReader(invoices, {rules, 0}, options, imported).read(false);
-    requireRows(imported.document, invoices.name);
+    RefusalSource place = placeOf(invoices.name);
+    readSheetOf({invoices, options.invoicesSheet}, {rules, 0}, options, imported, false, place);
+    requireRows(imported.document, std::move(place));
     return imported;
 }
 
 ImportedSheet importPayments(const ToolRules& rules, const SpreadsheetFile& invoices,
                              const SpreadsheetFile& payments, const ImportOptions& options) {
     ImportedSheet imported;
-    SheetReader(invoices, {rules, 0}, options, imported).read(false);
-    SheetReader(payments, {rules, 1}, options, imported).read(false);
-    requireRows(imported.document, invoices.name);
+    RefusalSource invoicesPlace = placeOf(invoices.name);
+    RefusalSource paymentsPlace = placeOf(payments.name);
+    readSheetOf({invoices, options.invoicesSheet}, {rules, 0}, options, imported, false,
+                invoicesPlace);
+    readSheetOf({payments, options.paymentsSheet}, {rules, 1}, options, imported, false,
+                paymentsPlace);
+    requireRows(imported.document, std::move(invoicesPlace));
     return imported;
 }
 
@@ -602,4 +763,33 @@ void readPastedRows(const ToolRules& rules, int table, std::string_view text,
     options.decimalMark = decimalMark;
     SheetReader({u"", text}, {rules, table}, options, pasted, RefusalSource::Kind::Clipboard)
         .read(false);
+}
+
+ImportedSheet importPaymentsBook(const ToolRules& rules, const SpreadsheetFile& file,
+                                 const ImportOptions& options) {
+    Workbook book = openWorkbookFile(file.bytes, file.name);
+    const std::optional<std::size_t> invoices = sheetTitledFor(book, 0);
+    const std::optional<std::size_t> payments = sheetTitledFor(book, 1);
+    if (invoices && payments) {
+        return fromBookSheets(rules, file, book, *invoices, *payments, options);
+    }
+    const std::vector<std::size_t> visible = visibleSheets(book);
+    if (visible.size() < 2) refuseMissingTableSheet(book, 1, file.name);
+    return fromBookSheets(rules, file, book, visible[0], visible[1], options);
+}
+
+ImportedSheet importOpenedFile(const ToolRules& rules, const SpreadsheetFile& file,
+                               const ImportOptions& options) {
+    if (!looksLikeWorkbook(file.bytes) || !rules.taggedLines()) {
+        return importSheet(rules, file, options);
+    }
+    Workbook book = openWorkbookFile(file.bytes, file.name);
+    if (sheetTitledFor(book, 0) && sheetTitledFor(book, 1)) {
+        return importPaymentsBook(rules, file, options);
+    }
+    const std::vector<std::size_t> visible = visibleSheets(book);
+    if (visible.size() < 2 || tagsRows(rules, readWorkbookSheet(book, visible[0], file.name))) {
+        return importSheet(rules, file, options);
+    }
+    return importPaymentsBook(rules, file, options);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Tables that people keep in spreadsheets, saved as CSV or text, read into a
-// document: the encoding, separator and header row are found in the file,
+// Tables that people keep in spreadsheets, saved as CSV or text or as
+// workbooks (.xlsx, .ods, told by their content), read into a document: the
+// encoding, separator and header row are found in the file,
 // numbers are read as the sheet shows them, and every row then passes the
 // same row checks as a row of a TSV file. An import yields the whole
 // document or fails with a user message naming the file, the sheet's row and
@@ -35,6 +36,11 @@ struct ImportOptions {
     // fallback serves a file without such a row, which is refused without one.
     std::optional<Cell> safetyDays = {};
     std::optional<Cell> fallbackSafetyDays = {};
+    // The sheet of a workbook, by name or as the Nth visible one (UTF-8);
+    // without one the first visible sheet.
+    std::optional<std::string> sheet = {};
+    std::optional<std::string> invoicesSheet = {};
+    std::optional<std::string> paymentsSheet = {};
 };
 
 // One sheet of the tool (or the two of payments), whether its safety days
@@ -70,3 +76,15 @@ ImportedSheet importPayments(const ToolRules& rules, const SpreadsheetFile& invo
 // without a mark is refused with UnsettledDecimalMark.
 void readPastedRows(const ToolRules& rules, int table, std::string_view text,
                     std::optional<DecimalMark> decimalMark, ImportedSheet& pasted);
+
+// Payments from the two sheets of one workbook: those named with the tables'
+// titles in any of the three languages, in any letter case, else the first
+// two visible sheets.
+ImportedSheet importPaymentsBook(const ToolRules& rules, const SpreadsheetFile& book,
+                                 const ImportOptions& options);
+
+// A file the window opens: as importSheet, but a payments workbook
+// gives its titled sheets, else a first sheet with a tag column, else its
+// first two visible sheets.
+ImportedSheet importOpenedFile(const ToolRules& rules, const SpreadsheetFile& file,
+                               const ImportOptions& options);

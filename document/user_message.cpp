@@ -4,6 +4,7 @@
 
 #include "codec/text_encoding.h"
 #include "document/decimal_mark.h"
+#include "document/shown_name.h"
 #include "document/text_format.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
@@ -60,6 +61,19 @@ constexpr std::array ruleTexts{
     TextId::ImportHeaderDigits,
     TextId::ImportAmbiguousNumber,
     TextId::ImportMarkDisagrees,
+    TextId::ImportFraction,
+    TextId::ImportDate,
+    TextId::ImportNotText,
+    TextId::ImportBoolean,
+    TextId::ImportErrorValue,
+    TextId::ImportFormula,
+    TextId::WorkbookDamaged,
+    TextId::WorkbookEncrypted,
+    TextId::WorkbookUnsafe,
+    TextId::WorkbookTooLarge,
+    TextId::WorkbookNotWorkbook,
+    TextId::WorkbookNoSheet,
+    TextId::WorkbookNoVisibleSheet,
     TextId::PasteCellCount,
     TextId::PasteDamagedText,
     TextId::SameFile,
@@ -84,6 +98,20 @@ std::u16string rangeText(const Refusal& refusal, const ToolProfile& profile, Lan
         .append(u"\u2013")
         .append(formatDecimal(refusal.range->max))
         .append(u".");
+}
+
+// The sheet asked for, or the one titled for a table, and the sheets there are.
+std::u16string missingSheetReason(const Refusal& refusal, const ToolProfile& profile,
+                                  Language language) {
+    const std::u16string asked =
+        refusal.detail ? shownName(*refusal.detail)
+                       : profile.tableTitles.at(static_cast<std::size_t>(refusal.table));
+    std::u16string sheets;
+    for (const std::string& sheet : refusal.sheets) {
+        if (!sheets.empty()) sheets += u", ";
+        sheets += u"«" + shownName(sheet) + u"»";
+    }
+    return format(language, TextId::WorkbookNoSheet, {asked, sheets});
 }
 
 bool fromClipboard(const Refusal& refusal) {
@@ -112,6 +140,11 @@ std::u16string ruleReason(const Refusal& refusal, const ToolProfile& profile, La
         case RefusalRule::ImportEncodingNamed:
             return format(language, TextId::ImportEncodingNamed,
                           {utf8ToUtf16(refusal.detail.value_or(std::string()))});
+        case RefusalRule::ImportErrorValue:
+            return format(language, TextId::ImportErrorValue,
+                          {shownName(refusal.detail.value_or(std::string()))});
+        case RefusalRule::WorkbookNoSheet:
+            return missingSheetReason(refusal, profile, language);
         case RefusalRule::ImportTitlePlace:
             return format(language, TextId::ImportTitlePlace,
                           {profile.inputColumns.at(static_cast<std::size_t>(refusal.table))
@@ -147,10 +180,14 @@ std::u16string columnLetters(std::size_t index) {
 }
 
 // "file", "file, row N" or "file, row N, column B “title”" (without the
-// title beyond the table).
+// title beyond the table); a workbook's sheet after the file.
 std::u16string sheetPlace(const Refusal& refusal, const ToolProfile& profile, Language language) {
     const RefusalSource& source = *refusal.source;
     std::u16string place = source.file;
+    if (!source.sheet.empty()) {
+        place.append(u", ").append(
+            format(language, TextId::ImportSheet, {shownName(source.sheet)}));
+    }
     if (source.line == 0) return place;
     place.append(u", ").append(
         format(language, TextId::ImportRow, {formatDecimal(std::uint64_t{source.line})}));

@@ -28,11 +28,23 @@ std::pair<std::u16string, std::u16string> aroundValue(Language language, TextId 
     return {pattern.substr(0, at), pattern.substr(at + 2)};
 }
 
-// "sheet.csv", then optionally ", " and the row ("row 12"), then optionally
+// "sheet.csv", then optionally ", " and a workbook's sheet, then optionally
+// ", " and the row ("row 12"), then optionally
 // ", " and a column ("column B …"), as the importer places its refusals.
 bool isPlace(Language language, std::u16string_view place) {
     if (!place.starts_with(fileName)) return false;
     place.remove_prefix(fileName.size());
+    // A workbook's sheet: ", sheet “name”".
+    const auto [beforeSheet, afterSheet] = aroundValue(language, TextId::ImportSheet);
+    if (place.starts_with(u", " + beforeSheet)) {
+        std::size_t end = place.find(afterSheet, 2 + beforeSheet.size());
+        while (end != std::u16string_view::npos && end + afterSheet.size() != place.size() &&
+               place.substr(end + afterSheet.size()).substr(0, 2) != u", ") {
+            end = place.find(afterSheet, end + 1);
+        }
+        if (end == std::u16string_view::npos) return false;
+        place.remove_prefix(end + afterSheet.size());
+    }
     if (place.empty()) return true;
     const auto [beforeRow, afterRow] = aroundValue(language, TextId::ImportRow);
     if (!place.starts_with(u", " + beforeRow)) return false;
@@ -51,17 +63,26 @@ bool isPlace(Language language, std::u16string_view place) {
 
 bool isImportReason(const fuzz::Target& target, std::u16string_view reason) {
     const Language language = target.language;
-    for (const TextId id :
-         {TextId::ImportNumber, TextId::ImportTag, TextId::ImportExtraCell, TextId::ImportCellText,
-          TextId::ImportLineBreak, TextId::ImportQuote, TextId::ImportEncoding,
-          TextId::ImportDamagedUtf8, TextId::ImportHiddenMark, TextId::ImportSeparator,
-          TextId::ImportSafetyDays, TextId::ImportNoRows}) {
+    for (const TextId id : {TextId::ImportNumber,          TextId::ImportTag,
+                            TextId::ImportExtraCell,       TextId::ImportCellText,
+                            TextId::ImportLineBreak,       TextId::ImportQuote,
+                            TextId::ImportEncoding,        TextId::ImportDamagedUtf8,
+                            TextId::ImportHiddenMark,      TextId::ImportSeparator,
+                            TextId::ImportSafetyDays,      TextId::ImportNoRows,
+                            TextId::ImportFraction,        TextId::ImportDate,
+                            TextId::ImportNotText,         TextId::ImportBoolean,
+                            TextId::ImportFormula,         TextId::WorkbookDamaged,
+                            TextId::WorkbookEncrypted,     TextId::WorkbookUnsafe,
+                            TextId::WorkbookTooLarge,      TextId::WorkbookNotWorkbook,
+                            TextId::WorkbookNoVisibleSheet}) {
         if (reason == text(language, id)) return true;
     }
     if (reason ==
         text(language, TextId::ImportNumber) + u"\n" + text(language, TextId::ImportHeaderDigits)) {
         return true;
     }
+    const auto [beforeError, afterError] = aroundValue(language, TextId::ImportErrorValue);
+    if (reason.starts_with(beforeError) && reason.ends_with(afterError)) return true;
     for (const TextId id : {TextId::ImportAmbiguousNumber, TextId::ImportMarkDisagrees,
                             TextId::ImportEncodingNamed, TextId::ImportTitlePlace}) {
         if (reason.starts_with(aroundValue(language, id).first)) return true;

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "xlsx_builder.h"
 #include "zip_builder.h"
 
 namespace {
@@ -89,43 +90,6 @@ std::string readFirstSheet(std::string_view bytes) {
 
 std::string refused(WorkbookProblem problem, const std::string& where) {
     return "refused " + std::to_string(static_cast<int>(problem)) + " " + where;
-}
-
-constexpr std::string_view mainNamespace =
-    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-constexpr std::string_view relationships =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-
-std::string relationship(const std::string& id, const std::string& type,
-                         const std::string& target) {
-    return "<Relationship Id=\"" + id + "\" Type=\"" + std::string(relationships) + type +
-           "\" Target=\"" + target + "\"/>";
-}
-
-// A one-sheet book "Sheet" around the given sheet data and shared strings.
-std::vector<ZipPart> xlsxParts(const std::string& sheetData, const std::string& strings = "") {
-    std::vector<ZipPart> parts = {
-        {"_rels/.rels", "<Relationships>" +
-                            relationship("rId1", "officeDocument", "xl/workbook.xml") +
-                            "</Relationships>"},
-        {"xl/workbook.xml", "<workbook " + std::string(mainNamespace) +
-                                "><sheets><sheet name=\"Sheet\" sheetId=\"1\" r:id=\"rId1\"/>"
-                                "</sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<Relationships>" + relationship("rId1", "worksheet", "worksheets/sheet1.xml") +
-             (strings.empty() ? ""
-                              : relationship("rId2", "sharedStrings", "/xl/sharedStrings.xml")) +
-             "</Relationships>"},
-        {"xl/worksheets/sheet1.xml", "<worksheet " + std::string(mainNamespace) + "><sheetData>" +
-                                         sheetData + "</sheetData></worksheet>"},
-    };
-    if (!strings.empty()) parts.push_back({"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"});
-    return parts;
-}
-
-std::string xlsx(const std::string& sheetData, const std::string& strings = "") {
-    return makeZip(xlsxParts(sheetData, strings));
 }
 
 std::string ods(const std::string& table, const std::string& styles = "") {

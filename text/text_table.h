@@ -100,6 +100,22 @@ enum class TextId : unsigned char {
     FileLocked,
     FileName,
     DiskFull,
+    // Workbooks: the sheet a refused cell is on, the cells that are no value a
+    // table takes, and the books that are refused whole.
+    ImportSheet,
+    ImportFraction,
+    ImportDate,
+    ImportNotText,
+    ImportBoolean,
+    ImportErrorValue,
+    ImportFormula,
+    WorkbookDamaged,
+    WorkbookEncrypted,
+    WorkbookUnsafe,
+    WorkbookTooLarge,
+    WorkbookNotWorkbook,
+    WorkbookNoSheet,
+    WorkbookNoVisibleSheet,
     // The command line: an output that is its own input, the usage and its
     // problems (option names and values stay as they are typed).
     SameFile,
@@ -131,6 +147,8 @@ enum class TextId : unsigned char {
     UsageExtraInput,
     UsageTableToFile,
     UsageOutputExtension,
+    UsageNotForWorkbook,
+    UsageOnlyForWorkbook,
     // The window: the spreadsheet files of the open dialog, the status after an import.
     SpreadsheetType,
     // The export dialog's page type and the page's line saying when it was made.

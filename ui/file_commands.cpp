@@ -63,7 +63,7 @@ std::u16string fileFilter(const Session& session, bool forSave, bool forCsv,
     addFileType(filter, text(language, forCsv ? TextId::CsvType : TextId::DataType),
                 u"*." + extension);
     if (!forSave) {
-        addFileType(filter, text(language, TextId::SpreadsheetType), u"*.csv;*.txt");
+        addFileType(filter, text(language, TextId::SpreadsheetType), u"*.csv;*.txt;*.xlsx;*.ods");
         if (session.rules().bankStatements) {
             addFileType(filter, text(language, TextId::StatementType), u"*.txt");
         }
@@ -149,7 +149,7 @@ void openFile(MainWindow& window, const std::u16string& path) {
     const std::optional<ImportedSheet> imported =
         ReadAskingDecimalMark(window, [&](std::optional<DecimalMark> mark) {
             options.decimalMark = mark;
-            return importSheet(session.rules(), {name, bytes}, options);
+            return importOpenedFile(session.rules(), {name, bytes}, options);
         });
     if (imported) session.import(std::move(*imported), name);
 }

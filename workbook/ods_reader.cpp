@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 #include "workbook/sheet_builder.h"
 #include "workbook/stored_number.h"
@@ -18,8 +17,8 @@ constexpr std::string_view stylesPart = "styles.xml";
 constexpr std::size_t longestSpaceRun = 1024;
 
 struct OdsStyles {
-    std::vector<std::string> hiddenTables;           // table styles that hide their sheet
-    std::map<std::string, std::size_t> zeroPadding;  // cell styles by name
+    std::vector<std::string> hiddenTables;  // table styles that hide their sheet
+    NamedPaddings zeroPadding;              // cell styles by name
 };
 
 const XmlNode* childByName(const XmlNode& node, std::string_view name) {
@@ -47,13 +46,20 @@ std::optional<std::size_t> zeroPaddingOf(const XmlNode& numberStyle) {
     return padding;
 }
 
+std::optional<std::size_t> paddingNamed(const NamedPaddings& paddings, std::string_view name) {
+    for (auto named = paddings.rbegin(); named != paddings.rend(); ++named) {
+        if (named->first == name) return named->second;
+    }
+    return std::nullopt;
+}
+
 // The number styles of a 0… format in a styles element, by name.
-void collectPaddedNumberStyles(const XmlNode* styles, std::map<std::string, std::size_t>& padded) {
+void collectPaddedNumberStyles(const XmlNode* styles, NamedPaddings& padded) {
     if (styles == nullptr) return;
     for (const XmlNode& style : XmlChildren(*styles)) {
         if (nameOf(style) != "number:number-style") continue;
         if (const std::optional<std::size_t> padding = zeroPaddingOf(style)) {
-            padded[text(attributeByName(style, "style:name"))] = *padding;
+            padded.emplace_back(text(attributeByName(style, "style:name")), *padding);
         }
     }
 }
@@ -64,7 +70,7 @@ OdsStyles readStyles(const Workbook& book, const XmlNode& root) {
     OdsStyles styles;
     const XmlNode* automatic = childByName(root, "office:automatic-styles");
     if (automatic == nullptr) return styles;
-    std::map<std::string, std::size_t> numberStyles = book.paddedNumberStyles;
+    NamedPaddings numberStyles = book.paddedNumberStyles;
     collectPaddedNumberStyles(automatic, numberStyles);
     for (const XmlNode& style : XmlChildren(*automatic)) {
         if (nameOf(style) != "style:style") continue;
@@ -76,9 +82,9 @@ OdsStyles readStyles(const Workbook& book, const XmlNode& root) {
                 styles.hiddenTables.push_back(name);
             }
         } else if (family == "table-cell") {
-            const auto number =
-                numberStyles.find(text(attributeByName(style, "style:data-style-name")));
-            if (number != numberStyles.end()) styles.zeroPadding[name] = number->second;
+            const std::optional<std::size_t> padding =
+                paddingNamed(numberStyles, text(attributeByName(style, "style:data-style-name")));
+            if (padding) styles.zeroPadding.emplace_back(name, *padding);
         }
     }
     return styles;
@@ -167,9 +173,9 @@ std::optional<WorkbookCell> readCell(const XmlNode& node, const CellSource& sour
         if (!number) bad();
         cell.kind = CellKind::Number;
         cell.number = *number;
-        const auto padding =
-            source.styles.zeroPadding.find(text(attributeByName(node, "table:style-name")));
-        if (padding != source.styles.zeroPadding.end()) cell.zeroPadding = padding->second;
+        cell.zeroPadding =
+            paddingNamed(source.styles.zeroPadding, text(attributeByName(node, "table:style-name")))
+                .value_or(0);
     } else if (type == "date" || type == "time") {
         cell.kind = CellKind::Date;
         cell.text =

@@ -1,17 +1,37 @@
 #include "workbook/stored_number.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 std::optional<double> storedNumber(std::string_view text) {
     constexpr std::string_view space = " \t\r\n";
     const std::size_t first = text.find_first_not_of(space);
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(space) + 1 - first);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
+    // A sign, digits, one point, an exponent: what workbooks write. strtod
+    // (the C library's, in the "C" locale the programs keep) then reads it,
+    // which keeps the executables free of a floating-point parser of their own.
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::size_t digitsStart = at;
+    at = std::min(text.find_first_not_of("0123456789", at), text.size());
+    bool digits = at > digitsStart;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = at + 1;
+        at = std::min(text.find_first_not_of("0123456789", fraction), text.size());
+        digits = digits || at > fraction;
     }
+    if (!digits) return std::nullopt;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        at += at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-') ? 2 : 1;
+        const std::size_t exponent = at;
+        at = std::min(text.find_first_not_of("0123456789", at), text.size());
+        if (at == exponent) return std::nullopt;
+    }
+    if (at != text.size()) return std::nullopt;
+    const std::string terminated(text);
+    const double value = std::strtod(terminated.c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -4,9 +4,9 @@
 // sheets, then the typed cells of a sheet, each with its row and column.
 // Whatever the book cannot give is refused as a value with its place.
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -53,6 +53,9 @@ struct SheetEntry {
 
 enum class WorkbookFormat { Xlsx, Ods };
 
+// Styles by name and the zero padding of each; a later one of a name wins.
+using NamedPaddings = std::vector<std::pair<std::string, std::size_t>>;
+
 // An opened book: the archive (over the caller's bytes, which must outlive
 // it), its sheets in the book's order and what the cells of any sheet refer
 // to. Reading a sheet spends from the book's inflate budget.
@@ -61,10 +64,10 @@ struct Workbook {
     ZipArchive archive;
     InflateBudget budget;
     std::vector<SheetEntry> sheets;
-    std::vector<std::string> sharedStrings;                 // xlsx
-    std::vector<NumberFormat> cellFormats;                  // xlsx: by style index
-    std::string content;                                    // ods: content.xml
-    std::map<std::string, std::size_t> paddedNumberStyles;  // ods: 0… formats of styles.xml
+    std::vector<std::string> sharedStrings;  // xlsx
+    std::vector<NumberFormat> cellFormats;   // xlsx: by style index
+    std::string content;                     // ods: content.xml
+    NamedPaddings paddedNumberStyles;        // ods: the 0… formats of styles.xml
 };
 
 template <typename T>

@@ -24,6 +24,7 @@
 #include "document/tsv_reader.h"
 #include "document/writers.h"
 #include "model/document.h"
+#include "tests/xlsx_builder.h"
 #include "text/text_table.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
@@ -356,7 +357,8 @@ TEST_F(FileCommands, OpenImportsASpreadsheetSheetAsANewChangedDocument) {
         ChooseFile(dialog, sheet);
     }));
     EXPECT_EQ(types, (std::vector<std::u16string>{u"TSV data (*.tsv)",
-                                                  u"Spreadsheet CSV and text (*.csv;*.txt)",
+                                                  u"Workbooks, spreadsheet CSV and text "
+                                                  u"(*.csv;*.txt;*.xlsx;*.ods)",
                                                   u"All files (*.*)"}));
     // The sheet has no safety days: the current document's stay.
     EXPECT_EQ(ShownSession().document(),
@@ -384,6 +386,21 @@ TEST_F(FileCommands, OpenImportsASpreadsheetSheetAsANewChangedDocument) {
     EXPECT_EQ(FileStore::readAll(In(u"stock.tsv")),
               TsvWriter::write(ShownSession().rules(), ShownSession().document()));
     EXPECT_FALSE(ShownSession().dirty());
+}
+
+TEST_F(FileCommands, OpenTakesAPaymentsWorkbookFromTheSheetsOfItsTables) {
+    OpenMainWindow(ToolKind::Payments, Language::English);
+    const std::u16string book = In(u"payments.xlsx");
+    FileStore::saveAtomically(
+        book,
+        makeZip(xlsxBookParts({{"Payments", xlsxRow(1, {"s:P1", "s:INV-1", "n:500"})},
+                               {"Invoices", xlsxRow(1, {"s:INV-1", "n:499.99999999999994"})}})));
+    openFile(Shown(), book);
+    EXPECT_EQ(ShownSession().document(),
+              TsvReader::parse(ShownSession().rules(), "I\tINV-1\t500\nP\tP1\tINV-1\t500\n"));
+    EXPECT_TRUE(ShownSession().path().empty());
+    EXPECT_TRUE(ShownSession().dirty());
+    EXPECT_EQ(ShownSession().status(), Joined(u"Data imported", u"payments.xlsx"));
 }
 
 TEST_F(FileCommands, ADroppedFileOpensAfterTheUnsavedQuestionTheFirstOfSeveral) {
@@ -511,11 +528,11 @@ TEST_F(FileCommands, OpenInPaymentsOffersBankStatementsAndAddsTheOneChosen) {
             }
             ChooseFile(dialog, statement);
         }));
-        EXPECT_EQ(types,
-                  (std::vector<std::u16string>{Text(TextId::DataType) + u" (*.tsv)",
-                                               Text(TextId::SpreadsheetType) + u" (*.csv;*.txt)",
-                                               Text(TextId::StatementType) + u" (*.txt)",
-                                               Text(TextId::AllFilesType) + u" (*.*)"}));
+        EXPECT_EQ(types, (std::vector<std::u16string>{
+                             Text(TextId::DataType) + u" (*.tsv)",
+                             Text(TextId::SpreadsheetType) + u" (*.csv;*.txt;*.xlsx;*.ods)",
+                             Text(TextId::StatementType) + u" (*.txt)",
+                             Text(TextId::AllFilesType) + u" (*.*)"}));
         EXPECT_EQ(session.document().secondary.size(), 5u);
         EXPECT_TRUE(session.status().starts_with(
             Joined(Text(TextId::StatementStatus), u"ru-1.03-windows.txt")))
