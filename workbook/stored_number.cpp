@@ -10,9 +10,13 @@ std::optional<double> storedNumber(std::string_view text) {
     const std::size_t first = text.find_first_not_of(space);
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(space) + 1 - first);
-    // A sign, digits, one point, an exponent: what workbooks write. strtod
+    // A sign, digits, one point, an exponent: what workbooks write. atof
     // (the C library's, in the "C" locale the programs keep) then reads it,
-    // which keeps the executables free of a floating-point parser of their own.
+    // which keeps the executables free of a floating-point parser of their
+    // own: mingw-w64 puts a static copy of its own in place of strtod (about
+    // 11 KB in each executable), but leaves atof to the Windows C library.
+    // The last bit the two may round apart is far within the tolerance a
+    // whole number is read with.
     std::size_t at = text.starts_with('-') ? 1 : 0;
     const std::size_t digitsStart = at;
     at = std::min(text.find_first_not_of("0123456789", at), text.size());
@@ -31,7 +35,7 @@ std::optional<double> storedNumber(std::string_view text) {
     }
     if (at != text.size()) return std::nullopt;
     const std::string terminated(text);
-    const double value = std::strtod(terminated.c_str(), nullptr);
+    const double value = std::atof(terminated.c_str());
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
