@@ -99,7 +99,17 @@ void checkStatementInputs(const Invocation& invocation, bool haveInput, bool hav
 // Import reads one sheet, or for payments two, or invoices and statements.
 void checkImportInputs(const Invocation& invocation, bool haveInput, bool haveInvoices,
                        bool havePayments) {
-    if (!invocation.statementPaths.empty()) {
+    // Each sheet option belongs to a file of its form.
+    const ImportOptions& options = invocation.import;
+    const bool statements = !invocation.statementPaths.empty();
+    if (options.sheet && (haveInvoices || havePayments || statements)) {
+        refuse(TextId::UsageSheetForFile);
+    }
+    if (options.invoicesSheet && haveInput) refuse(TextId::UsageSheetForTables, "--invoices-sheet");
+    if (options.paymentsSheet && (haveInput || statements)) {
+        refuse(TextId::UsageSheetForTables, "--payments-sheet");
+    }
+    if (statements) {
         checkStatementInputs(invocation, haveInput, haveInvoices, havePayments);
         return;
     }

@@ -497,6 +497,14 @@ constexpr TextRow rows[] = {
     {TextId::UsageOnlyForWorkbook,
      {u"%1 используется только для книги .xlsx или .ods", u"%1 тек .xlsx не .ods кітабы үшін",
       u"%1 is only for an .xlsx or .ods workbook"}},
+    {TextId::UsageSheetForFile,
+     {u"--sheet используется только с FILE; для --invoices есть --invoices-sheet и "
+      u"--payments-sheet",
+      u"--sheet тек FILE үшін; --invoices үшін --invoices-sheet пен --payments-sheet бар",
+      u"--sheet is for FILE; --invoices takes --invoices-sheet and --payments-sheet"}},
+    {TextId::UsageSheetForTables,
+     {u"%1 используется только с --invoices и --payments", u"%1 тек --invoices пен --payments үшін",
+      u"%1 is for --invoices and --payments"}},
     // The window: the spreadsheet files of the open dialog, the status after an import.
     {TextId::SpreadsheetType,
      {u"Книги, таблицы CSV и текст", u"Кітаптар, CSV кестелері және мәтін",

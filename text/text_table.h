@@ -149,6 +149,8 @@ enum class TextId : unsigned char {
     UsageOutputExtension,
     UsageNotForWorkbook,
     UsageOnlyForWorkbook,
+    UsageSheetForFile,
+    UsageSheetForTables,
     // The window: the spreadsheet files of the open dialog, the status after an import.
     SpreadsheetType,
     // The export dialog's page type and the page's line saying when it was made.
