@@ -98,19 +98,19 @@ std::pair<std::size_t, std::size_t> rowWidths(SheetLayout layout) {
 }
 
 // Predecessor IDs apart by commas, semicolons or spaces, joined by commas;
-// byte by byte, as a search for a set of bytes costs a call per byte.
+// the bytes are looked at one by one, as a search for a set of bytes costs a
+// call per byte, and each ID is copied whole.
 Cell predecessorList(const Cell& cell) {
     Cell list;
     list.reserve(cell.size());
-    bool apart = false;
-    for (const char byte : cell) {
-        if (byte == ',' || byte == ';' || byte == ' ') {
-            apart = !list.empty();
-            continue;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= cell.size(); ++i) {
+        if (i < cell.size() && cell[i] != ',' && cell[i] != ';' && cell[i] != ' ') continue;
+        if (i > start) {
+            if (!list.empty()) list.push_back(',');
+            list.append(cell, start, i - start);
         }
-        if (apart) list.push_back(',');
-        apart = false;
-        list.push_back(byte);
+        start = i + 1;
     }
     return list;
 }
