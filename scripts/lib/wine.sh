@@ -5,7 +5,7 @@ ambrel_wine_prefix() {
   local prefix="$1" driver="$2"
   export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   if [ -f "$prefix/.ambrel-ready" ]; then
-    [ -f "$prefix/.ambrel-ui-fonts" ] || ambrel_wine_ui_font "$prefix"
+    ambrel_wine_has_ui_font || ambrel_wine_ui_font "$prefix"
     return 0
   fi
   echo "setup: creating Wine prefix $prefix"
@@ -37,11 +37,28 @@ ambrel_wine_ui_font() {
   mkdir -p "$prefix/drive_c/windows/Fonts"
   cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-*.ttf \
     "$prefix/drive_c/windows/Fonts/"
-  local face
-  for face in 'Segoe UI' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma'; do
-    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-      /v "$face" /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
+  # On a loaded machine a Wine process now and then ends before it runs, so
+  # each value is read back and written again until it is there.
+  local face try
+  for try in 1 2 3; do
+    for face in "${ambrel_wine_ui_faces[@]}"; do
+      wine reg add "$ambrel_wine_substitutes" /v "$face" /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
+    done
+    wineserver -w
+    ambrel_wine_has_ui_font && return 0
   done
-  wineserver -w
-  touch "$prefix/.ambrel-ui-fonts"
+  echo "setup: the Wine prefix $prefix did not take its UI font" >&2
+  return 1
+}
+
+ambrel_wine_substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+ambrel_wine_ui_faces=('Segoe UI' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma')
+
+# True when every face the window's texts and boxes use stands for DejaVu Sans.
+ambrel_wine_has_ui_font() {
+  local values face
+  values="$(wine reg query "$ambrel_wine_substitutes" 2>/dev/null | tr -d '\r')"
+  for face in "${ambrel_wine_ui_faces[@]}"; do
+    grep -qxE "[[:space:]]*$face[[:space:]]+REG_SZ[[:space:]]+DejaVu Sans" <<<"$values" || return 1
+  done
 }
