@@ -22,7 +22,8 @@ constexpr std::string_view synopsis =
     "                   [-o OUT.tsv] (FILE | --invoices FILE --payments FILE\n"
     "                   [--invoices-sheet SHEET] [--payments-sheet SHEET])\n"
     "  ambrel import    --tool payments [--lang ru|kk|en] --invoices INVOICES\n"
-    "                   --statement FILE [--statement FILE...] [--round-tiyn] [-o OUT.tsv]\n"
+    "                   [--invoices-sheet SHEET] --statement FILE [--statement FILE...]\n"
+    "                   [--round-tiyn] [-o OUT.tsv]\n"
     "  ambrel --help | --version\n";
 
 std::string utf8Text(Language language, TextId id) { return utf16ToUtf8(text(language, id)); }

@@ -71,10 +71,23 @@ struct StatementFileRefusal {
     std::u16string file;
 };
 
+// A workbook has no encoding or separator to choose, a text sheet no sheets.
+void checkSheetOptions(const SheetFile& file, const ImportOptions& options,
+                       const std::optional<std::string>& sheet, const char* sheetOption) {
+    if (looksLikeWorkbook(file.bytes)) {
+        if (options.encoding) throw UsageError{TextId::UsageNotForWorkbook, "--encoding"};
+        if (options.separator) throw UsageError{TextId::UsageNotForWorkbook, "--separator"};
+    } else if (sheet) {
+        throw UsageError{TextId::UsageOnlyForWorkbook, sheetOption};
+    }
+}
+
 // The invoices the statements' payments follow: the tools' own file keeps its
-// payments too; any other file is a sheet of invoices.
+// payments too; any other file is a sheet or a workbook of invoices.
 ImportedSheet statementInvoices(const ToolRules& rules, const Invocation& invocation) {
     const SheetFile invoices = readSheet(invocation.invoicesPath);
+    checkSheetOptions(invoices, invocation.import, invocation.import.invoicesSheet,
+                      "--invoices-sheet");
     if (endsWithExtension(invoices.path, u".tsv")) {
         return {.document = TsvReader::parse(rules, invoices.bytes)};
     }
@@ -105,17 +118,6 @@ ImportedSheet withStatements(const Session& session, const Invocation& invocatio
         }
     }
     return imported;
-}
-
-// A workbook has no encoding or separator to choose, a text sheet no sheets.
-void checkSheetOptions(const SheetFile& file, const ImportOptions& options,
-                       const std::optional<std::string>& sheet, const char* sheetOption) {
-    if (looksLikeWorkbook(file.bytes)) {
-        if (options.encoding) throw UsageError{TextId::UsageNotForWorkbook, "--encoding"};
-        if (options.separator) throw UsageError{TextId::UsageNotForWorkbook, "--separator"};
-    } else if (sheet) {
-        throw UsageError{TextId::UsageOnlyForWorkbook, sheetOption};
-    }
 }
 
 ImportedSheet importedSheet(const Session& session, const Invocation& invocation,
