@@ -505,20 +505,22 @@ constexpr TextRow rows[] = {
     {TextId::UsageSheetForTables,
      {u"%1 используется только с --invoices и --payments", u"%1 тек --invoices пен --payments үшін",
       u"%1 is for --invoices and --payments"}},
-    // The window: the spreadsheet files of the open dialog, the status after an import.
+    // The window: the spreadsheet files of the open dialog.
     {TextId::SpreadsheetType,
      {u"Книги, таблицы CSV и текст", u"Кітаптар, CSV кестелері және мәтін",
       u"Workbooks, spreadsheet CSV and text"}},
+    // The export dialog's page type and the page's line saying when it was made.
     {TextId::HtmlType,
      {u"Веб-страница для печати", u"Басып шығаруға арналған веб-бет", u"Web page for printing"}},
     {TextId::MadeAt, {u"Составлено %1", u"Жасалған уақыты: %1", u"Made %1"}},
+    // The open dialog's last type; the status after an import.
     {TextId::AllFilesType, {u"Все файлы", u"Барлық файлдар", u"All files"}},
     {TextId::Imported, {u"Данные импортированы", u"Деректер импортталды", u"Data imported"}},
-    // Copy, paste, undo and redo in the lists' menu (the shortcut is added by the menu).
     {TextId::ImportKeptSafetyDays,
      {u"резерв в файле не указан, оставлен прежний: %1 дн.",
       u"файлда қор көрсетілмеген, бұрынғысы қалды: %1 күн",
       u"the file gives no safety days, the current %1 are kept"}},
+    // Copy, paste, undo and redo in the lists' menu (the shortcut is added by the menu).
     {TextId::MenuCopy, {u"Копировать", u"Көшіру", u"Copy"}},
     {TextId::MenuCopyTable, {u"Копировать таблицу", u"Кестені көшіру", u"Copy table"}},
     {TextId::MenuAddRow, {u"Добавить строку", u"Жол қосу", u"Add row"}},

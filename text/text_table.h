@@ -151,12 +151,12 @@ enum class TextId : unsigned char {
     UsageOnlyForWorkbook,
     UsageSheetForFile,
     UsageSheetForTables,
-    // The window: the spreadsheet files of the open dialog, the status after an import.
+    // The window: the spreadsheet files of the open dialog.
     SpreadsheetType,
     // The export dialog's page type and the page's line saying when it was made.
     HtmlType,
     MadeAt,
-    // The open dialog's last type.
+    // The open dialog's last type; the status after an import.
     AllFilesType,
     Imported,
     ImportKeptSafetyDays,
