@@ -671,6 +671,9 @@ void requireRows(const Document& document, RefusalSource place) {
 struct SheetSource {
     const SpreadsheetFile& file;
     const std::optional<std::string>& sheet;
+    // With no sheet chosen, the workbook's sheet named with this payments
+    // table's title comes before its first visible sheet.
+    std::optional<int> titledTable = std::nullopt;
 };
 
 // Returns the safety days of the sheet, as SheetReader::read does, and
@@ -683,7 +686,9 @@ std::optional<Cell> readSheetOf(SheetSource source, SheetLayout layout,
         return SheetReader(source.file, layout, options, imported).read(lookForSafetyDays);
     }
     Workbook book = openWorkbookFile(source.file.bytes, source.file.name);
-    const std::size_t index = chosenSheet(book, source.sheet, source.file.name);
+    std::optional<std::size_t> titled;
+    if (source.titledTable && !source.sheet) titled = sheetTitledFor(book, *source.titledTable);
+    const std::size_t index = titled ? *titled : chosenSheet(book, source.sheet, source.file.name);
     const Sheet sheet = readWorkbookSheet(book, index, source.file.name);
     place.sheet = sheet.name;
     return SheetReader(source.file, layout, options, imported, RefusalSource::Kind::Sheet, &sheet)
@@ -737,7 +742,7 @@ ImportedSheet importInvoices(const ToolRules& rules, const SpreadsheetFile& invo
                              const ImportOptions& options) {
     ImportedSheet imported;
     RefusalSource place = placeOf(invoices.name);
-    readSheetOf({invoices, options.invoicesSheet}, {rules, 0}, options, imported, false, place);
+    readSheetOf({invoices, options.invoicesSheet, 0}, {rules, 0}, options, imported, false, place);
     requireRows(imported.document, std::move(place));
     return imported;
 }

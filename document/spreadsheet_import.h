@@ -58,7 +58,10 @@ ImportedSheet importSheet(const ToolRules& rules, const SpreadsheetFile& file,
 Document importSpreadsheet(const ToolRules& rules, const SpreadsheetFile& file,
                            const ImportOptions& options);
 
-// The invoices (ID, amount) of a payments document, from one sheet.
+// The invoices (ID, amount) of a payments document, from one sheet: of a
+// workbook the sheet options.invoicesSheet names, else the one named with the
+// invoices table's title (as importPaymentsBook takes it), else the first
+// visible sheet.
 ImportedSheet importInvoices(const ToolRules& rules, const SpreadsheetFile& invoices,
                              const ImportOptions& options);
 

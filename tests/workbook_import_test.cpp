@@ -134,6 +134,24 @@ TEST(WorkbookImport, TakesPaymentsFromTheSheetsOfTheirTitles) {
               u"error #DIV/0!. Correct the formula in the spreadsheet.");
 }
 
+TEST(WorkbookImport, TakesInvoicesFromTheSheetOfTheirTitle) {
+    const ToolContext payment{ToolKind::Payments, Language::English};
+    const std::string invoices = xlsxRow(1, {"s:ID", "s:Amount"}) + xlsxRow(2, {"n:12", "n:5000"});
+    const Document expected = TsvReader::parse(payment.rules(), "I\t12\t5000\n");
+    const auto imported = [&](const std::string& book, std::optional<std::string> sheet) {
+        return importInvoices(payment.rules(), {u"b.xlsx", book}, {.invoicesSheet = sheet})
+            .document;
+    };
+    const std::string titled = makeZip(xlsxBookParts({{"Notes", ""}, {"СЧЕТА", invoices}}));
+    EXPECT_EQ(imported(titled, std::nullopt), expected);
+    EXPECT_EQ(payment.messageOf([&] { imported(titled, "Notes"); }),
+              u"b.xlsx, sheet “Notes”\nThe file holds no data rows.");
+    // Without a titled sheet, the first visible one.
+    const std::string untitled =
+        makeZip(xlsxBookParts({{"Hidden", "", true}, {"A", invoices}, {"B", ""}}));
+    EXPECT_EQ(imported(untitled, std::nullopt), expected);
+}
+
 TEST(WorkbookCells, GiveEachColumnItsValue) {
     const auto number = [](double value, std::size_t padding = 0) {
         return WorkbookCell{0, CellKind::Number, value, {}, padding};
