@@ -93,7 +93,12 @@ std::string_view nameOf(const XmlNode& node) { return {node.name(), node.name_si
 std::string_view valueOf(const XmlNode& node) { return {node.value(), node.value_size()}; }
 
 bool holdsText(std::string_view text) {
-    return text.find_first_not_of(" \t\n\r") != std::string_view::npos;
+    // Padded texts are mostly spaces: they go 32 at a time, then a byte at a
+    // time, not a search of the set per byte.
+    constexpr std::string_view spaceBlock = "                                ";
+    while (text.starts_with(spaceBlock)) text.remove_prefix(spaceBlock.size());
+    return !std::ranges::all_of(
+        text, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 std::string_view localNameOf(const XmlNode& node) {
