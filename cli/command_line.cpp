@@ -12,6 +12,7 @@
 #include "document/decimal_mark.h"
 #include "document/file_store.h"
 #include "document/html_writer.h"
+#include "document/imported_file.h"
 #include "document/spreadsheet_import.h"
 #include "document/text_format.h"
 #include "document/tsv_reader.h"
@@ -55,13 +56,7 @@ struct SheetFile {
 // A file that cannot be read is told what is wrong with it, under its name.
 SheetFile readSheet(const std::string& path) {
     SheetFile file{pathArgument(path, RefusalRule::FileName), {}};
-    try {
-        file.bytes = FileStore::readAll(file.path, FileStore::ReadFailures::ByCause);
-    } catch (Refusal& refusal) {
-        refusal.source =
-            RefusalSource{.kind = RefusalSource::Kind::Sheet, .file = file.sheet().name};
-        throw;
-    }
+    file.bytes = readImportedFile(file.path);
     return file;
 }
 

@@ -5,8 +5,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 
 #include "codec/text_encoding.h"
 #include "document/file_store.h"
@@ -107,7 +109,11 @@ bool takeOverAttributes(int fd, const struct stat& target) {
 
 namespace FileStore {
 
-std::string readAll(const std::u16string& path, ReadFailures told) {
+namespace {
+
+// The whole file, refused over the limit, or only its first `start` bytes.
+std::string readFile(const std::u16string& path, ReadFailures told,
+                     std::optional<std::size_t> start) {
     std::string name;
     try {
         name = nativePath(path, RefusalRule::FileName);
@@ -122,9 +128,11 @@ std::string readAll(const std::u16string& path, ReadFailures told) {
         FileStoreRules::failRead(told, RefusalRule::FileUnreadable);
     }
     if (status.st_size <= 0) FileStoreRules::failRead(told, RefusalRule::FileEmpty);
-    if (status.st_size > FileStore::maximumFileSize)
+    if (!start && status.st_size > FileStore::maximumFileSize)
         FileStoreRules::failRead(told, RefusalRule::FileTooLarge);
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    std::string bytes(
+        static_cast<std::size_t>(start ? std::min<std::uint64_t>(size, *start) : size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
@@ -134,6 +142,16 @@ std::string readAll(const std::u16string& path, ReadFailures told) {
         done += static_cast<std::size_t>(got);
     }
     return bytes;
+}
+
+}  // namespace
+
+std::string readAll(const std::u16string& path, ReadFailures told) {
+    return readFile(path, told, std::nullopt);
+}
+
+std::string readStart(const std::u16string& path, std::size_t count, ReadFailures told) {
+    return readFile(path, told, count);
 }
 
 void saveAtomically(const std::u16string& target, std::string_view bytes) {

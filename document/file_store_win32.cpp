@@ -2,7 +2,9 @@
 // an exclusive temporary file moved over the target.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "document/file_store.h"
 #include "document/file_store_rules.h"
@@ -76,7 +78,11 @@ bool writeAll(HANDLE file, std::string_view bytes) {
 
 namespace FileStore {
 
-std::string readAll(const std::u16string& path, ReadFailures told) {
+namespace {
+
+// The whole file, refused over the limit, or only its first `start` bytes.
+std::string readFile(const std::u16string& path, ReadFailures told,
+                     std::optional<std::size_t> start) {
     const RefusalRule nameFailure =
         told == ReadFailures::ByCause ? RefusalRule::FileName : RefusalRule::Read;
     HandleGuard file(CreateFileW(widePath(path, nameFailure), GENERIC_READ, FILE_SHARE_READ,
@@ -86,15 +92,27 @@ std::string readAll(const std::u16string& path, ReadFailures told) {
     if (!GetFileSizeEx(file.get(), &size))
         FileStoreRules::failRead(told, RefusalRule::FileUnreadable);
     if (size.QuadPart <= 0) FileStoreRules::failRead(told, RefusalRule::FileEmpty);
-    if (size.QuadPart > FileStore::maximumFileSize)
+    if (!start && size.QuadPart > FileStore::maximumFileSize)
         FileStoreRules::failRead(told, RefusalRule::FileTooLarge);
-    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    const auto whole = static_cast<std::uint64_t>(size.QuadPart);
+    std::string bytes(
+        static_cast<std::size_t>(start ? std::min<std::uint64_t>(whole, *start) : whole), '\0');
     DWORD read = 0;
     if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
         read != bytes.size()) {
         FileStoreRules::failRead(told, lockedOr(RefusalRule::FileUnreadable));
     }
     return bytes;
+}
+
+}  // namespace
+
+std::string readAll(const std::u16string& path, ReadFailures told) {
+    return readFile(path, told, std::nullopt);
+}
+
+std::string readStart(const std::u16string& path, std::size_t count, ReadFailures told) {
+    return readFile(path, told, count);
 }
 
 void saveAtomically(const std::u16string& target, std::string_view bytes) {

@@ -11,7 +11,10 @@
 
 #include "codec/text_encoding.h"
 #include "document/file_store_rules.h"
+#include "document/imported_file.h"
+#include "document/spreadsheet_import.h"
 #include "tool_context.h"
+#include "xlsx_builder.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -98,6 +101,53 @@ TEST_F(FileStoreTest, ReadTellsTheCauseWhenAsked) {
         }),
                   russian.text(c.told));
     }
+}
+
+TEST_F(FileStoreTest, ReadStartTakesTheFirstBytesOfAFileOfAnySize) {
+    const std::string bytes = "A" + std::string(limit, 'x') + "Z";
+    const fs::path path = put("long.xlsx", bytes);
+    EXPECT_EQ(FileStore::readStart(path.u16string(), 3), "Axx");
+    EXPECT_EQ(FileStore::readStart(path.u16string(), bytes.size() + 1), bytes);
+    EXPECT_EQ(russian.messageOf([&] {
+        FileStore::readStart(put("empty.xlsx", "").u16string(), 3,
+                             FileStore::ReadFailures::ByCause);
+    }),
+              russian.text(TextId::FileEmpty));
+}
+
+// A workbook with a picture is larger than a data file may be; a sheet or
+// statement of that size is not.
+TEST_F(FileStoreTest, AnImportedWorkbookMayBeLargerThanADataFile) {
+    const std::string picture(3u << 20, 'p');  // stored as it is
+    const std::vector<ZipPart> sheet =
+        xlsxParts(xlsxRow(1, {"n:3"}) +
+                  xlsxRow(2, {"s:Product", "s:On hand", "s:Daily use", "s:Lead days",
+                              "s:Units per pack", "s:Unit cost"}) +
+                  xlsxRow(3, {"s:A4 paper", "n:26", "n:8", "n:4", "n:5", "n:12000"}));
+    const auto bookWith = [&](std::size_t pictures) {
+        std::vector<ZipPart> parts = sheet;
+        for (std::size_t i = 0; i < pictures; ++i) {
+            parts.push_back({"xl/media/image" + std::to_string(i) + ".png", picture, false});
+        }
+        return makeZip(parts);
+    };
+    const ToolContext english{ToolKind::Stock, Language::English};
+    const std::string book = bookWith(1);
+    const fs::path large = put("pictured.xlsx", book);
+    EXPECT_EQ(readImportedFile(large.u16string()), book);
+    EXPECT_EQ(importSpreadsheet(english.rules(), {u"pictured.xlsx", book}, {}),
+              TsvReader::parse(english.rules(), "3\nA4 paper\t26\t8\t4\t5\t12000\n"));
+
+    // The workbook reader's own limit, told in its words.
+    const fs::path tooLarge = put("huge.xlsx", bookWith(6));
+    EXPECT_EQ(english.messageOf([&] {
+        importSpreadsheet(english.rules(), {u"huge.xlsx", readImportedFile(tooLarge.u16string())},
+                          {});
+    }),
+              u"huge.xlsx\n" + english.text(TextId::WorkbookTooLarge));
+    const fs::path sheetFile = put("large.csv", std::string(limit + 1, 'x'));
+    EXPECT_EQ(english.messageOf([&] { readImportedFile(sheetFile.u16string()); }),
+              u"large.csv\n" + english.text(TextId::FileTooLarge));
 }
 
 TEST_F(FileStoreTest, SaveCreatesOrReplacesTheTargetAndLeavesNoTemporaryFile) {

@@ -13,6 +13,7 @@
 #include "codec/text_encoding.h"
 #include "document/file_store.h"
 #include "document/html_writer.h"
+#include "document/imported_file.h"
 #include "document/spreadsheet_import.h"
 #include "document/text_format.h"
 #include "document/tsv_reader.h"
@@ -120,13 +121,7 @@ void openTsv(MainWindow& window) {
 
 std::string readOpenedFile(const std::u16string& path) {
     if (endsWithExtension(path, u".tsv")) return FileStore::readAll(path);
-    try {
-        return FileStore::readAll(path, FileStore::ReadFailures::ByCause);
-    } catch (Refusal& refusal) {
-        refusal.source =
-            RefusalSource{.kind = RefusalSource::Kind::Sheet, .file = fileNameOf(path)};
-        throw;
-    }
+    return readImportedFile(path);
 }
 
 void openFile(MainWindow& window, const std::u16string& path) {

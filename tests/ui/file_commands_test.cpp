@@ -403,6 +403,19 @@ TEST_F(FileCommands, OpenTakesAPaymentsWorkbookFromTheSheetsOfItsTables) {
     EXPECT_EQ(ShownSession().status(), Joined(u"Data imported", u"payments.xlsx"));
 }
 
+// A picture makes a workbook larger than a data file may be.
+TEST_F(FileCommands, OpenTakesAWorkbookLargerThanADataFile) {
+    OpenMainWindow(ToolKind::Plan, Language::English);
+    const std::u16string book = In(u"pictured.xlsx");
+    std::vector<ZipPart> parts = xlsxParts(xlsxRow(1, {"s:X", "s:Only task", "n:4"}));
+    parts.push_back({"xl/media/image1.png", std::string(3u << 20, 'p'), false});  // stored
+    FileStore::saveAtomically(book, makeZip(parts));
+    openFile(Shown(), book);
+    EXPECT_EQ(ShownSession().document(),
+              TsvReader::parse(ShownSession().rules(), "X\tOnly task\t4\t-\n"));
+    EXPECT_EQ(ShownSession().status(), Joined(u"Data imported", u"pictured.xlsx"));
+}
+
 TEST_F(FileCommands, ADroppedFileOpensAfterTheUnsavedQuestionTheFirstOfSeveral) {
     OpenMainWindow(ToolKind::Plan, Language::English);
     const std::u16string tasks = In(u"tasks.txt"), data = In(u"plan.tsv");

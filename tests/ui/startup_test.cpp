@@ -6,6 +6,7 @@
 
 #include "document/tsv_reader.h"
 #include "main_window_fixture.h"
+#include "tests/xlsx_builder.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 
@@ -59,17 +60,29 @@ TEST_F(MainWindowTest, CommandLineFileIsOpened) {
     DeleteFileW(path.c_str());
 }
 
-// A sheet named on the command line comes in as through Open.
+// A sheet or a workbook named on the command line ("Open with") comes in as
+// through Open.
 TEST_F(MainWindowTest, CommandLineSheetIsImported) {
-    OpenMainWindow(ToolKind::Plan, Language::English);
-    std::wstring path = TempFile(L"ambrel-plan.csv", "ID;Task;Days;Predecessors\nX;Only task;4;\n");
-    MessageBoxCatcher catcher;
-    OpenCommandLineFile(Shown(), (L"ambrel.exe " + path).c_str());
-    EXPECT_TRUE(catcher.boxes().empty());
-    EXPECT_TRUE(ShownSession().dirty());
-    EXPECT_EQ(ShownSession().status(), u"Data imported   ·   ambrel-plan.csv");
-    EXPECT_EQ(ListCell(InputList, 0, 1), u"Only task");
-    DeleteFileW(path.c_str());
+    const struct {
+        const wchar_t* name;
+        std::string bytes;
+    } files[] = {
+        {L"ambrel-plan.csv", "ID;Task;Days;Predecessors\nX;Only task;4;\n"},
+        {L"ambrel-plan.xlsx", xlsx(xlsxRow(1, {"s:X", "s:Only task", "n:4"}))},
+    };
+    for (const auto& file : files) {
+        OpenMainWindow(ToolKind::Plan, Language::English);
+        std::wstring path = TempFile(file.name, file.bytes);
+        MessageBoxCatcher catcher;
+        OpenCommandLineFile(Shown(), (L"ambrel.exe " + path).c_str());
+        EXPECT_TRUE(catcher.boxes().empty());
+        EXPECT_TRUE(ShownSession().dirty());
+        EXPECT_EQ(
+            ShownSession().status(),
+            u"Data imported   ·   " + std::u16string(file.name, file.name + wcslen(file.name)));
+        EXPECT_EQ(ListCell(InputList, 0, 1), u"Only task");
+        DeleteFileW(path.c_str());
+    }
 }
 
 TEST_F(MainWindowTest, TwoArgumentsOpenNothingAndSayNothing) {
