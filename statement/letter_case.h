@@ -44,6 +44,16 @@ constexpr std::array<char16_t, 0x100> cyrillicLower = [] {
     return lower;
 }();
 
+// The first letter of the text in lower case (any other first byte as it is,
+// nothing for no text).
+constexpr char16_t lowerLetterAt(std::string_view text) {
+    if (text.empty()) return 0;
+    const char byte = text[0];
+    if (isCyrillicAt(text, 0)) return cyrillicLower[twoByteLetter(byte, text[1]) - 0x0400];
+    if (byte >= 'A' && byte <= 'Z') return static_cast<char16_t>(byte + ('a' - 'A'));
+    return static_cast<unsigned char>(byte);
+}
+
 // The text in lower case into out, which holds text.size() bytes. Every
 // letter keeps its length in bytes, so places in a text and in its lower case
 // agree.

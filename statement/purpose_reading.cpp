@@ -48,39 +48,54 @@ std::optional<Word> wordFrom(std::string_view text, std::size_t at) {
     return Word{at, end, false};
 }
 
+// A word as written, compared in lower case with the words looked for. Its
+// first letter in lower case tells most words apart before they are compared.
+struct Written {
+    std::string_view text;
+    char16_t first = lowerLetterAt(text);
+
+    bool is(std::string_view lower) const {
+        return text.size() == lower.size() && first == lowerLetterAt(lower) &&
+               equalsLower(text, lower);
+    }
+    bool startsWith(std::string_view stem) const {
+        return text.size() >= stem.size() && first == lowerLetterAt(stem) &&
+               equalsLower(text.substr(0, stem.size()), stem);
+    }
+};
+
 constexpr std::string_view contractStems[] = {"договор", "контракт", "шарт", "contract"};
 constexpr std::string_view invoiceStems[] = {"счет", "счёт", "шот", "invoice"};
 
 struct Words {
     std::string_view text;
-    std::string lower;  // the text in lower case, at the same places
-    // The word in lower case.
-    std::string_view of(const Word& word) const {
-        return std::string_view(lower).substr(word.begin, word.end - word.begin);
-    }
+    Written of(const Word& word) const { return {text.substr(word.begin, word.end - word.begin)}; }
     bool isMarker(const Word& word) const {
-        return word.sign || of(word) == "n" || of(word) == "no";
+        if (word.sign) return true;
+        const Written written = of(word);
+        return written.is("n") || written.is("no");
     }
     bool isContractWord(const Word& word) const {
+        const Written written = of(word);
         for (const std::string_view stem : contractStems) {
-            if (of(word).starts_with(stem)) return true;
+            if (written.startsWith(stem)) return true;
         }
         return false;
     }
     // previous: the word before, if any.
     bool isInvoiceWord(const Word& word, const std::optional<Word>& previous) const {
         if (isMarker(word)) return !previous || !isContractWord(*previous);
-        const std::string_view written = of(word);
-        if (written == "сч") return word.end < text.size() && text[word.end] == '.';
-        if (written == "сч-ф" || written == "inv") return true;
+        const Written written = of(word);
+        if (written.is("сч")) return word.end < text.size() && text[word.end] == '.';
+        if (written.is("сч-ф") || written.is("inv")) return true;
         for (const std::string_view stem : invoiceStems) {
-            if (written.starts_with(stem)) return true;
+            if (written.startsWith(stem)) return true;
         }
         return false;
     }
     bool isListJoiner(const Word& word) const {
-        const std::string_view written = of(word);
-        return written == "и" || written == "and" || written == "және";
+        const Written written = of(word);
+        return written.is("и") || written.is("and") || written.is("және");
     }
 };
 
@@ -133,31 +148,39 @@ std::optional<std::size_t> figureEnd(std::string_view text, std::size_t at) {
 }
 
 // The token (a longest run of ID bytes) that starts at begin, unless it lies
-// in a figure.
-struct Tokens {
-    std::string_view text;
-    std::vector<std::pair<std::size_t, std::size_t>> figures;
-
-    explicit Tokens(std::string_view purpose) : text(purpose) {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (!isDigit(text[i]) || (i > 0 && isIdByte(text[i - 1]))) continue;
-            if (const std::optional<std::size_t> end = figureEnd(text, i)) {
-                figures.emplace_back(i, *end);
-                i = *end;
-            }
-        }
-    }
+// in a figure. The figures are found as far as the tokens asked about reach:
+// most purposes name their invoice before any date or amount.
+class Tokens {
+  public:
+    explicit Tokens(std::string_view purpose) : text(purpose) {}
     std::size_t endOf(std::size_t begin) const {
         std::size_t end = begin;
         while (end < text.size() && isIdByte(text[end])) ++end;
         return end;
     }
-    bool counts(std::size_t begin, std::size_t end) const {
+    bool counts(std::size_t begin, std::size_t end) {
+        findFiguresBefore(end);
         for (const auto& [from, to] : figures) {
             if (begin < to && from < end) return false;
         }
         return true;
     }
+
+  private:
+    // Every figure that begins before limit.
+    void findFiguresBefore(std::size_t limit) {
+        for (; scanned < limit && scanned < text.size(); ++scanned) {
+            const std::size_t i = scanned;
+            if (!isDigit(text[i]) || (i > 0 && isIdByte(text[i - 1]))) continue;
+            if (const std::optional<std::size_t> end = figureEnd(text, i)) {
+                figures.emplace_back(i, *end);
+                scanned = *end;
+            }
+        }
+    }
+    std::string_view text;
+    std::vector<std::pair<std::size_t, std::size_t>> figures;
+    std::size_t scanned = 0;  // the figures beginning before it are found
 };
 
 // Whether a , or ; between two words joins a list.
@@ -168,8 +191,8 @@ bool joinsList(std::string_view text, std::size_t from, std::size_t to) {
 }  // namespace
 
 PurposeReading readPurpose(std::string_view text) {
-    const Words words{text, lowerCase(text)};
-    const Tokens tokens(text);
+    const Words words{text};
+    Tokens tokens(text);
     PurposeReading reading{{}, true};
     std::optional<Word> previous;
     for (std::optional<Word> word = wordFrom(text, 0); word;

@@ -1,7 +1,6 @@
 #include "statement/statement_text.h"
 
 #include <array>
-#include <cstring>
 #include <optional>
 
 #include "codec/spreadsheet_encoding.h"
@@ -12,8 +11,6 @@ namespace {
 
 constexpr std::string_view signature = "1CClientBankExchange";
 constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
-
-constexpr bool isSpace(char byte) { return byte == ' ' || byte == '\t' || byte == '\r'; }
 
 // The value of the encoding key, found by decoding each line's key in each
 // encoding the format names: the key is written in the very encoding it names.
@@ -55,22 +52,6 @@ std::size_t firstIllFormedLine(std::string_view bytes, TextEncoding encoding) {
 }
 
 }  // namespace
-
-std::string_view trimSpaces(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string_view nextLine(std::string_view text, std::size_t& at) {
-    const void* found = std::memchr(text.data() + at, '\n', text.size() - at);
-    const std::size_t end =
-        found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                         : text.size();
-    const std::string_view line = text.substr(at, end - at);
-    at = end + 1;
-    return trimSpaces(line);
-}
 
 bool isBankStatement(std::string_view bytes) {
     if (bytes.starts_with(utf8Mark)) bytes.remove_prefix(utf8Mark.size());

@@ -1,6 +1,7 @@
 #pragma once
 // The text of a statement file: the file is recognised by its first line,
 // and its own encoding key says how the rest is written.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,24 @@ bool isBankStatement(std::string_view bytes);
 // given or not known, or text ill-formed in its code page.
 std::string_view statementText(std::string_view bytes, std::string& converted);
 
-// The next line of text from position at (moved past it), without its line
-// end and the spaces and tabs around it.
-std::string_view nextLine(std::string_view text, std::size_t& at);
+constexpr bool isLineSpace(char byte) { return byte == ' ' || byte == '\t' || byte == '\r'; }
 
 // The text without the spaces and tabs around it.
-std::string_view trimSpaces(std::string_view text);
+inline std::string_view trimSpaces(std::string_view text) {
+    while (!text.empty() && isLineSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isLineSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The next line of text from position at (moved past it), without its line
+// end and the spaces and tabs around it. Inline, as a statement is read a
+// line at a time.
+inline std::string_view nextLine(std::string_view text, std::size_t& at) {
+    const void* found = std::memchr(text.data() + at, '\n', text.size() - at);
+    const std::size_t end =
+        found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                         : text.size();
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    return trimSpaces(line);
+}
