@@ -54,7 +54,7 @@ std::optional<CellRefusal> refusalOfKind(const WorkbookCell& cell) {
         case CellKind::Boolean:
             return CellRefusal{RefusalRule::ImportBoolean};
         case CellKind::Error:
-            return CellRefusal{RefusalRule::ImportErrorValue, cell.text};
+            return CellRefusal{RefusalRule::ImportErrorValue, std::string(cell.text)};
         case CellKind::FormulaWithoutValue:
             return CellRefusal{RefusalRule::ImportFormula};
         default:

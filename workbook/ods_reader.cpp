@@ -157,7 +157,9 @@ struct CellSource {
     std::size_t column;
 };
 
-std::optional<WorkbookCell> readCell(const XmlNode& node, const CellSource& source) {
+// The cell, or nothing for a cell that holds nothing; its text kept in the sheet.
+std::optional<WorkbookCell> readCell(const XmlNode& node, const CellSource& source,
+                                     SheetBuilder& builder) {
     WorkbookCell cell;
     cell.column = source.column;
     const std::string type = text(attributeByName(node, "office:value-type"));
@@ -166,7 +168,7 @@ std::optional<WorkbookCell> readCell(const XmlNode& node, const CellSource& sour
     };
     if (text(attributeByName(node, "calcext:value-type")) == "error") {
         cell.kind = CellKind::Error;
-        cell.text = cellText(node);
+        cell.text = builder.keep(cellText(node));
     } else if (type == "float" || type == "percentage" || type == "currency") {
         const std::optional<double> number =
             storedNumber(text(attributeByName(node, "office:value")));
@@ -178,8 +180,8 @@ std::optional<WorkbookCell> readCell(const XmlNode& node, const CellSource& sour
                 .value_or(0);
     } else if (type == "date" || type == "time") {
         cell.kind = CellKind::Date;
-        cell.text =
-            text(attributeByName(node, type == "date" ? "office:date-value" : "office:time-value"));
+        cell.text = builder.keep(text(
+            attributeByName(node, type == "date" ? "office:date-value" : "office:time-value")));
     } else if (type == "boolean") {
         const std::string value = text(attributeByName(node, "office:boolean-value"));
         if (value != "true" && value != "false") bad();
@@ -189,8 +191,9 @@ std::optional<WorkbookCell> readCell(const XmlNode& node, const CellSource& sour
         cell.kind = CellKind::FormulaWithoutValue;
     } else if (type == "string" || type.empty()) {
         const std::optional<std::string_view> value = attributeByName(node, "office:string-value");
-        cell.text = value ? std::string(*value) : cellText(node);
-        if (!holdsText(cell.text)) return std::nullopt;
+        std::string text = value ? std::string(*value) : cellText(node);
+        if (!holdsText(text)) return std::nullopt;
+        cell.text = builder.keep(std::move(text));
     } else {
         bad();
     }
@@ -198,21 +201,21 @@ std::optional<WorkbookCell> readCell(const XmlNode& node, const CellSource& sour
 }
 
 void readRow(const XmlNode& row, std::size_t number, const OdsStyles& styles,
-             std::vector<WorkbookCell>& cells) {
+             std::vector<WorkbookCell>& cells, SheetBuilder& builder) {
     std::size_t column = 0;
     for (const XmlNode& node : XmlChildren(row)) {
         const std::string_view name = nameOf(node);
         if (name != "table:table-cell" && name != "table:covered-table-cell") continue;
         const std::size_t repeats =
             repeatsOf(node, "table:number-columns-repeated", number, column);
-        if (std::optional<WorkbookCell> cell = readCell(node, {styles, number, column})) {
+        if (std::optional<WorkbookCell> cell = readCell(node, {styles, number, column}, builder)) {
             // Only cells that hold something are repeated; a run of empty
             // ones, however long, only moves the column on.
             for (std::size_t i = 0; i < repeats; ++i) {
                 requireInsideSheet(number, column + i);
                 cell->column = column + i;
                 cells.push_back(*cell);
-                if (cells.size() * sizeof(WorkbookCell) > WorkbookLimits::sheetBytes) {
+                if (cells.size() * WorkbookLimits::cellBytes > WorkbookLimits::sheetBytes) {
                     throw WorkbookRefusal{WorkbookProblem::SheetTooLarge, {}, {}, number, column};
                 }
             }
@@ -233,7 +236,7 @@ void readRows(const XmlNode& parent, const OdsStyles& styles, std::size_t& nextR
         if (name != "table:table-row") continue;
         const std::size_t repeats = repeatsOf(node, "table:number-rows-repeated", nextRow, 0);
         std::vector<WorkbookCell> cells;
-        readRow(node, nextRow, styles, cells);
+        readRow(node, nextRow, styles, cells, builder);
         for (std::size_t i = 0; !cells.empty() && i < repeats; ++i) {
             for (const WorkbookCell& cell : cells) builder.add(nextRow + i, cell);
         }

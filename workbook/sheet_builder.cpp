@@ -10,7 +10,7 @@ void requireInsideSheet(std::size_t row, std::size_t column) {
 
 void SheetBuilder::add(std::size_t row, WorkbookCell cell) {
     requireInsideSheet(row, cell.column);
-    bytes_ += sizeof(WorkbookCell) + cell.text.size();
+    bytes_ += WorkbookLimits::cellBytes + cell.text.size();
     if (bytes_ > WorkbookLimits::sheetBytes) {
         throw WorkbookRefusal{WorkbookProblem::SheetTooLarge, {}, {}, row, cell.column};
     }

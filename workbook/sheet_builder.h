@@ -10,7 +10,10 @@ class SheetBuilder {
   public:
     explicit SheetBuilder(std::string name) { sheet_.name = std::move(name); }
     // Row and column from 1 and 0; throws WorkbookRefusal out of order or past the limits.
+    // The cell's text is a shared string of the book or one kept by keep().
     void add(std::size_t row, WorkbookCell cell);
+    // The text kept in the sheet, for cells to view.
+    std::string_view keep(std::string text) { return sheet_.texts.emplace_back(std::move(text)); }
     Sheet finish() { return std::move(sheet_); }
 
   private:

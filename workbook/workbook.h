@@ -4,6 +4,7 @@
 // sheets, then the typed cells of a sheet, each with its row and column.
 // Whatever the book cannot give is refused as a value with its place.
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,11 +25,13 @@ enum class CellKind {
     FormulaWithoutValue,  // a formula saved without the value it gives
 };
 
+// A text is a view of the book's shared strings or of the sheet's own texts,
+// so a string shared by many cells is kept once.
 struct WorkbookCell {
     std::size_t column = 0;  // from 0
     CellKind kind = CellKind::Text;
     double number = 0;
-    std::string text = {};
+    std::string_view text = {};
     std::size_t zeroPadding = 0;  // digits a 000… format pads a whole number to
     bool operator==(const WorkbookCell&) const = default;
 };
@@ -40,9 +43,17 @@ struct WorkbookRow {
     bool operator==(const WorkbookRow&) const = default;
 };
 
+// Its cells view its texts, which stay where they are when the sheet moves;
+// a copy would view the original's, so there is none.
 struct Sheet {
     std::string name;
     std::vector<WorkbookRow> rows;
+    std::deque<std::string> texts = {};  // the cells' texts that are no shared strings
+    Sheet() = default;
+    Sheet(Sheet&&) = default;
+    Sheet& operator=(Sheet&&) = default;
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
 };
 
 struct SheetEntry {
@@ -58,7 +69,8 @@ using NamedPaddings = std::vector<std::pair<std::string, std::size_t>>;
 
 // An opened book: the archive (over the caller's bytes, which must outlive
 // it), its sheets in the book's order and what the cells of any sheet refer
-// to. Reading a sheet spends from the book's inflate budget.
+// to; the sheets read from it view its shared strings, so it must outlive
+// them. Reading a sheet spends from the book's inflate budget.
 struct Workbook {
     WorkbookFormat format = WorkbookFormat::Xlsx;
     ZipArchive archive;

@@ -147,8 +147,10 @@ std::optional<CellPlace> placeOfReference(std::string_view reference) {
     throw WorkbookRefusal{problem, {}, {}, row, column};
 }
 
-// The cell as stored, or nothing for a cell that holds nothing.
-std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, CellPlace place) {
+// The cell as stored, or nothing for a cell that holds nothing; a text that
+// is no shared string is kept in the sheet.
+std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, CellPlace place,
+                                     SheetBuilder& builder) {
     WorkbookCell cell;
     cell.column = place.column;
     const std::string_view type = attributeByLocalName(node, "t").value_or("n");
@@ -160,8 +162,9 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
     const auto bad = [&] { refuseCell(WorkbookProblem::BadCellValue, place.row, place.column); };
     if (type == "inlineStr") {
         const XmlNode* item = childNamed(node, "is");
-        cell.text = item ? stringItemText(*item) : std::string();
-        if (!holdsText(cell.text)) return std::nullopt;
+        std::string text = item ? stringItemText(*item) : std::string();
+        if (!holdsText(text)) return std::nullopt;
+        cell.text = builder.keep(std::move(text));
         return cell;
     }
     // A formula whose value was not saved leaves <v> out or empty.
@@ -178,7 +181,12 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
         if (!index || *index >= book.sharedStrings.size()) bad();
         cell.text = book.sharedStrings[*index];
     } else if (type == "str") {
-        cell.text = decodeEscapes(elementText(*value));
+        std::string text;
+        appendElementText(text, *value);
+        text = decodeEscapes(std::move(text));
+        if (!holdsText(text)) return std::nullopt;
+        cell.text = builder.keep(std::move(text));
+        return cell;
     } else if (type == "b") {
         if (stored != "0" && stored != "1") bad();
         cell.kind = CellKind::Boolean;
@@ -186,11 +194,11 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
         return cell;
     } else if (type == "e") {
         cell.kind = CellKind::Error;
-        cell.text = std::string(stored);
+        cell.text = builder.keep(std::string(stored));
         return cell;
     } else if (type == "d") {
         cell.kind = CellKind::Date;
-        cell.text = std::string(stored);
+        cell.text = builder.keep(std::string(stored));
         return cell;
     } else if (type == "n") {
         const std::optional<double> number = storedNumber(stored);
@@ -273,7 +281,7 @@ Sheet readXlsxSheet(Workbook& book, std::size_t index) {
             }
             requireInsideSheet(place.row, place.column);
             nextColumn = place.column + 1;
-            if (std::optional<WorkbookCell> cell = readCell(book, node, place)) {
+            if (std::optional<WorkbookCell> cell = readCell(book, node, place, builder)) {
                 builder.add(place.row, std::move(*cell));
             }
         }

@@ -73,14 +73,12 @@ std::string decodeEscapes(std::string text) {
     return out;
 }
 
-std::string elementText(const XmlNode& element) {
-    std::string text;
+void appendElementText(std::string& text, const XmlNode& element) {
     for (const XmlNode* child = element.first_node(); child; child = child->next_sibling()) {
         if (child->type() == rapidxml::node_data || child->type() == rapidxml::node_cdata) {
             text += valueOf(*child);
         }
     }
-    return text;
 }
 
 std::string stringItemText(const XmlNode& item) {
@@ -88,9 +86,9 @@ std::string stringItemText(const XmlNode& item) {
     for (const XmlNode& child : XmlChildren(item)) {
         if (child.type() != rapidxml::node_element) continue;
         if (localNameOf(child) == "t") {
-            text += elementText(child);
+            appendElementText(text, child);
         } else if (localNameOf(child) == "r") {
-            if (const XmlNode* run = childNamed(child, "t")) text += elementText(*run);
+            if (const XmlNode* run = childNamed(child, "t")) appendElementText(text, *run);
         }
     }
     return decodeEscapes(std::move(text));

@@ -14,5 +14,5 @@ std::string stringItemText(const XmlNode& item);
 // literal "_xHHHH_" from being read as one.
 std::string decodeEscapes(std::string text);
 
-// The character data of an element, CDATA included.
-std::string elementText(const XmlNode& element);
+// Appends the character data of an element, CDATA included.
+void appendElementText(std::string& text, const XmlNode& element);
