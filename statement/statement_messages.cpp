@@ -75,19 +75,24 @@ std::u16string statementRefusalText(const StatementRefusal& refusal, std::u16str
     return place + u"\n" + reasonOf(refusal, language);
 }
 
-std::vector<std::u16string> statementSummary(const StatementAddition& addition, Language language) {
+std::vector<std::u16string> statementSummary(const StatementAddition& addition, Language language,
+                                             SummaryForm form) {
     const auto count = [](std::size_t n) { return formatDecimal(static_cast<std::uint64_t>(n)); };
+    const bool status = form == SummaryForm::Status;
     std::vector<std::u16string> parts{
-        format(language, TextId::StatementAdded, {count(addition.added)})};
-    if (addition.alreadyThere == 1) {
+        format(language, status ? TextId::StatementStatusAdded : TextId::StatementAdded,
+               {count(addition.added)})};
+    if (addition.alreadyThere == 1 && !status) {
         parts.push_back(text(language, TextId::StatementAlreadyThereOne));
-    } else if (addition.alreadyThere > 1) {
-        parts.push_back(
-            format(language, TextId::StatementAlreadyThere, {count(addition.alreadyThere)}));
+    } else if (addition.alreadyThere > 0) {
+        parts.push_back(format(
+            language, status ? TextId::StatementStatusAlreadyThere : TextId::StatementAlreadyThere,
+            {count(addition.alreadyThere)}));
     }
     if (addition.passedOver > 0) {
-        parts.push_back(
-            format(language, TextId::StatementPassedOver, {count(addition.passedOver)}));
+        parts.push_back(format(
+            language, status ? TextId::StatementStatusPassedOver : TextId::StatementPassedOver,
+            {count(addition.passedOver)}));
     }
     return parts;
 }

@@ -34,4 +34,21 @@ TEST(StatementMessages, NameTheFileTheLineAndTheDocument) {
     }
 }
 
+TEST(StatementMessages, CountWhatAStatementBroughtInSentencesOrForTheStatus) {
+    using Parts = std::vector<std::u16string>;
+    const StatementAddition some{.document = {}, .added = 2, .alreadyThere = 1, .passedOver = 3};
+    const StatementAddition none{.document = {}, .added = 0, .alreadyThere = 4};
+    EXPECT_EQ(statementSummary(some, Language::English),
+              (Parts{u"Payments added: 2", u"1 payment was already in the document",
+                     u"Documents passed over: 3"}));
+    EXPECT_EQ(statementSummary(none, Language::English),
+              (Parts{u"Payments added: 0", u"4 payments were already in the document"}));
+    EXPECT_EQ(statementSummary(some, Language::English, SummaryForm::Status),
+              (Parts{u"Added: 2", u"already there: 1", u"passed over: 3"}));
+    EXPECT_EQ(statementSummary(some, Language::Russian, SummaryForm::Status),
+              (Parts{u"Добавлено: 2", u"уже были: 1", u"пропущено: 3"}));
+    EXPECT_EQ(statementSummary(some, Language::Kazakh, SummaryForm::Status),
+              (Parts{u"Қосылды: 2", u"бұрыннан бар: 1", u"өткізілді: 3"}));
+}
+
 }  // namespace

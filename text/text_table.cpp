@@ -673,6 +673,10 @@ constexpr TextRow rows[] = {
      {u"Прочих операций: %1", u"Өткізілген құжаттар: %1", u"Documents passed over: %1"}},
     {TextId::StatementType, {u"Банковская выписка", u"Банк үзіндісі", u"Bank statement"}},
     {TextId::StatementStatus, {u"Выписка", u"Үзінді", u"Statement"}},
+    {TextId::StatementStatusAdded, {u"Добавлено: %1", u"Қосылды: %1", u"Added: %1"}},
+    {TextId::StatementStatusAlreadyThere,
+     {u"уже были: %1", u"бұрыннан бар: %1", u"already there: %1"}},
+    {TextId::StatementStatusPassedOver, {u"пропущено: %1", u"өткізілді: %1", u"passed over: %1"}},
     {TextId::StatementRoundTiyn,
      {u"Платежей с тиынами: %1. Округлить их до целых тенге? Сумма платежей изменится на %2 ₸.",
       u"Тиыны бар төлемдер: %1. Оларды бүтін теңгеге дейін дөңгелектеу керек пе? Төлемдер "

@@ -211,10 +211,13 @@ enum class TextId : unsigned char {
     StatementAlreadyThere,
     StatementAlreadyThereOne,
     StatementPassedOver,
-    // Bank statements in the window: the open dialog's type, the status, the
-    // tiyn question and the other tools' refusal.
+    // Bank statements in the window: the open dialog's type, the status with
+    // its shorter counts, the tiyn question and the other tools' refusal.
     StatementType,
     StatementStatus,
+    StatementStatusAdded,
+    StatementStatusAlreadyThere,
+    StatementStatusPassedOver,
     StatementRoundTiyn,
     StatementElsewhere,
 };

@@ -23,6 +23,8 @@ RECT ScaledRect(const MainWindow& window, int x, int y, int width, int height) {
                 window.Scale(y + height)};
 }
 
+Box StatusBox(int W, int H) { return {20, H - 34, W / 2 + 80, 34}; }
+
 }  // namespace
 
 void FillBox(const MainWindow& window, HDC dc, int x, int y, int width, int height, Rgb color) {
@@ -41,6 +43,18 @@ void DrawLabel(const MainWindow& window, HDC dc, const std::u16string& text, int
 }
 
 Box HeaderHintBox(int W) { return {85, 44, W - 260, 32}; }
+
+bool StatusShowsWhole(const MainWindow& window, const std::u16string& text) {
+    const Box box = StatusBox(window.layoutWidth, window.layoutHeight);
+    RECT needed{0, 0, 0, 0};
+    HDC dc = GetDC(window.handle);
+    HGDIOBJ previous = SelectObject(dc, window.smallFont);
+    DrawTextW(dc, Wide(text), -1, &needed, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(window.handle, dc);
+    const RECT shown = ScaledRect(window, box.x, box.y, box.width, box.height);
+    return needed.right - needed.left <= shown.right - shown.left;
+}
 
 Box CardBox(int k, int n, int W) {
     // Integer division makes the cards tile the width exactly, 8 units apart.
@@ -114,7 +128,8 @@ void PaintStatus(const MainWindow& window, HDC dc, int W, int H, const Palette& 
     const std::u16string& status = window.session.document().primary.empty()
                                        ? text(window.session.language(), TextId::Empty)
                                        : window.session.status();
-    DrawLabel(window, dc, status, 20, H - 34, W / 2 + 80, 34, window.smallFont,
+    const Box box = StatusBox(W, H);
+    DrawLabel(window, dc, status, box.x, box.y, box.width, box.height, window.smallFont,
               window.session.dirty() ? palette.unsavedStatus : palette.statusText, 0);
     DrawLabel(window, dc, text(window.session.language(), TextId::TableHint), W / 2 + 100, H - 34,
               W / 2 - 121, 34, window.smallFont, palette.statusHint, DT_RIGHT);

@@ -14,6 +14,9 @@ struct Box {
 // Where the header's hint and card k of n sit at the client width W.
 Box HeaderHintBox(int W);
 Box CardBox(int k, int n, int W);
+// Whether the status line shows the text whole, without an ellipsis, in its
+// font and at the window's present width.
+bool StatusShowsWhole(const MainWindow& window, const std::u16string& text);
 // What card k shows: its total, or a dash while the table is empty.
 std::u16string CardValue(const MainWindow& window, int k);
 // The plan report row's timeline track, in the list's client pixels.

@@ -7,6 +7,7 @@
 #include "statement/statement_messages.h"
 #include "statement/statement_refusal.h"
 #include "text/text_table.h"
+#include "ui/painting.h"
 #include "ui/window_helpers.h"
 
 namespace {
@@ -42,6 +43,41 @@ std::u16string joined(const std::vector<std::u16string>& parts, std::u16string_v
     return text;
 }
 
+// The name with only `kept` of its characters, half from each end, and an
+// ellipsis between them; a surrogate pair is kept whole or not at all.
+std::u16string keptAtEnds(std::u16string_view name, std::size_t kept) {
+    std::size_t head = (kept + 1) / 2, tail = kept / 2;
+    if (head > 0 && name[head - 1] >= 0xD800 && name[head - 1] <= 0xDBFF) --head;
+    if (tail > 0 && name[name.size() - tail] >= 0xDC00 && name[name.size() - tail] <= 0xDFFF) {
+        --tail;
+    }
+    return std::u16string(name.substr(0, head)) + u"\u2026" +
+           std::u16string(name.substr(name.size() - tail));
+}
+
+// "Statement · file · Added: 4, passed over: 1": a file name too long for the
+// status line is shortened in its middle, so the counts after it still show.
+std::u16string statusOf(const MainWindow& window, std::u16string_view name,
+                        const std::vector<std::u16string>& counts) {
+    const std::u16string before =
+        text(window.session.language(), TextId::StatementStatus) + detailSeparator;
+    const std::u16string after = detailSeparator + joined(counts, u", ");
+    std::u16string status = before + std::u16string(name) + after;
+    if (StatusShowsWhole(window, status)) return status;
+    // The most of the name that fits: line(low) fits or low is 0, line(high) does not.
+    const auto line = [&](std::size_t kept) { return before + keptAtEnds(name, kept) + after; };
+    std::size_t low = 0, high = name.size();
+    while (high - low > 1) {
+        const std::size_t middle = (low + high) / 2;
+        if (StatusShowsWhole(window, line(middle))) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return line(low);
+}
+
 }  // namespace
 
 void addStatement(MainWindow& window, const std::u16string& path, const std::string& bytes) {
@@ -68,8 +104,8 @@ void addStatement(MainWindow& window, const std::u16string& path, const std::str
         if (addition.added == 0) return;
         const int firstAdded =
             static_cast<int>(addition.document.secondary.size() - addition.added);
-        std::u16string status = text(language, TextId::StatementStatus) + detailSeparator + name +
-                                detailSeparator + joined(summary, detailSeparator);
+        std::u16string status =
+            statusOf(window, name, statementSummary(addition, language, SummaryForm::Status));
         session.addPayments(std::move(addition.document), std::move(status),
                             session.view() == 1 ? firstAdded : -1);
     } catch (const StatementRefusal& refusal) {

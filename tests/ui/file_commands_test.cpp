@@ -26,6 +26,7 @@
 #include "model/document.h"
 #include "tests/xlsx_builder.h"
 #include "text/text_table.h"
+#include "ui/dpi.h"
 #include "ui/presentation.h"
 #include "ui/window_helpers.h"
 
@@ -477,8 +478,7 @@ TEST_F(FileCommands, ADroppedStatementAddsItsPaymentsAsOneStepWithoutTheUnsavedQ
     EXPECT_EQ(session.document().secondary, added);
     EXPECT_EQ(session.document().primary, edited.primary);
     EXPECT_EQ(session.status(),
-              Joined(Joined(Joined(u"Statement", u"ru-1.03-windows.txt"), u"Payments added: 4"),
-                     u"Documents passed over: 1"));
+              Joined(Joined(u"Statement", u"ru-1.03-windows.txt"), u"Added: 4, passed over: 1"));
     EXPECT_TRUE(session.dirty());
     EXPECT_NE(WindowText(MainHandle()).find(u"*"), std::u16string::npos);
 
@@ -496,6 +496,63 @@ TEST_F(FileCommands, ADroppedStatementAddsItsPaymentsAsOneStepWithoutTheUnsavedQ
               u"ru-1.03-windows.txt\nPayments added: 0\n4 payments were already in the "
               u"document\nDocuments passed over: 1");
     EXPECT_EQ(session.document().secondary, added);
+}
+
+// The width the status line's text takes in the window's status font.
+int StatusTextWidth(const std::u16string& status) {
+    const HWND window = MainHandle();
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, Shown().smallFont);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, Wide(status), static_cast<int>(status.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
+TEST_F(FileCommands, AStatementsLongNameIsShortenedInItsMiddleSoTheStatusShowsEveryCount) {
+    const std::u16string name =
+        u"Выписка по счёту KZ86125KZT5004100100 за период с 01.02.2026 по 28.02.2026.txt";
+    const std::u16string statement = In(name);
+    FileStore::saveAtomically(statement, StatementFile("ru-1.03-windows.txt"));
+    // Two of the statement's four payments are in the document already.
+    const std::string invoices = std::string(statementInvoices) +
+                                 "P\t245-260203-S50\t101\t85000\nP\t9-260206-S50\t777\t15000\n";
+    // The window as it opens on a wide screen, and at its smallest.
+    const WindowPlacement opened = MainWindowPlacement(96, RECT{0, 0, 1920, 1040});
+    for (Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        for (const int width : {opened.width, 910}) {
+            OpenMainWindow(ToolKind::Payments, language);
+            SetWindowPos(MainHandle(), nullptr, 0, 0, width, opened.height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+            PumpMessages();
+            Session& session = ShownSession();
+            session.load(invoices, {}, false);
+            MessageBoxCatcher boxes;
+            Drop({statement});
+            ASSERT_EQ(boxes.boxes().size(), 1u);  // which has the full sentences
+            EXPECT_EQ(session.document().secondary.size(), 5u);
+            const auto count = [](TextId id, std::u16string_view figure) {
+                std::u16string shown = Text(id);
+                return shown.replace(shown.find(u"%1"), 2, figure);
+            };
+            const std::u16string before = Joined(Text(TextId::StatementStatus), u"");
+            const std::u16string after =
+                Joined(u"", count(TextId::StatementStatusAdded, u"2") + u", " +
+                                count(TextId::StatementStatusAlreadyThere, u"2") + u", " +
+                                count(TextId::StatementStatusPassedOver, u"1"));
+            const std::u16string status = session.status();
+            ASSERT_TRUE(status.starts_with(before + u"Вып") && status.ends_with(u".txt" + after))
+                << testing::PrintToString(utf16ToUtf8(status));
+            const std::u16string shown =
+                status.substr(before.size(), status.size() - before.size() - after.size());
+            EXPECT_NE(shown.find(u"\u2026"), std::u16string::npos);
+            EXPECT_LT(shown.size(), name.size());
+            // Drawn whole in the status box.
+            const int statusBox = Shown().Scale(Shown().layoutWidth / 2 + 80);
+            EXPECT_LE(StatusTextWidth(status), statusBox);
+        }
+    }
 }
 
 TEST_F(FileCommands, AStatementWithTiynAsksBeforeRoundingAndNoAddsNothing) {
