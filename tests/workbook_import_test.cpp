@@ -134,6 +134,41 @@ TEST(WorkbookImport, TakesPaymentsFromTheSheetsOfTheirTitles) {
               u"error #DIV/0!. Correct the formula in the spreadsheet.");
 }
 
+// What the window opens: the sheets of the tables' titles, else a first sheet
+// of tagged rows, else the first two visible sheets.
+TEST(WorkbookImport, OpensAPaymentsBookByTitlesTagsOrItsFirstTwoSheets) {
+    const ToolContext payment{ToolKind::Payments, Language::Kazakh};
+    const std::string invoices = xlsxRow(1, {"s:ID", "s:Amount"}) + xlsxRow(2, {"n:12", "n:5000"});
+    const std::string payments = xlsxRow(1, {"s:P1", "n:12", "n:5000"});
+    const std::string tagged =
+        xlsxRow(1, {"s:I", "s:A-7", "n:100"}) + xlsxRow(3, {"s:P", "s:P2", "s:A-7", "n:100"});
+    const struct {
+        const char* name;
+        std::vector<XlsxSheet> sheets;
+        std::string expected;
+    } cases[] = {
+        {"titled",
+         {{"B", payments}, {"Төлемдер", payments}, {"Шоттар", invoices}},
+         "I\t12\t5000\nP\tP1\t12\t5000\n"},
+        {"tagged first sheet",
+         {{"Hidden", invoices, true}, {"All", tagged}, {"B", payments}},
+         "I\tA-7\t100\nP\tP2\tA-7\t100\n"},
+        {"first two visible",
+         {{"Hidden", tagged, true}, {"A", invoices}, {"B", payments}, {"C", ""}},
+         "I\t12\t5000\nP\tP1\t12\t5000\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportedSheet opened;
+        EXPECT_EQ(payment.messageOf([&] {
+            opened = importOpenedFile(payment.rules(),
+                                      {u"b.xlsx", makeZip(xlsxBookParts(c.sheets))}, {});
+        }),
+                  u"(no failure)");
+        EXPECT_EQ(opened.document, TsvReader::parse(payment.rules(), c.expected));
+    }
+}
+
 TEST(WorkbookImport, TakesInvoicesFromTheSheetOfTheirTitle) {
     const ToolContext payment{ToolKind::Payments, Language::English};
     const std::string invoices = xlsxRow(1, {"s:ID", "s:Amount"}) + xlsxRow(2, {"n:12", "n:5000"});
