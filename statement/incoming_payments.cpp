@@ -114,7 +114,7 @@ void checkTotals(const BankStatement& statement, const std::vector<std::optional
 }
 
 bool isCellFor(const std::string& candidate, const InvoiceIndex& invoices) {
-    return passesIdRule(candidate) && !invoices.ids.contains(candidate);
+    return passesIdRule(candidate) && !invoices.contains(candidate);
 }
 
 std::string invoiceCellOf(const PurposeReading& reading, const std::string& taxNumber,

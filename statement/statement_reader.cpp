@@ -90,10 +90,18 @@ constexpr KeyName keyNames[] = {
 
 constexpr std::size_t longestKey = 40;  // bytes; no key the reader knows is longer
 
+// The last letter of a key in lower case: keys of one length mostly differ
+// in it, so it is compared before the whole key.
+constexpr char16_t lastLetterLower(std::string_view key) {
+    const std::size_t last = key.size() >= 2 && isCyrillicAt(key, key.size() - 2) ? 2 : 1;
+    return lowerLetterAt(key.substr(key.size() - last));
+}
+
 // The key names in lower case, for the files that write keys in another case.
 struct LowerName {
     std::array<char, longestKey> bytes{};
     std::size_t size = 0;
+    char16_t last = 0;
     constexpr std::string_view text() const { return {bytes.data(), size}; }
 };
 
@@ -102,6 +110,7 @@ constexpr auto lowerNames = [] {
     for (std::size_t i = 0; i < names.size(); ++i) {
         names[i].size = keyNames[i].usual.size();
         lowerInto(keyNames[i].usual, names[i].bytes.data());
+        names[i].last = lastLetterLower(keyNames[i].usual);
     }
     return names;
 }();
@@ -129,7 +138,7 @@ static_assert(keysByLength.start[longestKey + 1] == std::size(keyNames), "a key 
 
 // Letters keep their length in lower case, so only keys of the written
 // key's length are compared: byte for byte with the usual spelling first,
-// then in lower case.
+// then in lower case those that end in the same letter.
 Key keyOf(std::string_view written) {
     if (written.size() > longestKey) return Key::Unknown;
     const std::size_t first = keysByLength.start[written.size()];
@@ -139,9 +148,13 @@ Key keyOf(std::string_view written) {
         // Keys of one length mostly differ in their last letter.
         if (written.back() == name.usual.back() && written == name.usual) return name.key;
     }
+    if (first == last) return Key::Unknown;
+    const char16_t lastLetter = lastLetterLower(written);
     for (std::size_t i = first; i < last; ++i) {
         const std::size_t at = keysByLength.order[i];
-        if (equalsLower(written, lowerNames[at].text())) return keyNames[at].key;
+        if (lowerNames[at].last == lastLetter && equalsLower(written, lowerNames[at].text())) {
+            return keyNames[at].key;
+        }
     }
     return Key::Unknown;
 }
