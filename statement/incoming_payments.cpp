@@ -141,7 +141,9 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
     checkTotals(statement, credits, accounts);
 
     StatementPayments result;
-    std::unordered_map<std::string, const BankDocument*> byId;
+    // Views of the IDs of the payments taken, which stay where they are.
+    result.payments.reserve(statement.documents.size());
+    std::unordered_map<std::string_view, const BankDocument*> byId;
     for (std::size_t i = 0; i < statement.documents.size(); ++i) {
         const BankDocument& document = statement.documents[i];
         const bool ownTransfer =
@@ -155,16 +157,17 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
         const std::string& taxNumber = document.payerTaxNumber;
         const std::string& payer =
             document.payerAccount.empty() ? taxNumber : document.payerAccount;
-        const std::optional<std::string> id = paymentIdOf(document.place.number, *day, payer);
+        std::optional<std::string> id = paymentIdOf(document.place.number, *day, payer);
         if (!id) refuse(StatementRule::NoNumber, document);
-        const auto [first, fresh] = byId.emplace(*id, &document);
+        std::string invoice =
+            invoiceCellOf(readPurpose(document.purpose), taxNumber, *id, invoices);
+        const IncomingPayment& payment = result.payments.emplace_back(
+            IncomingPayment{document.place, std::move(*id), std::move(invoice), *credits[i]});
+        const auto [first, fresh] = byId.emplace(payment.id, &document);
         if (!fresh) {
             throw StatementRefusal{StatementRule::DuplicateId, document.place.line, document.place,
-                                   *id, first->second->place};
+                                   payment.id, first->second->place};
         }
-        const std::string invoice =
-            invoiceCellOf(readPurpose(document.purpose), taxNumber, *id, invoices);
-        result.payments.push_back({document.place, *id, invoice, *credits[i]});
     }
     return result;
 }

@@ -48,6 +48,13 @@ std::optional<Word> wordFrom(std::string_view text, std::size_t at) {
     return Word{at, end, false};
 }
 
+// The beginning of the words looked for, in lower case, with its first
+// letter, which most words are told from at once.
+struct Stem {
+    std::string_view lower;
+    char16_t first = lowerLetterAt(lower);
+};
+
 // A word as written, compared in lower case with the words looked for. Its
 // first letter in lower case tells most words apart before they are compared.
 struct Written {
@@ -58,14 +65,14 @@ struct Written {
         return text.size() == lower.size() && first == lowerLetterAt(lower) &&
                equalsLower(text, lower);
     }
-    bool startsWith(std::string_view stem) const {
-        return text.size() >= stem.size() && first == lowerLetterAt(stem) &&
-               equalsLower(text.substr(0, stem.size()), stem);
+    bool startsWith(const Stem& stem) const {
+        return text.size() >= stem.lower.size() && first == stem.first &&
+               equalsLower(text.substr(0, stem.lower.size()), stem.lower);
     }
 };
 
-constexpr std::string_view contractStems[] = {"договор", "контракт", "шарт", "contract"};
-constexpr std::string_view invoiceStems[] = {"счет", "счёт", "шот", "invoice"};
+constexpr Stem contractStems[] = {{"договор"}, {"контракт"}, {"шарт"}, {"contract"}};
+constexpr Stem invoiceStems[] = {{"счет"}, {"счёт"}, {"шот"}, {"invoice"}};
 
 struct Words {
     std::string_view text;
@@ -77,7 +84,7 @@ struct Words {
     }
     bool isContractWord(const Word& word) const {
         const Written written = of(word);
-        for (const std::string_view stem : contractStems) {
+        for (const Stem& stem : contractStems) {
             if (written.startsWith(stem)) return true;
         }
         return false;
@@ -88,7 +95,7 @@ struct Words {
         const Written written = of(word);
         if (written.is("сч")) return word.end < text.size() && text[word.end] == '.';
         if (written.is("сч-ф") || written.is("inv")) return true;
-        for (const std::string_view stem : invoiceStems) {
+        for (const Stem& stem : invoiceStems) {
             if (written.startsWith(stem)) return true;
         }
         return false;
