@@ -102,8 +102,15 @@ HWND OpenMainWindow(ToolKind tool, Language language) {
     }
     openWindow = CreateMainWindow(*openSession, program);
     if (!openWindow) {
-        ADD_FAILURE() << "CreateWindowExW failed, error " << GetLastError();
-        return nullptr;
+        // Every later step of the test reads the window, so the process ends
+        // here rather than on a null window. Under heavy load Wine's desktop of
+        // a new process can miss its start-up time, and creation then fails
+        // with 1400; the test run starts a failed test once more.
+        std::fprintf(stderr,
+                     "harness: CreateWindowExW failed, error %lu; ending the test process\n",
+                     GetLastError());
+        std::fflush(stderr);
+        ExitProcess(98);
     }
     ShowWindow(openWindow, SW_SHOW);
     UpdateWindow(openWindow);

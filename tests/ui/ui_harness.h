@@ -14,7 +14,7 @@ namespace ui_test {
 
 // Creates and shows the main window of a new session of the tool in the
 // language, with its sample document, at 96 DPI. Any earlier main window is
-// destroyed first.
+// destroyed first; a window that cannot be made ends the test process.
 HWND OpenMainWindow(ToolKind tool, Language language = Language::Russian);
 // Destroys the main window without asking and drops its pending messages.
 void CloseMainWindow();
