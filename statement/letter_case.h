@@ -80,22 +80,6 @@ inline std::string lowerCase(std::string_view text) {
 
 // Whether text in lower case is lower (given in lower case), without a copy.
 // Compared from the end, where keys that share their beginning differ, and
-// byte for byte where the text is written in lower case already.
-constexpr bool equalsLower(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) return false;
-    for (std::size_t i = text.size(); i-- > 0;) {
-        if (text[i] == lower[i]) continue;
-        // The letter this byte belongs to, compared whole.
-        if (i > 0 && isCyrillicAt(lower, i - 1)) --i;
-        if (isCyrillicAt(lower, i)) {
-            if (!isCyrillicAt(text, i) ||
-                cyrillicLower[twoByteLetter(text[i], text[i + 1]) - 0x0400] !=
-                    twoByteLetter(lower[i], lower[i + 1])) {
-                return false;
-            }
-        } else if (text[i] < 'A' || text[i] > 'Z' || text[i] + ('a' - 'A') != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
+// byte for byte where the text is written in lower case already. Out of
+// line, as it is called from many places that each would hold a copy.
+bool equalsLower(std::string_view text, std::string_view lower);

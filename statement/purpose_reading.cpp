@@ -174,8 +174,9 @@ class Tokens {
     }
 
   private:
-    // Every figure that begins before limit.
-    void findFiguresBefore(std::size_t limit) {
+    // Every figure that begins before limit. Out of line: the window
+    // executables would hold it once for each token counted.
+    [[gnu::noinline]] void findFiguresBefore(std::size_t limit) {
         for (; scanned < limit && scanned < text.size(); ++scanned) {
             const std::size_t i = scanned;
             if (!isDigit(text[i]) || (i > 0 && isIdByte(text[i - 1]))) continue;
