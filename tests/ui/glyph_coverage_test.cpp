@@ -120,15 +120,21 @@ TEST_F(MainWindowTest, EveryFontHasAGlyphForEveryCharacterShown) {
 }
 
 // Message boxes draw with the system's message font, title bars with the
-// caption font, dialogs with the faces a template may name.
+// caption fonts, menus with the menu font, list views and the file dialogs
+// with the icon title font, dialogs with the faces a template may name. Also
+// run under a Russian and a Kazakh locale, whose code pages make Wine rewrite
+// its font settings.
 TEST_F(MainWindowTest, TheSystemFontsOfBoxesAndDialogsHaveEveryGlyph) {
     const std::u16string all = AllCharactersShown();
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
-    std::vector<std::pair<std::string, LOGFONTW>> faces = {{"message font", metrics.lfMessageFont},
-                                                           {"caption font", metrics.lfCaptionFont},
-                                                           {"status font", metrics.lfStatusFont}};
+    LOGFONTW iconTitle{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof iconTitle, &iconTitle, 0));
+    std::vector<std::pair<std::string, LOGFONTW>> faces = {
+        {"message font", metrics.lfMessageFont},         {"caption font", metrics.lfCaptionFont},
+        {"small caption font", metrics.lfSmCaptionFont}, {"menu font", metrics.lfMenuFont},
+        {"status font", metrics.lfStatusFont},           {"icon title font", iconTitle}};
     for (const wchar_t* face : {L"MS Shell Dlg", L"MS Shell Dlg 2"}) {
         LOGFONTW font = metrics.lfMessageFont;
         wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
