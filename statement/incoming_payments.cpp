@@ -20,11 +20,12 @@ bool isTenge(std::string_view currency) {
     return currency.empty() || lowerCase(currency) == "kzt" || currency == "398";
 }
 
-// Accounts compared whatever the letter case of an IBAN's letters.
+// Accounts compared whatever the letter case of an IBAN's letters, from
+// the end, where the accounts of one bank differ.
 bool sameAccount(std::string_view one, std::string_view other) {
     if (one == other) return true;
     if (one.size() != other.size()) return false;
-    for (std::size_t i = 0; i < one.size(); ++i) {
+    for (std::size_t i = one.size(); i-- > 0;) {
         const auto fold = [](char byte) { return byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte; };
         if (fold(one[i]) != fold(other[i])) return false;
     }
