@@ -9,10 +9,13 @@
 #include "model/document.h"
 
 // One state of the document with the table in view and the row selected in it.
+// The tool's untouched sample is kept as "the sample", without its rows, so
+// that it comes back in the language in force.
 struct EditStep {
     Document document;
     int view = 0;
     int selectedRow = -1;
+    bool sample = false;
     std::uint64_t revision = 0;
 };
 

@@ -79,7 +79,7 @@ void Session::record(Document edited, std::u16string status, int selectRow,
                      std::span<const RowOrigins> origins) {
     Report report = reportFrom(rules(), edited, origins);
 
-    history_.recordChange({std::move(document_), view_, selectedRow()});
+    history_.recordChange(takeCurrentStep());
     document_ = std::move(edited);
     report_ = std::move(report);
     dirty_ = true;
@@ -88,22 +88,29 @@ void Session::record(Document edited, std::u16string status, int selectRow,
     refresh(selectRow);
 }
 
+EditStep Session::takeCurrentStep() {
+    EditStep step{{}, view_, selectedRow(), sample_};
+    if (!sample_) step.document = std::move(document_);
+    return step;
+}
+
 // The report is rebuilt before anything changes; the step was current once,
 // so the build succeeds unless memory runs out, and then nothing changed.
 bool Session::restoreStep(bool forward) {
     if (forward ? !history_.canRedo() : !history_.canUndo()) return false;
-    Report report =
-        buildReport(rules(), forward ? history_.nextRedo().document : history_.nextUndo().document);
+    const EditStep& next = forward ? history_.nextRedo() : history_.nextUndo();
+    Document sample = next.sample ? TsvReader::parse(rules(), profile().sampleTsv) : Document{};
+    Report report = buildReport(rules(), next.sample ? sample : next.document);
     std::u16string changed = text(language_, TextId::Changed);
-    EditStep current{std::move(document_), view_, selectedRow()};
+    EditStep current = takeCurrentStep();
     EditStep step = forward ? history_.redo(std::move(current)) : history_.undo(std::move(current));
 
     const bool saved = history_.atSavedPoint();
-    document_ = std::move(step.document);
+    document_ = step.sample ? std::move(sample) : std::move(step.document);
     report_ = std::move(report);
     view_ = step.view;
     dirty_ = !saved;
-    sample_ = saved && history_.savedSample();
+    sample_ = step.sample;
     status_ = saved ? history_.savedStatus() : std::move(changed);
     refresh(step.selectedRow);
     return true;
@@ -122,6 +129,8 @@ void Session::switchLanguage(Language language) {
     }
     const TextId statusId = sample_ ? TextId::Sample : dirty_ ? TextId::Changed : TextId::Local;
     std::u16string status = text(language, statusId);
+    std::u16string savedStatus =
+        text(language, history_.savedSample() ? TextId::Sample : TextId::Local);
 
     language_ = language;
     if (sample_) {
@@ -129,12 +138,7 @@ void Session::switchLanguage(Language language) {
         report_ = std::move(report);
     }
     status_ = std::move(status);
-    // The sample starts a new history.
-    if (sample_) {
-        history_.start(status_, true);
-    } else {
-        history_.setSavedStatus(text(language_, TextId::Local));
-    }
+    history_.setSavedStatus(std::move(savedStatus));
     refresh(selectedRow());
 }
 

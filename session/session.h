@@ -68,7 +68,9 @@ class Session {
     bool undo();
     bool redo();
     // The untouched sample follows the language; an edited document keeps
-    // its rows, and its saved point shows the "local" status of the new language.
+    // its rows. The history stays whole: a step back to the sample brings
+    // the sample of the language then in force, and a saved point shows the
+    // sample's or the "local" status of the new language.
     void switchLanguage(Language language);
     void showView(int view);
     // A TSV save made the current document the saved point.
@@ -78,6 +80,8 @@ class Session {
 
   private:
     bool restoreStep(bool forward);
+    // The current state as a step of the history; its document moves out.
+    EditStep takeCurrentStep();
     void record(Document edited, std::u16string status, int selectRow,
                 std::span<const RowOrigins> origins = {});
     void refresh(int selectRow) {

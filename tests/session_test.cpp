@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/report_builder.h"
 #include "tool_context.h"
 
 namespace {
@@ -185,21 +186,51 @@ TEST_F(UndoRedo, StepsThroughChangesToTheSavedPointAndBack) {
     EXPECT_FALSE(session.undo());
 }
 
-TEST_F(UndoRedo, LanguageSwitchSetsTheSavedStatusOrStartsAgain) {
+TEST_F(UndoRedo, LanguageSwitchSetsTheSavedStatus) {
     session.load(context.profile().sampleTsv, u"Z:\\pay.tsv", false);
     session.commit(session.document(), 0);
     session.switchLanguage(Language::Russian);
     ASSERT_TRUE(session.undo());
     const ToolContext russian{ToolKind::Payments, Language::Russian};
     EXPECT_EQ(session.status(), russian.text(TextId::Local));
+}
 
+// A switch keeps every step; a step back to the sample brings the sample of
+// the language in force, with its status. (Stock's sample has words to translate.)
+TEST(LanguageSwitch, KeepsTheHistoryAndTheSampleFollowsIt) {
+    const ToolContext russian{ToolKind::Stock, Language::Russian};
+    const ToolContext kazakh{ToolKind::Stock, Language::Kazakh};
+    const ToolContext english{ToolKind::Stock, Language::English};
+    ASSERT_NE(russian.sample(), english.sample());
+    Session session{ToolKind::Stock, Language::English};
     session.loadSample();
-    session.commit(session.document(), 0);
+    Document edited = session.document();
+    edited.primary.pop_back();
+    session.commit(edited, 0);
+
+    session.switchLanguage(Language::Russian);
+    EXPECT_EQ(session.document(), edited);
+    EXPECT_EQ(session.status(), russian.text(TextId::Changed));
     ASSERT_TRUE(session.undo());
-    ASSERT_TRUE(session.sample());
+    EXPECT_EQ(session.document(), russian.sample());
+    EXPECT_EQ(session.report(), buildReport(russian.rules(), russian.sample()));
+    EXPECT_TRUE(session.sample());
+    EXPECT_FALSE(session.dirty());
+    EXPECT_EQ(session.status(), russian.text(TextId::Sample));
+
+    // At the sample, a switch brings the new language's sample and keeps the redo.
+    session.switchLanguage(Language::Kazakh);
+    EXPECT_EQ(session.document(), kazakh.sample());
+    EXPECT_EQ(session.status(), kazakh.text(TextId::Sample));
+    ASSERT_TRUE(session.redo());
+    EXPECT_EQ(session.document(), edited);
+    EXPECT_FALSE(session.sample());
+    EXPECT_EQ(session.status(), kazakh.text(TextId::Changed));
     session.switchLanguage(Language::English);
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(session.document(), english.sample());
+    EXPECT_EQ(session.status(), english.text(TextId::Sample));
     EXPECT_FALSE(session.undo());
-    EXPECT_EQ(session.document(), context.sample());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "codec/text_encoding.h"
 #include "dialog_steps.h"
 #include "document/file_store.h"
+#include "document/tsv_reader.h"
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/clipboard.h"
@@ -419,18 +420,59 @@ TEST_F(UndoRedo, KeysDoNothingWhileRefreshingOrUnderAMessageBox) {
     EXPECT_TRUE(CommandEnabled(Shown(), CommandRedo));
 }
 
-TEST_F(UndoRedo, LanguageSwitchOfTheSampleStartsANewHistory) {
-    OpenMainWindow(ToolKind::Stock, Language::English);
-    PutOnClipboard(Shown(), u"Rice\t0\t1\t2\t4\t700\r\n");
-    SendCommand(CommandPaste);
-    SendCommand(CommandUndo);
-    ASSERT_TRUE(CommandEnabled(Shown(), CommandRedo));
+void SwitchLanguage(Language language) {
     HWND box = Shown().Control(LanguageBox);
-    SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(Language::Kazakh), 0);
+    SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(language), 0);
     SendMessageW(MainHandle(), WM_COMMAND, MAKEWPARAM(LanguageBox, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box));
-    EXPECT_FALSE(CommandEnabled(Shown(), CommandRedo));
-    EXPECT_FALSE(CommandEnabled(Shown(), CommandUndo));
+}
+
+void PressControlKey(UINT key) {
+    PressKey(Shown().Control(InputList), WM_KEYDOWN, key, true, false);
+}
+
+// What the window shows of the untouched sample in the language in force.
+void ExpectTheSampleShown() {
+    const Session& session = ShownSession();
+    const std::u16string label = Text(TextId::Sample);
+    EXPECT_EQ(Title(), Joined(session.profile().windowTitle, label) + Suffix);
+    EXPECT_EQ(session.status(), label);
+    EXPECT_EQ(
+        ListCell(InputList, 0, 0),
+        utf8ToUtf16(
+            TsvReader::parse(session.rules(), session.profile().sampleTsv).primary.at(0).at(0)));
+}
+
+// An edit, a switch, Ctrl+Z: the sample of the new language, and the edit
+// still to redo after another switch; from every language.
+TEST_F(UndoRedo, LanguageSwitchKeepsEveryStepAndTheSampleFollowsIt) {
+    for (const Language start : {Language::Russian, Language::Kazakh, Language::English}) {
+        const Language second = static_cast<Language>((static_cast<int>(start) + 1) % 3);
+        const Language third = static_cast<Language>((static_cast<int>(start) + 2) % 3);
+        OpenMainWindow(ToolKind::Stock, start);
+        SelectRowOrNone(0);
+        EditInDialog(CommandEditRow,
+                     Joined(Text(TextId::Edit), ShownSession().profile().inputColumns[0][0]), 0,
+                     u"Ink");
+        ASSERT_EQ(ListCell(InputList, 0, 0), u"Ink");
+        const Document edited = ShownSession().document();
+
+        SwitchLanguage(second);
+        EXPECT_EQ(ListCell(InputList, 0, 0), u"Ink");
+        PressControlKey('Z');
+        ExpectTheSampleShown();
+        EXPECT_FALSE(CommandEnabled(Shown(), CommandUndo));
+
+        SwitchLanguage(third);
+        ExpectTheSampleShown();
+        ASSERT_TRUE(CommandEnabled(Shown(), CommandRedo));
+        PressControlKey('Y');
+        EXPECT_EQ(ShownSession().document(), edited);
+        EXPECT_EQ(Title(), u"* " + ShownSession().profile().windowTitle + Suffix);
+        EXPECT_EQ(ShownSession().status(), Text(TextId::Changed));
+        PressControlKey('Z');
+        ExpectTheSampleShown();
+    }
 }
 
 // ---- Keys ----------------------------------------------------------------
