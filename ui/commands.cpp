@@ -32,12 +32,33 @@ const std::u16string& promptCaption(const Session& session) {
 void switchLanguage(MainWindow& window) {
     const int index = window.languageBox.picked();
     if (index < 0 || index > 2) return;
-    // A key can pick a language while the list is open. Layout moves the box,
-    // and moving a box with an open list hides the list without closing it:
-    // the list keeps the mouse, and the next click brings back the item it
-    // had when it opened. So the list is closed first; the pick stays.
+    const Language language = static_cast<Language>(index);
+    if (language == window.session.language()) return;
+    // Layout moves the box, and moving a box with an open list hides the
+    // list without closing it: the list keeps the mouse, and the next click
+    // brings back the item it had when it opened. So the list is closed
+    // first; the pick stays.
     window.languageBox.closeList();
-    window.session.switchLanguage(static_cast<Language>(index));
+    window.session.switchLanguage(language);
+}
+
+// On the closed box an arrow key switches at once; in the open list it only
+// moves the highlight. Enter or a click ends the list with the pick, which
+// switches once the list is closed; Esc or a click elsewhere keeps the language.
+void OnLanguageBox(MainWindow& window, int notification) {
+    switch (notification) {
+        case CBN_SELCHANGE:
+            if (!window.languageBox.listOpen()) switchLanguage(window);
+            break;
+        case CBN_SELENDCANCEL:
+            window.languageBox.show(window.session.language());
+            break;
+        case CBN_CLOSEUP:
+            switchLanguage(window);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
@@ -45,7 +66,7 @@ void switchLanguage(MainWindow& window) {
 void OnCommand(MainWindow& window, int id, int notification) {
     if (window.refreshing) return;
     if (id == LanguageBox) {
-        if (notification == CBN_SELCHANGE) switchLanguage(window);
+        OnLanguageBox(window, notification);
         return;
     }
     // Keys, menu items and double clicks obey the same rule as the buttons.

@@ -86,10 +86,11 @@ class LanguageComboBox {
     // The language picked, or -1 when none is.
     int picked() const { return ComboBox_GetCurSel(handle_); }
     void show(Language language) const { ComboBox_SetCurSel(handle_, static_cast<int>(language)); }
+    bool listOpen() const { return ComboBox_GetDroppedState(handle_) != FALSE; }
     // A key can pick a language while the list is open; moving a box with an
     // open list hides the list without closing it, so it is closed first.
     void closeList() const {
-        if (ComboBox_GetDroppedState(handle_)) ComboBox_ShowDropdown(handle_, FALSE);
+        if (listOpen()) ComboBox_ShowDropdown(handle_, FALSE);
     }
 
   private:

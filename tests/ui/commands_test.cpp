@@ -364,9 +364,54 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageKeys{"DownOnTheClosedBox", false, {VK_DOWN}, Language::Kazakh},
         LanguageKeys{"DownAndEnterInTheOpenList", true, {VK_DOWN, VK_RETURN}, Language::Kazakh},
         LanguageKeys{"DownTwiceAndEnter", true, {VK_DOWN, VK_DOWN, VK_RETURN}, Language::English},
-        LanguageKeys{"DownAndEscape", true, {VK_DOWN, VK_ESCAPE}, Language::Kazakh},
+        LanguageKeys{"DownAndEscape", true, {VK_DOWN, VK_ESCAPE}, Language::Russian},
+        LanguageKeys{
+            "F4DownTwiceAndEnter", false, {VK_F4, VK_DOWN, VK_DOWN, VK_RETURN}, Language::English},
+        LanguageKeys{"F4UpAndEscape", false, {VK_F4, VK_UP, VK_ESCAPE}, Language::Russian},
         LanguageKeys{"EndAndUp", true, {VK_END, VK_RETURN, VK_UP}, Language::Kazakh}),
     [](const testing::TestParamInfo<LanguageKeys>& info) { return info.param.name; });
+
+// While the list is open the arrows only move its highlight: the window stays
+// in its language until Enter, and a click on an item switches at once.
+TEST(LanguageList, IsBrowsedByArrowsAndSwitchesOnEnterOrAClick) {
+    for (const Language start : {Language::Russian, Language::Kazakh, Language::English}) {
+        const Language next = start == Language::Kazakh ? Language::English : Language::Kazakh;
+        OpenMainWindow(ToolKind::Stock, start);
+        const std::u16string title = WindowText(MainHandle());
+        HWND box = Shown().Control(LanguageBox);
+        SetFocus(box);
+        PressKey(VK_F4);
+        ASSERT_TRUE(ComboBox_GetDroppedState(box));
+        for (UINT key : {VK_UP, VK_DOWN, VK_HOME, VK_DOWN}) PressKey(key);
+        if (start == Language::Kazakh) PressKey(VK_DOWN);
+        EXPECT_TRUE(ComboBox_GetDroppedState(box));
+        EXPECT_EQ(ShownSession().language(), start);
+        EXPECT_EQ(WindowText(MainHandle()), title);
+        PressKey(VK_RETURN);
+        EXPECT_FALSE(ComboBox_GetDroppedState(box));
+        EXPECT_EQ(ShownSession().language(), next);
+
+        // Back by a click on the first language's item.
+        ClickLanguageBox();
+        ASSERT_TRUE(ComboBox_GetDroppedState(box));
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        GetComboBoxInfo(box, &parts);
+        RECT item{};
+        ListBox_GetItemRect(parts.hwndList, static_cast<int>(start), &item);
+        HWND target = GetCapture() ? GetCapture() : parts.hwndList;
+        POINT point{item.left + 5, (item.top + item.bottom) / 2};
+        MapWindowPoints(parts.hwndList, target, &point, 1);
+        PostMessageW(target, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        RunMessageLoopBriefly();
+        EXPECT_FALSE(ComboBox_GetDroppedState(box));
+        EXPECT_EQ(ShownSession().language(), start);
+        EXPECT_EQ(ComboBox_GetCurSel(box), static_cast<int>(start));
+        EXPECT_EQ(WindowText(MainHandle()), title);
+    }
+}
 
 // ---- Shortcuts through the message loop ------------------------------------
 
