@@ -43,6 +43,7 @@ void Session::load(std::string_view text, const std::u16string& filePath, bool i
     view_ = 0;
     sample_ = isSample;
     path_ = std::move(path);
+    importedFrom_.clear();
     status_ = std::move(status);
     history_.start(status_, isSample);
     refresh(0);
@@ -51,6 +52,7 @@ void Session::load(std::string_view text, const std::u16string& filePath, bool i
 void Session::import(ImportedSheet imported, const std::u16string& fileName) {
     Report report = reportFrom(rules(), imported.document, imported.origins);
     std::u16string status = text(language_, TextId::Imported) + detailSeparator + fileName;
+    std::u16string name = fileName;
     if (imported.keptSafetyDays) {
         status += detailSeparator + format(language_, TextId::ImportKeptSafetyDays,
                                            {utf8ToUtf16(imported.document.safetyDays)});
@@ -62,6 +64,7 @@ void Session::import(ImportedSheet imported, const std::u16string& fileName) {
     view_ = 0;
     sample_ = false;
     path_.clear();
+    importedFrom_ = std::move(name);
     status_ = std::move(status);
     history_.startUnsaved();
     refresh(0);
@@ -151,6 +154,7 @@ void Session::markSaved(const std::u16string& filePath) {
     std::u16string status = text(language_, TextId::Saved) + detailSeparator + fileNameOf(filePath);
     std::u16string path = filePath;
     path_ = std::move(path);
+    importedFrom_.clear();
     dirty_ = false;
     sample_ = false;
     status_ = std::move(status);

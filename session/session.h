@@ -46,6 +46,9 @@ class Session {
     const std::u16string& status() const { return status_; }
     // The TSV file the document was loaded from or saved to; empty for none.
     const std::u16string& path() const { return path_; }
+    // The name of the sheet the document was imported from, while no TSV
+    // file holds it; empty otherwise.
+    const std::u16string& importedFrom() const { return importedFrom_; }
     const EditHistory& history() const { return history_; }
 
     // A TSV file's text (empty for a new document) becomes the document.
@@ -98,6 +101,7 @@ class Session {
     int view_ = 0;
     std::u16string status_;
     std::u16string path_;
+    std::u16string importedFrom_;
     EditHistory history_;
     SessionObserver* observer_ = nullptr;
 };

@@ -7,9 +7,6 @@
 // clang-format on
 #include <wchar.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "codec/text_encoding.h"
 #include "document/file_store.h"
 #include "document/html_writer.h"
@@ -40,8 +37,16 @@ constexpr DWORD saveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANG
                             OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_DONTADDTORECENT;
 static_assert(openFlags == 0x208180C && saveFlags == 0x208080E);
 
+// A document's TSV file keeps its name; an imported sheet's own name is
+// offered with the TSV extension in place of its own.
 std::u16string suggestedName(const Session& session, bool forCsv) {
     if (!forCsv && !session.path().empty()) return session.path();
+    if (!forCsv && !session.importedFrom().empty()) {
+        const std::u16string& sheet = session.importedFrom();
+        const std::size_t dot = sheet.rfind(u'.');
+        return sheet.substr(0, dot == 0 || dot == std::u16string::npos ? sheet.size() : dot) +
+               u".tsv";
+    }
     return utf8ToUtf16(toolId(session.tool())) + (forCsv ? u"-report.csv" : u".tsv");
 }
 
@@ -85,12 +90,11 @@ LocalTime LocalNow() {
 
 FileChoice chooseFile(const MainWindow& window, bool forSave, bool forCsv) {
     const Language language = window.session.language();
-    std::vector<char16_t> name(nameBufferUnits, u'\0');
-    if (forSave) {
-        const std::u16string suggested = suggestedName(window.session, forCsv);
-        std::copy_n(suggested.begin(), std::min<std::size_t>(suggested.size(), name.size() - 1),
-                    name.begin());
-    }
+    // The buffer the dialog answers in, holding the suggested name; it ends
+    // in a NUL whatever the name's length.
+    std::u16string name = forSave ? suggestedName(window.session, forCsv) : std::u16string();
+    name.resize(nameBufferUnits, u'\0');
+    name.back() = u'\0';
     const std::u16string extension = forCsv ? u"csv" : u"tsv";
     const std::u16string filter = fileFilter(window.session, forSave, forCsv, extension);
     const std::u16string title =

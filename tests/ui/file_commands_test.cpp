@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codec/text_encoding.h"
@@ -381,9 +382,9 @@ TEST_F(FileCommands, OpenImportsASpreadsheetSheetAsANewChangedDocument) {
     EXPECT_TRUE(ShownSession().dirty());
     EXPECT_EQ(WindowText(MainHandle()), u"* Inventory and purchasing" + Suffix);
 
-    // Save TSV asks for a name, as for a new document.
+    // Save TSV asks for a name, and suggests the sheet's own.
     const SaveDialog saved = SaveThroughDialog(CommandSave, u"Save TSV", In(u"stock.tsv"));
-    EXPECT_EQ(saved.suggestedName, u"stock.tsv");
+    EXPECT_EQ(saved.suggestedName, u"products.tsv");
     EXPECT_EQ(FileStore::readAll(In(u"stock.tsv")),
               TsvWriter::write(ShownSession().rules(), ShownSession().document()));
     EXPECT_FALSE(ShownSession().dirty());
@@ -415,6 +416,33 @@ TEST_F(FileCommands, OpenTakesAWorkbookLargerThanADataFile) {
     EXPECT_EQ(ShownSession().document(),
               TsvReader::parse(ShownSession().rules(), "X\tOnly task\t4\t-\n"));
     EXPECT_EQ(ShownSession().status(), Joined(u"Data imported", u"pictured.xlsx"));
+}
+
+// After an import Save offers the sheet's name with the TSV extension, in
+// every language; Export keeps the report's name.
+TEST_F(FileCommands, SaveAfterAnImportSuggestsTheSheetsOwnName) {
+    const std::pair<std::u16string, std::u16string> names[] = {
+        {u"products.csv", u"products.tsv"},
+        {u"остатки.2026.txt", u"остатки.2026.tsv"},
+        {u"Қойма", u"Қойма.tsv"}};
+    for (const Language language : {Language::Russian, Language::Kazakh, Language::English}) {
+        for (const auto& [sheetName, suggested] : names) {
+            OpenMainWindow(ToolKind::Stock, language);
+            const std::u16string sheet = In(sheetName);
+            FileStore::saveAtomically(sheet, productsSheet);
+            openFile(Shown(), sheet);
+            ASSERT_EQ(ShownSession().importedFrom(), sheetName);
+            std::u16string offered, exportOffered;
+            EXPECT_TRUE(WithDialog(CommandSave, Text(TextId::Save),
+                                   [&](HWND dialog) { offered = ItemText(dialog, FileNameBox); }));
+            EXPECT_EQ(offered, suggested);
+            EXPECT_TRUE(WithDialog(CommandExport, Text(TextId::Export), [&](HWND dialog) {
+                exportOffered = ItemText(dialog, FileNameBox);
+            }));
+            EXPECT_EQ(exportOffered, u"stock-report.csv");
+            DeleteFileW(Wide(sheet));
+        }
+    }
 }
 
 TEST_F(FileCommands, ADroppedFileOpensAfterTheUnsavedQuestionTheFirstOfSeveral) {
