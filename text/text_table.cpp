@@ -532,6 +532,11 @@ constexpr TextRow rows[] = {
     {TextId::MenuPaste, {u"Вставить", u"Қою", u"Paste"}},
     {TextId::MenuUndo, {u"Отменить", u"Болдырмау", u"Undo"}},
     {TextId::MenuRedo, {u"Повторить", u"Қайталау", u"Redo"}},
+    // Plan's legend in high contrast, where the bars differ by shape, not colour.
+    {TextId::CriticalKeyByShape,
+     {u"Заливка — критические задачи. Контур — задачи с запасом времени.",
+      u"Толық жолақ — маңызды тапсырмалар. Контур — уақыт қоры бар тапсырмалар.",
+      u"Filled bars mark critical tasks. Outlines mark tasks with slack."}},
     // The line of the pasted text a refusal names; the reason follows on the next line.
     {TextId::PasteLine,
      {u"Строка %1 в буфере обмена:", u"Алмасу буферіндегі %1-жол:", u"Clipboard line %1:"}},

@@ -171,6 +171,8 @@ enum class TextId : unsigned char {
     MenuPaste,
     MenuUndo,
     MenuRedo,
+    // Plan's legend in high contrast, where the bars differ by shape, not colour.
+    CriticalKeyByShape,
     // The line of the pasted text a refusal names; the reason follows on the next line.
     PasteLine,
     PasteCellCount,

@@ -105,6 +105,15 @@ void PaintCards(const MainWindow& window, HDC dc, int W, const Palette& palette)
     }
 }
 
+}  // namespace
+
+std::u16string TimelineLegend(Language language, const Palette& palette) {
+    return text(language,
+                palette.outlinedSlackBars ? TextId::CriticalKeyByShape : TextId::CriticalKey);
+}
+
+namespace {
+
 void PaintCaptions(const MainWindow& window, HDC dc, int W, const Palette& palette) {
     const ToolProfile& profile = window.session.profile();
     // With two tables their view buttons carry the captions.
@@ -117,7 +126,7 @@ void PaintCaptions(const MainWindow& window, HDC dc, int W, const Palette& palet
     DrawLabel(window, dc, profile.reportTitle, 20, window.reportTop - 40, W / 3, 38,
               window.strongFont, palette.caption, 0);
     if (window.session.rules().timelineColumn) {
-        DrawLabel(window, dc, text(window.session.language(), TextId::CriticalKey), W / 3 + 23,
+        DrawLabel(window, dc, TimelineLegend(window.session.language(), palette), W / 3 + 23,
                   window.reportTop - 40, W - W / 3 - 44, 38, window.smallFont, palette.legend,
                   DT_RIGHT);
     }

@@ -19,6 +19,9 @@ Box CardBox(int k, int n, int W);
 bool StatusShowsWhole(const MainWindow& window, const std::u16string& text);
 // What card k shows: its total, or a dash while the table is empty.
 std::u16string CardValue(const MainWindow& window, int k);
+// Plan's legend: the bars' colours, or their shapes when the palette tells
+// them apart by shape.
+std::u16string TimelineLegend(Language language, const Palette& palette);
 // The plan report row's timeline track, in the list's client pixels.
 RECT TimelineTrack(const MainWindow& window, HWND list, int row);
 void FillColor(HDC dc, const RECT& rect, Rgb color);

@@ -9,6 +9,7 @@
 #include "text/text_table.h"
 #include "text/tool_profiles.h"
 #include "ui/dpi.h"
+#include "ui/painting.h"
 #include "ui/window_helpers.h"
 
 using namespace ui_test;
@@ -86,9 +87,11 @@ TEST_P(CommonScreens, ShowEveryListAndHintWhole) {
                 TextWidth(Shown().smallFont, text(ShownSession().language(), TextId::TableHint)),
                 Shown().Scale(W / 2 - 121));
             if (tool == ToolKind::Plan) {
-                EXPECT_LE(TextWidth(Shown().smallFont,
-                                    text(ShownSession().language(), TextId::CriticalKey)),
-                          Shown().Scale(W - W / 3 - 44));
+                for (const Palette& palette : {FixedPalette(), HighContrastPalette(GetSysColor)}) {
+                    EXPECT_LE(TextWidth(Shown().smallFont,
+                                        TimelineLegend(ShownSession().language(), palette)),
+                              Shown().Scale(W - W / 3 - 44));
+                }
             }
         }
     }
