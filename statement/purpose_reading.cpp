@@ -1,5 +1,6 @@
 #include "statement/purpose_reading.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -177,14 +178,15 @@ class Tokens {
     // Every figure that begins before limit. Out of line: the window
     // executables would hold it once for each token counted.
     [[gnu::noinline]] void findFiguresBefore(std::size_t limit) {
-        for (; scanned < limit && scanned < text.size(); ++scanned) {
-            const std::size_t i = scanned;
+        std::size_t i = scanned;
+        for (const std::size_t last = std::min(limit, text.size()); i < last; ++i) {
             if (!isDigit(text[i]) || (i > 0 && isIdByte(text[i - 1]))) continue;
             if (const std::optional<std::size_t> end = figureEnd(text, i)) {
                 figures.emplace_back(i, *end);
-                scanned = *end;
+                i = *end;
             }
         }
+        scanned = i;
     }
     std::string_view text;
     std::vector<std::pair<std::size_t, std::size_t>> figures;
