@@ -527,7 +527,16 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
         source.sheetColumn = safetyColumn;
         return Refusal{.rule = RefusalRule::ImportNumber, .source = std::move(source)};
     };
-    return numberCell(*safetyRow, 0, safetyPlace, mark);
+    Cell safetyDays = numberCell(*safetyRow, 0, safetyPlace, mark);
+    // Checked here, where the row is known, not later in the report; a range
+    // is told with its row, as for the table's cells.
+    try {
+        checkBoundedInteger(safetyDays, *layout_.rules.safetyDays);
+    } catch (Refusal& refusal) {
+        refusal.source = rowPlace(safetyRow->number);
+        throw;
+    }
+    return safetyDays;
 }
 
 // A number column's cell: a workbook's value by its own rules, text as the sheet shows it.

@@ -248,6 +248,8 @@ TEST(SpreadsheetImport, RefusalsNameFileRowAndColumn) {
          u"--safety-days."},
         {ToolKind::Stock, "3\nPens;12;7;5;0;180\n",
          u"s.csv, row 2\nUnits per pack\nEnter a whole number in the range 1–99999."},
+        {ToolKind::Stock, "Title\n\nSafety days;366\n" + products + "Pens;12;7;5;1;180\n",
+         u"s.csv, row 3\nSafety days\nEnter a whole number in the range 0–365."},
         {ToolKind::Stock, "3\nPens;12 345 678 901;7;5;1;180\n",
          u"s.csv, row 2\nOn hand\nEnter a whole number in the range 0–999999."},
         {ToolKind::Stock, "3\n" + std::string(49, 'x') + ";1;7;5;1;180\n",
