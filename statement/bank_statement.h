@@ -5,8 +5,10 @@
 // written, trimmed, in UTF-8; amounts are in tiyn.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Hundredths of a tenge (or of a rouble), exact.
@@ -26,17 +28,20 @@ struct DocumentPlace {
 // outgoing amount.
 enum class DocumentForm { Russian, Kazakh };
 
+// The texts of a document are views, as most of a statement is read only to
+// be passed over: of the bytes it was read from, or of its statement's own
+// texts.
 struct BankDocument {
     DocumentPlace place;
     DocumentForm form = DocumentForm::Russian;
     std::optional<Tiyn> amount;    // Russian
     std::optional<Tiyn> incoming;  // Kazakh
     std::optional<Tiyn> outgoing;  // Kazakh
-    std::string payerAccount;
-    std::string payerTaxNumber;
-    std::string payeeAccount;
-    std::string currency;
-    std::string purpose;  // the main line and its continuations joined by spaces
+    std::string_view payerAccount;
+    std::string_view payerTaxNumber;
+    std::string_view payeeAccount;
+    std::string_view currency;
+    std::string_view purpose;  // the main line and its continuations joined by spaces
 };
 
 struct BalanceSection {
@@ -45,9 +50,15 @@ struct BalanceSection {
     std::optional<Tiyn> received = {};
 };
 
+// The bytes a statement is read from must outlive it. Its own texts are
+// those its documents do not find as they are in the bytes (the text of a
+// file in a code page, values with a quote written as "", purposes joined
+// from their lines); they stay where they are as the statement moves, but a
+// copy of a statement still points into the texts of the original.
 struct BankStatement {
     std::string version;
     std::vector<std::string> accounts;
     std::vector<BalanceSection> balances;
     std::vector<BankDocument> documents;
+    std::deque<std::string> ownTexts;
 };

@@ -114,17 +114,17 @@ void checkTotals(const BankStatement& statement, const std::vector<std::optional
     }
 }
 
-bool isCellFor(const std::string& candidate, const InvoiceIndex& invoices) {
+bool isCellFor(std::string_view candidate, const InvoiceIndex& invoices) {
     return passesIdRule(candidate) && !invoices.contains(candidate);
 }
 
-std::string invoiceCellOf(const PurposeReading& reading, const std::string& taxNumber,
+std::string invoiceCellOf(const PurposeReading& reading, std::string_view taxNumber,
                           const std::string& id, const InvoiceIndex& invoices) {
     if (const std::optional<std::string> found = invoiceNamed(reading.tokens, invoices)) {
         return *found;
     }
     if (reading.named && isCellFor(reading.tokens.front(), invoices)) return reading.tokens.front();
-    if (isCellFor(taxNumber, invoices)) return taxNumber;
+    if (isCellFor(taxNumber, invoices)) return std::string(taxNumber);
     return id;
 }
 
@@ -135,7 +135,7 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
     std::vector<std::optional<Tiyn>> credits;
     for (const BankDocument& document : statement.documents) {
         if (!isTenge(document.currency)) {
-            refuse(StatementRule::ForeignCurrency, document, document.currency);
+            refuse(StatementRule::ForeignCurrency, document, std::string(document.currency));
         }
         credits.push_back(creditOf(document, accounts));
     }
@@ -155,8 +155,8 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
         }
         const std::optional<std::string> day = compactDate(document.place.date);
         if (!day) refuse(StatementRule::BadDate, document, document.place.date);
-        const std::string& taxNumber = document.payerTaxNumber;
-        const std::string& payer =
+        const std::string_view taxNumber = document.payerTaxNumber;
+        const std::string_view payer =
             document.payerAccount.empty() ? taxNumber : document.payerAccount;
         std::optional<std::string> id = paymentIdOf(document.place.number, *day, payer);
         if (!id) refuse(StatementRule::NoNumber, document);

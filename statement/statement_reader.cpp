@@ -1,6 +1,11 @@
 #include "statement/statement_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <deque>
+#include <string>
 
 #include "codec/text_encoding.h"
 #include "statement/letter_case.h"
@@ -88,71 +93,82 @@ constexpr KeyName keyNames[] = {
     {"НазначениеПлатежа6", Key::Purpose6},
 };
 
-constexpr std::size_t longestKey = 40;  // bytes; no key the reader knows is longer
+// A key's letters are of the basic Cyrillic block, where a letter's upper
+// and lower case differ only in bit 5 of its second byte and bit 0 of its
+// first. This mask clears both from every byte, so a key's first and last
+// eight bytes under it are the same however the key is written; with its
+// length they tell most keys apart, without lowering anything.
+constexpr std::uint64_t caseBlind = 0xDEDEDEDEDEDEDEDEu;
 
-// The last letter of a key in lower case: keys of one length mostly differ
-// in it, so it is compared before the whole key.
-constexpr char16_t lastLetterLower(std::string_view key) {
-    const std::size_t last = key.size() >= 2 && isCyrillicAt(key, key.size() - 2) ? 2 : 1;
-    return lowerLetterAt(key.substr(key.size() - last));
+constexpr std::uint64_t eightBytesAt(std::string_view text, std::size_t at) {
+    std::array<char, 8> bytes{};
+    std::copy_n(text.data() + at, bytes.size(), bytes.begin());
+    return std::bit_cast<std::uint64_t>(bytes) & caseBlind;
+}
+
+struct KeySignature {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::size_t size = 0;
+    bool operator==(const KeySignature&) const = default;
+};
+
+constexpr auto keySizes =
+    std::ranges::minmax(keyNames, {}, [](const KeyName& name) { return name.usual.size(); });
+constexpr std::size_t shortestKey = keySizes.min.usual.size();
+constexpr std::size_t longestKey = keySizes.max.usual.size();
+static_assert(shortestKey >= 8, "a key shorter than its signature");
+
+constexpr KeySignature signatureOf(std::string_view key) {
+    return {eightBytesAt(key, 0), eightBytesAt(key, key.size() - 8), key.size()};
+}
+
+constexpr std::size_t keySlots = 64;
+constexpr std::size_t slotOf(const KeySignature& signature) {
+    return ((signature.head ^ std::rotl(signature.tail, 29) ^ signature.size) *
+            0x9E3779B97F4A7C15u) >>
+           (64 - std::countr_zero(keySlots));
 }
 
 // The key names in lower case, for the files that write keys in another case.
 struct LowerName {
     std::array<char, longestKey> bytes{};
     std::size_t size = 0;
-    char16_t last = 0;
     constexpr std::string_view text() const { return {bytes.data(), size}; }
 };
 
-constexpr auto lowerNames = [] {
-    std::array<LowerName, std::size(keyNames)> names{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        names[i].size = keyNames[i].usual.size();
-        lowerInto(keyNames[i].usual, names[i].bytes.data());
-        names[i].last = lastLetterLower(keyNames[i].usual);
-    }
-    return names;
-}();
-
-// The key names by their length in bytes: order holds their places in
-// keyNames, those of length n from start[n] to start[n + 1].
-struct KeysByLength {
-    std::array<std::size_t, longestKey + 2> start{};
-    std::array<std::size_t, std::size(keyNames)> order{};
+// The keys by their signatures, in an open table: slots hold one more than
+// the key's place in keyNames, 0 where none is.
+struct KeyTable {
+    std::array<std::uint8_t, keySlots> slots{};
+    std::array<KeySignature, std::size(keyNames)> signatures{};
+    std::array<LowerName, std::size(keyNames)> lowerNames{};
 };
 
-constexpr KeysByLength keysByLength = [] {
-    KeysByLength index;
-    std::size_t next = 0;
-    for (std::size_t length = 0; length <= longestKey; ++length) {
-        index.start[length] = next;
-        for (std::size_t i = 0; i < std::size(keyNames); ++i) {
-            if (keyNames[i].usual.size() == length) index.order[next++] = i;
-        }
+constexpr KeyTable keyTable = [] {
+    KeyTable table;
+    for (std::size_t i = 0; i < std::size(keyNames); ++i) {
+        const std::string_view usual = keyNames[i].usual;
+        table.signatures[i] = signatureOf(usual);
+        table.lowerNames[i].size = usual.size();
+        lowerInto(usual, table.lowerNames[i].bytes.data());
+        std::size_t slot = slotOf(table.signatures[i]);
+        while (table.slots[slot] != 0) slot = (slot + 1) % keySlots;
+        table.slots[slot] = static_cast<std::uint8_t>(i + 1);
     }
-    index.start[longestKey + 1] = next;
-    return index;
+    return table;
 }();
-static_assert(keysByLength.start[longestKey + 1] == std::size(keyNames), "a key beyond longestKey");
 
-// Letters keep their length in lower case, so only keys of the written
-// key's length are compared: byte for byte with the usual spelling first,
-// then in lower case those that end in the same letter.
+// Byte for byte with the key's usual spelling first, then in lower case.
 Key keyOf(std::string_view written) {
-    if (written.size() > longestKey) return Key::Unknown;
-    const std::size_t first = keysByLength.start[written.size()];
-    const std::size_t last = keysByLength.start[written.size() + 1];
-    for (std::size_t i = first; i < last; ++i) {
-        const KeyName& name = keyNames[keysByLength.order[i]];
-        // Keys of one length mostly differ in their last letter.
-        if (written.back() == name.usual.back() && written == name.usual) return name.key;
-    }
-    if (first == last) return Key::Unknown;
-    const char16_t lastLetter = lastLetterLower(written);
-    for (std::size_t i = first; i < last; ++i) {
-        const std::size_t at = keysByLength.order[i];
-        if (lowerNames[at].last == lastLetter && equalsLower(written, lowerNames[at].text())) {
+    if (written.size() < shortestKey || written.size() > longestKey) return Key::Unknown;
+    const KeySignature signature = signatureOf(written);
+    for (std::size_t slot = slotOf(signature); keyTable.slots[slot] != 0;
+         slot = (slot + 1) % keySlots) {
+        const std::size_t at = keyTable.slots[slot] - 1u;
+        if (keyTable.signatures[at] == signature &&
+            (written == keyNames[at].usual ||
+             equalsLower(written, keyTable.lowerNames[at].text()))) {
             return keyNames[at].key;
         }
     }
@@ -173,93 +189,109 @@ std::optional<Field>& fieldAt(Fields& fields, Key key) {
 
 // A value as the user sees it: "" in it is a quote. Ill-formed UTF-8 is
 // refused naming its line.
-std::string valueText(std::string_view value, std::size_t line) {
+std::string_view valueText(std::string_view value, std::size_t line,
+                           std::deque<std::string>& ownTexts) {
     if (!utf16LengthOf(value)) throw StatementRefusal{StatementRule::BadText, line};
-    std::string text(value);
-    for (std::size_t at = 0; (at = text.find("\"\"", at)) != std::string::npos; ++at) {
-        text.erase(at, 1);
-    }
+    std::size_t at = value.find("\"\"");
+    if (at == std::string_view::npos) return value;
+    std::string& text = ownTexts.emplace_back(value);
+    for (; (at = text.find("\"\"", at)) != std::string::npos; ++at) text.erase(at, 1);
     return text;
 }
 
-// The first of the keys the document gives a value.
-std::string fieldOf(Fields& fields, std::initializer_list<Key> keys) {
-    for (const Key key : keys) {
+// The fields of a document and where the texts made of them are kept.
+struct DocumentFields {
+    Fields fields;
+    std::deque<std::string>& ownTexts;
+
+    // The first of the keys the document gives a value.
+    std::string_view text(std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            const std::optional<Field>& field = fieldAt(fields, key);
+            if (field && !field->value.empty()) {
+                return valueText(field->value, field->line, ownTexts);
+            }
+        }
+        return {};
+    }
+
+    std::optional<Tiyn> amount(Key key, const DocumentPlace& place) {
         const std::optional<Field>& field = fieldAt(fields, key);
-        if (field && !field->value.empty()) return valueText(field->value, field->line);
+        if (!field || field->value.empty()) return std::nullopt;
+        const std::optional<Tiyn> amount = parseTiyn(field->value);
+        if (!amount) {
+            throw StatementRefusal{StatementRule::BadAmount, place.line, place,
+                                   std::string(valueText(field->value, field->line, ownTexts))};
+        }
+        return amount;
     }
-    return {};
-}
 
-std::optional<Tiyn> amountOf(Fields& fields, Key key, const DocumentPlace& place) {
-    const std::optional<Field>& field = fieldAt(fields, key);
-    if (!field || field->value.empty()) return std::nullopt;
-    const std::optional<Tiyn> amount = parseTiyn(field->value);
-    if (!amount) {
-        throw StatementRefusal{StatementRule::BadAmount, place.line, place,
-                               valueText(field->value, field->line)};
+    DocumentForm form(std::string_view version) {
+        for (const Key key : {Key::Incoming, Key::Outgoing, Key::KazakhNumber, Key::KazakhDate}) {
+            if (fieldAt(fields, key)) return DocumentForm::Kazakh;
+        }
+        return version == "2.00" ? DocumentForm::Kazakh : DocumentForm::Russian;
     }
-    return amount;
-}
 
-DocumentForm formOf(Fields& fields, std::string_view version) {
-    for (const Key key : {Key::Incoming, Key::Outgoing, Key::KazakhNumber, Key::KazakhDate}) {
-        if (fieldAt(fields, key)) return DocumentForm::Kazakh;
+    std::string_view purpose() {
+        std::string_view purpose = text({Key::Purpose});
+        std::string* joined = nullptr;
+        for (const Key key : {Key::Purpose1, Key::Purpose2, Key::Purpose3, Key::Purpose4,
+                              Key::Purpose5, Key::Purpose6}) {
+            const std::string_view more = text({key});
+            if (more.empty()) continue;
+            if (purpose.empty()) {
+                purpose = more;
+                continue;
+            }
+            if (joined == nullptr) joined = &ownTexts.emplace_back(purpose);
+            *joined += ' ';
+            *joined += more;
+            purpose = *joined;
+        }
+        return purpose;
     }
-    return version == "2.00" ? DocumentForm::Kazakh : DocumentForm::Russian;
-}
 
-std::string purposeOf(Fields& fields) {
-    std::string purpose = fieldOf(fields, {Key::Purpose});
-    for (const Key key : {Key::Purpose1, Key::Purpose2, Key::Purpose3, Key::Purpose4, Key::Purpose5,
-                          Key::Purpose6}) {
-        const std::string more = fieldOf(fields, {key});
-        if (more.empty()) continue;
-        if (!purpose.empty()) purpose += ' ';
-        purpose += more;
+    DocumentPlace place(std::size_t line) {
+        return {line, std::string(text({Key::KazakhNumber, Key::Number})),
+                std::string(text({Key::KazakhDate, Key::Date}))};
     }
-    return purpose;
-}
 
-DocumentPlace placeOf(Fields& fields, std::size_t line) {
-    return {line, fieldOf(fields, {Key::KazakhNumber, Key::Number}),
-            fieldOf(fields, {Key::KazakhDate, Key::Date})};
-}
-
-BankDocument documentOf(Fields& fields, std::size_t line, std::string_view version) {
-    BankDocument document;
-    document.place = placeOf(fields, line);
-    document.form = formOf(fields, version);
-    if (document.form == DocumentForm::Kazakh) {
-        document.incoming = amountOf(fields, Key::Incoming, document.place);
-        document.outgoing = amountOf(fields, Key::Outgoing, document.place);
-    } else {
-        document.amount = amountOf(fields, Key::Amount, document.place);
+    BankDocument document(std::size_t line, std::string_view version) {
+        BankDocument document;
+        document.place = place(line);
+        document.form = form(version);
+        if (document.form == DocumentForm::Kazakh) {
+            document.incoming = amount(Key::Incoming, document.place);
+            document.outgoing = amount(Key::Outgoing, document.place);
+        } else {
+            document.amount = amount(Key::Amount, document.place);
+        }
+        document.payerAccount =
+            text({Key::PayerAccount, Key::PayerSettlementAccount, Key::PayerIban});
+        document.payerTaxNumber = text({Key::PayerTaxNumber, Key::PayerBinIin});
+        document.payeeAccount =
+            text({Key::PayeeAccount, Key::PayeeSettlementAccount, Key::PayeeIban});
+        document.currency = text({Key::Currency});
+        document.purpose = purpose();
+        return document;
     }
-    document.payerAccount =
-        fieldOf(fields, {Key::PayerAccount, Key::PayerSettlementAccount, Key::PayerIban});
-    document.payerTaxNumber = fieldOf(fields, {Key::PayerTaxNumber, Key::PayerBinIin});
-    document.payeeAccount =
-        fieldOf(fields, {Key::PayeeAccount, Key::PayeeSettlementAccount, Key::PayeeIban});
-    document.currency = fieldOf(fields, {Key::Currency});
-    document.purpose = purposeOf(fields);
-    return document;
-}
+};
 
 enum class Section { Header, Balance, Document, Ended };
 
 }  // namespace
 
 BankStatement readBankStatement(std::string_view bytes) {
-    std::string converted;
-    const std::string_view text = statementText(bytes, converted);
     BankStatement statement;
+    const std::string_view text = statementText(bytes, statement.ownTexts.emplace_back());
     Section section = Section::Header;
     std::size_t sectionLine = 0;
-    Fields fields;
+    DocumentFields document{{}, statement.ownTexts};
+    Fields& fields = document.fields;
     const auto cutShort = [&] {
         std::optional<DocumentPlace> place;
-        if (section == Section::Document) place = placeOf(fields, sectionLine);
+        if (section == Section::Document) place = document.place(sectionLine);
         throw StatementRefusal{StatementRule::CutShort, sectionLine, place};
     };
     std::size_t at = 0;
@@ -270,11 +302,13 @@ BankStatement readBankStatement(std::string_view bytes) {
         ++line;
         if (content.empty()) continue;
         const std::size_t equals = content.find('=');
-        const Key key = keyOf(trimSpaces(content.substr(0, equals)));
+        // The line has no spaces around it, so its key none before it and
+        // its value none after it.
+        const Key key = keyOf(withoutTrailingSpaces(content.substr(0, equals)));
         if (key == Key::Unknown) continue;
         const std::string_view value = equals == std::string_view::npos
                                            ? std::string_view()
-                                           : trimSpaces(content.substr(equals + 1));
+                                           : withoutLeadingSpaces(content.substr(equals + 1));
         if (key == Key::BalanceStart || key == Key::DocumentStart || key == Key::FileEnd) {
             if (section != Section::Header) cutShort();
             sectionLine = line;
@@ -295,23 +329,25 @@ BankStatement readBankStatement(std::string_view bytes) {
                 break;
         }
         if (section == Section::Header) {
-            if (key == Key::Version) statement.version = valueText(value, line);
+            if (key == Key::Version) statement.version = valueText(value, line, statement.ownTexts);
             if (key == Key::Account && !value.empty()) {
-                statement.accounts.push_back(valueText(value, line));
+                statement.accounts.emplace_back(valueText(value, line, statement.ownTexts));
             }
         } else if (section == Section::Balance) {
             BalanceSection& balance = statement.balances.back();
-            if (key == Key::Account) balance.account = valueText(value, line);
+            if (key == Key::Account) balance.account = valueText(value, line, statement.ownTexts);
             if (key == Key::Received && !value.empty()) {
                 balance.received = parseTiyn(value);
                 if (!balance.received) {
-                    throw StatementRefusal{
-                        StatementRule::BadAmount, line, {}, valueText(value, line)};
+                    throw StatementRefusal{StatementRule::BadAmount,
+                                           line,
+                                           {},
+                                           std::string(valueText(value, line, statement.ownTexts))};
                 }
             }
             if (key == Key::BalanceEnd) section = Section::Header;
         } else if (key == Key::DocumentEnd) {
-            statement.documents.push_back(documentOf(fields, sectionLine, statement.version));
+            statement.documents.push_back(document.document(sectionLine, statement.version));
             section = Section::Header;
         } else if (key >= Key::Number) {
             std::optional<Field>& field = fieldAt(fields, key);

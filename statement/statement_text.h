@@ -16,13 +16,24 @@ bool isBankStatement(std::string_view bytes);
 // given or not known, or text ill-formed in its code page.
 std::string_view statementText(std::string_view bytes, std::string& converted);
 
-constexpr bool isLineSpace(char byte) { return byte == ' ' || byte == '\t' || byte == '\r'; }
+// Most bytes are above the space, so that is asked first.
+constexpr bool isLineSpace(char byte) {
+    return static_cast<unsigned char>(byte) <= ' ' && (byte == ' ' || byte == '\t' || byte == '\r');
+}
+
+inline std::string_view withoutLeadingSpaces(std::string_view text) {
+    while (!text.empty() && isLineSpace(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+inline std::string_view withoutTrailingSpaces(std::string_view text) {
+    while (!text.empty() && isLineSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 // The text without the spaces and tabs around it.
 inline std::string_view trimSpaces(std::string_view text) {
-    while (!text.empty() && isLineSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isLineSpace(text.back())) text.remove_suffix(1);
-    return text;
+    return withoutTrailingSpaces(withoutLeadingSpaces(text));
 }
 
 // The next line of text from position at (moved past it), without its line
