@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -50,14 +51,20 @@ std::optional<std::string> compactDate(std::string_view date) {
 
 std::optional<std::string> paymentIdOf(std::string_view number, std::string_view day,
                                        std::string_view payerAccount) {
-    std::string kept;
-    for (const char unit : number) {
-        if (isAsciiLetterOrDigit(unit)) kept.push_back(unit);
+    // The number's last letters and digits, found from its end.
+    std::array<char, numberCharacters> kept{};
+    std::size_t count = 0;
+    for (std::size_t i = number.size(); i-- > 0 && count < numberCharacters;) {
+        if (isAsciiLetterOrDigit(number[i])) kept[numberCharacters - ++count] = number[i];
     }
-    if (kept.empty()) return std::nullopt;
-    if (kept.size() > numberCharacters) kept.erase(0, kept.size() - numberCharacters);
+    if (count == 0) return std::nullopt;
     std::uint32_t checksum = crc32Of(payerAccount) % (36 * 36 * 36);
-    std::string digits(3, '0');
-    for (std::size_t i = 3; i-- > 0; checksum /= 36) digits[i] = base36[checksum % 36];
-    return kept + '-' + std::string(day) + '-' + digits;
+    std::array<char, 3> digits{};
+    for (std::size_t i = digits.size(); i-- > 0; checksum /= 36) digits[i] = base36[checksum % 36];
+    // Made at its length with the dashes, the parts copied in between.
+    std::string id(count + 1 + day.size() + 1 + digits.size(), '-');
+    auto out = std::copy(kept.end() - static_cast<std::ptrdiff_t>(count), kept.end(), id.begin());
+    out = std::copy(day.begin(), day.end(), out + 1);
+    std::copy(digits.begin(), digits.end(), out + 1);
+    return id;
 }
