@@ -1,6 +1,7 @@
 #include "bench/bench_data.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -120,44 +121,32 @@ Table denseTaskLines() {
     return taskLines(predecessors);
 }
 
-std::string plainFile(const Table& lines) {
-    std::string text;
-    for (const Row& line : lines) text.append(joined(line, '\t')).push_back('\n');
-    return text;
+Table linesOf(ToolKind tool) {
+    return tool == ToolKind::Stock      ? stockLines()
+           : tool == ToolKind::Payments ? paymentLines()
+                                        : denseTaskLines();
 }
 
-}  // namespace
-
-std::string largestFile(ToolKind tool) {
-    const Table lines = tool == ToolKind::Stock      ? stockLines()
-                        : tool == ToolKind::Payments ? paymentLines()
-                                                     : denseTaskLines();
-    const std::size_t length = std::min(lineLimit, fileLimit / lines.size() - 2);
-    std::string text;
-    text.reserve(fileLimit);
-    const std::size_t bareCells = tool == ToolKind::Payments ? 1 : 0;
-    for (const Row& line : lines) text.append(paddedLine(line, length, bareCells)).append("\r\n");
-    while (text.size() + 2 <= fileLimit) text.append("\r\n");
-    if (text.size() < fileLimit) text.push_back('\n');
-    return text;
-}
-
-std::string largestSheet(ToolKind tool) {
-    std::string text = largestFile(tool);
-    std::replace(text.begin(), text.end(), '\t', ';');
+// A header row (after the stock safety days) before the lines.
+std::string withHeader(ToolKind tool, std::string text) {
     const std::string header =
         tool == ToolKind::Stock ? "Product;On hand;Daily use;Lead days;Units per pack;Unit cost\r\n"
         : tool == ToolKind::Payments ? "Type;ID;Invoice / amount;Amount\r\n"
                                      : "ID;Task;Days;Predecessors\r\n";
     text.insert(tool == ToolKind::Stock ? text.find('\n') + 1 : 0, header);
-    // The filler of empty lines at the end makes room for the header.
-    while (text.size() > fileLimit && text.ends_with("\r\n")) text.resize(text.size() - 2);
     return text;
 }
 
-std::string largestWorkbook(ToolKind tool) {
-    const std::string sheet = largestSheet(tool);
+bool allDigits(std::string_view cell) {
+    return cell.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The sheet's lines as an .xlsx workbook: numbers as number cells, every
+// other cell a shared string, one item per cell or, as spreadsheets save
+// them, each text once.
+std::string workbookOf(const std::string& sheet, bool shareRepeats) {
     std::vector<std::string> strings;
+    std::map<std::string, std::size_t> indexOf;
     std::string rows;
     std::size_t rowNumber = 0;
     for (std::size_t start = 0; start < sheet.size();) {
@@ -174,7 +163,7 @@ std::string largestWorkbook(ToolKind tool) {
             if (cell.empty()) continue;
             const std::string reference =
                 std::string(1, static_cast<char>('A' + column)) + std::to_string(rowNumber);
-            if (cell.find_first_not_of("0123456789") == std::string_view::npos) {
+            if (allDigits(cell)) {
                 rows += "<c r=\"" + reference + "\"><v>" + std::string(cell) + "</v></c>";
                 continue;
             }
@@ -182,9 +171,12 @@ std::string largestWorkbook(ToolKind tool) {
             for (const char c : cell) {
                 escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
             }
-            rows += "<c r=\"" + reference + "\" t=\"s\"><v>" + std::to_string(strings.size()) +
-                    "</v></c>";
-            strings.push_back("<si><t xml:space=\"preserve\">" + escaped + "</t></si>");
+            std::size_t index = strings.size();
+            if (shareRepeats) index = indexOf.emplace(escaped, index).first->second;
+            if (index == strings.size()) {
+                strings.push_back("<si><t xml:space=\"preserve\">" + escaped + "</t></si>");
+            }
+            rows += "<c r=\"" + reference + "\" t=\"s\"><v>" + std::to_string(index) + "</v></c>";
         }
         rows += "</row>";
     }
@@ -192,6 +184,50 @@ std::string largestWorkbook(ToolKind tool) {
     for (const std::string& item : strings) shared += item;
     return makeZip(xlsxBookParts({{"Sheet1", rows}}, shared));
 }
+
+std::string plainFile(const Table& lines) {
+    std::string text;
+    for (const Row& line : lines) text.append(joined(line, '\t')).push_back('\n');
+    return text;
+}
+
+}  // namespace
+
+std::string largestFile(ToolKind tool) {
+    const Table lines = linesOf(tool);
+    const std::size_t length = std::min(lineLimit, fileLimit / lines.size() - 2);
+    std::string text;
+    text.reserve(fileLimit);
+    const std::size_t bareCells = tool == ToolKind::Payments ? 1 : 0;
+    for (const Row& line : lines) text.append(paddedLine(line, length, bareCells)).append("\r\n");
+    while (text.size() + 2 <= fileLimit) text.append("\r\n");
+    if (text.size() < fileLimit) text.push_back('\n');
+    return text;
+}
+
+std::string largestSheet(ToolKind tool) {
+    std::string text = largestFile(tool);
+    std::replace(text.begin(), text.end(), '\t', ';');
+    text = withHeader(tool, std::move(text));
+    // The filler of empty lines at the end makes room for the header.
+    while (text.size() > fileLimit && text.ends_with("\r\n")) text.resize(text.size() - 2);
+    return text;
+}
+
+std::string largestWorkbook(ToolKind tool) { return workbookOf(largestSheet(tool), false); }
+
+std::string savedSheet(ToolKind tool) {
+    std::string text;
+    for (Row& line : linesOf(tool)) {
+        for (Cell& cell : line) {
+            if (allDigits(cell)) cell = std::to_string(std::stoll(cell));
+        }
+        text.append(joined(line, ';')).append("\r\n");
+    }
+    return withHeader(tool, std::move(text));
+}
+
+std::string savedWorkbook(ToolKind tool) { return workbookOf(savedSheet(tool), true); }
 
 std::string planChainFile() {
     std::vector<std::vector<int>> predecessors(taskCount);

@@ -24,9 +24,16 @@ std::string largestFile(ToolKind tool);
 // bytes.
 std::string largestSheet(ToolKind tool);
 
-// The same rows as an .xlsx workbook saves them: texts as shared strings,
-// whole numbers as numbers, one sheet.
+// The same rows as an .xlsx workbook: every text (each padded cell) a shared
+// string of its own, whole numbers as numbers, one sheet.
 std::string largestWorkbook(ToolKind tool);
+
+// The same rows as a spreadsheet user saves them, without the padding: the
+// CSV (";" between the cells, CR LF, a header row, numbers without leading
+// zeros) and the .xlsx workbook (numbers as number cells, each text once in
+// the shared strings).
+std::string savedSheet(ToolKind tool);
+std::string savedWorkbook(ToolKind tool);
 
 // Plan files of 100 tasks with short padding-free lines: each task after the
 // one before it, or every task after one first task and a last task after all.

@@ -125,6 +125,25 @@ void checkFixtures(const std::vector<DataFile>& files) {
         if (imported != parsed(file)) {
             throw std::runtime_error(std::string(file.label) + " workbook differs from its file");
         }
+        // The saved rows differ from the file's only in the numbers' leading
+        // zeros.
+        Document saved[2];
+        const std::string savedForms[2] = {bench_data::savedSheet(file.tool),
+                                           bench_data::savedWorkbook(file.tool)};
+        for (int i = 0; i < 2; ++i) {
+            try {
+                saved[i] =
+                    importSpreadsheet(rulesFor(file.tool),
+                                      {i == 0 ? u"sheet.csv" : u"sheet.xlsx", savedForms[i]}, {});
+            } catch (const Refusal& refusal) {
+                throw std::runtime_error(std::string(file.label) + " saved rows were rejected: " +
+                                         messageText(file.tool, refusal));
+            }
+        }
+        if (saved[0] != saved[1] || saved[0].primary.size() != imported.primary.size() ||
+            saved[0].secondary.size() != imported.secondary.size()) {
+            throw std::runtime_error(std::string(file.label) + " saved rows differ from its file");
+        }
     }
     checkFixture("stock", ToolKind::Stock, files[0].text, 500, {"", "", ""});
     // 500 invoices and 25 IDs that are no invoice; 50 exact repeats skipped.
@@ -241,6 +260,20 @@ std::vector<Case> allCases(const std::vector<DataFile>& files, std::optional<std
         // The same rows as an .xlsx workbook, through the importer.
         cases.add("import_xlsx/" + label, [&] {
             return [&rules, book = bench_data::largestWorkbook(file.tool)] {
+                benchmark::DoNotOptimize(
+                    buildReport(rules, importSpreadsheet(rules, {u"sheet.xlsx", book}, {})));
+            };
+        });
+        // The same rows without the padding, as a spreadsheet user saves
+        // them: the CSV, the base of the workbook beside it.
+        cases.add("import/" + label + ".saved", [&] {
+            return [&rules, sheet = bench_data::savedSheet(file.tool)] {
+                benchmark::DoNotOptimize(
+                    buildReport(rules, importSpreadsheet(rules, {u"sheet.csv", sheet}, {})));
+            };
+        });
+        cases.add("import_xlsx/" + label + ".saved", [&] {
+            return [&rules, book = bench_data::savedWorkbook(file.tool)] {
                 benchmark::DoNotOptimize(
                     buildReport(rules, importSpreadsheet(rules, {u"sheet.xlsx", book}, {})));
             };
