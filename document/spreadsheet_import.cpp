@@ -38,6 +38,11 @@ const InputTableRules& tableRules(const ToolRules& rules, int table) {
     return rules.tables.at(static_cast<std::size_t>(table));
 }
 
+bool isNumberColumn(const InputTableRules& table, std::size_t column) {
+    return std::ranges::any_of(table.numberColumns,
+                               [&](const NumberColumn& number) { return number.column == column; });
+}
+
 // The place of a whole sheet (line 0) or of one of its rows.
 RefusalSource placeOf(const std::u16string& file, std::size_t line = 0) {
     return {.kind = RefusalSource::Kind::Sheet, .file = file, .line = line};
@@ -619,9 +624,7 @@ void SheetReader::append(const SheetRow& sheetRow, std::optional<DecimalMark> ma
     Row row(rules.width());
     for (std::size_t i = 0; i < row.size() && first + i < cells.size(); ++i) {
         const WorkbookCell* value = sheetRow.value(first + i);
-        const bool numberColumn = std::ranges::any_of(
-            rules.numberColumns, [&](const NumberColumn& number) { return number.column == i; });
-        if (!value || numberColumn) {
+        if (!value || isNumberColumn(rules, i)) {
             const std::string_view cell = trimmedView(cells[first + i]);
             row[i] = copied ? withoutFormulaGuard(cell) : cell;
             continue;
@@ -643,8 +646,9 @@ void SheetReader::append(const SheetRow& sheetRow, std::optional<DecimalMark> ma
     }
     if (const auto column = rules.predecessorColumn) row[*column] = predecessorList(row[*column]);
 
+    // The number columns hold the digits read, which hold no marks.
     for (std::size_t i = 0; i < row.size(); ++i) {
-        if (holdsHiddenMarks(row[i])) {
+        if (!isNumberColumn(rules, i) && holdsHiddenMarks(row[i])) {
             throw cellPlace(rowNumber, cells, first + i, RefusalRule::ImportHiddenMark);
         }
     }
