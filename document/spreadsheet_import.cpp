@@ -460,11 +460,13 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
         CsvCells cells;
         try {
             while (csvRows.next(cells)) {
-                const std::size_t width = filledWidth(cells);
+                // Each cell trimmed once, before the empty ones at the end are cut
+                // off: the padding may be most of a line.
+                CsvCells trimmed = kept->keep(cells);
+                const std::size_t width = filledWidth(trimmed);
                 if (width == 0) continue;
-                const std::size_t cellCount = cells.size();
-                cells.resize(width);
-                rows.push_back({csvRows.row(), kept->keep(cells), cellCount});
+                trimmed.resize(width);
+                rows.push_back({csvRows.row(), std::move(trimmed), cells.size()});
             }
         } catch (const CsvFault& fault) {
             throw cellPlace(fault.row, cells, fault.column - 1,
