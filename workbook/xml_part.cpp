@@ -1,6 +1,8 @@
 #include "workbook/xml_part.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "workbook/workbook_limits.h"
 #include "workbook/workbook_refusal.h"
@@ -17,57 +19,78 @@ std::size_t skipPast(std::string_view text, std::size_t at, std::string_view clo
     return end == std::string_view::npos ? text.size() : end + close.size();
 }
 
-// Past the '>' of a start tag, over quoted attribute values; sets selfClosing.
-std::size_t skipTag(std::string_view text, std::size_t at, bool& selfClosing) {
-    char quote = 0;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            selfClosing = text[at - 1] == '/';
-            return at + 1;
-        }
-    }
-    return at;
+// Past what the parser skips the same way after a "<!" or "<?": comments,
+// CDATA sections, declarations and processing instructions.
+std::size_t skipMarkup(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) return skipPast(text, at + 4, "-->");
+    if (rest.starts_with("<![CDATA[")) return skipPast(text, at + 9, "]]>");
+    if (rest.starts_with("<?")) return skipPast(text, at + 2, "?>");
+    return skipPast(text, at + 2, ">");
 }
 
-// The deepest element nesting, skipping what the parser skips the same way:
-// comments, CDATA sections, declarations and processing instructions.
-// Anything it misjudges in a malformed part only makes it count deeper.
-bool withinLimits(std::string_view text) {
+// The bytes a start tag's scan stops at: the end of the text (its
+// terminator, since a part holds no NUL), the quotes, the tag's end and '='.
+constexpr std::array<bool, 256> tagStops = [] {
+    std::array<bool, 256> stops{};
+    for (const char c : std::string_view("\0\"'>=", 5)) stops[static_cast<unsigned char>(c)] = true;
+    return stops;
+}();
+
+// A start tag from its '<' to past its '>' (over quoted values) or the end of
+// the text: the element, the text after it and a node for each '=' in it
+// (its attributes; one in a value only counts more).
+const char* scanStartTag(const char* at, std::size_t& nodes, bool& selfClosing) {
+    nodes += 2;
+    char quote = 0;
+    for (;;) {
+        do {
+            ++at;
+        } while (!tagStops[static_cast<unsigned char>(*at)]);
+        const char c = *at;
+        if (c == '\0') return at;
+        if (c == '=') {
+            ++nodes;
+        } else if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '>') {
+            selfClosing = at[-1] == '/';
+            return at + 1;
+        } else {
+            quote = c;
+        }
+    }
+}
+
+// The deepest element nesting and the nodes within the limits. Anything it
+// misjudges in a malformed part only makes it count deeper. Byte by byte over
+// the tags, which are most of a sheet, so it costs a small part of the parse.
+bool withinLimits(const std::string& text) {
+    const char* const begin = text.c_str();
+    const char* const end = begin + text.size();
     std::size_t depth = 0;
     std::size_t nodes = 0;
-    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
-        const std::string_view rest = text.substr(at);
-        if (rest.starts_with("<!--")) {
-            at = skipPast(text, at + 4, "-->");
-        } else if (rest.starts_with("<![CDATA[")) {
-            at = skipPast(text, at + 9, "]]>");
-        } else if (rest.starts_with("<?")) {
-            at = skipPast(text, at + 2, "?>");
-        } else if (rest.starts_with("<!")) {
-            at = skipPast(text, at + 2, ">");
-        } else if (rest.starts_with("</")) {
+    for (const char* at = begin;;) {
+        if (*at != '<') {
+            at = static_cast<const char*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)));
+            if (at == nullptr) return true;
+        }
+        if (at[1] == '/') {
             depth -= depth > 0;
             // The text after it.
             if (++nodes > WorkbookLimits::xmlNodes) return false;
-            at = skipPast(text, at + 2, ">");
+            for (at += 2; *at != '>' && *at != '\0'; ++at) {
+            }
+            at += *at == '>';
+        } else if (at[1] == '!' || at[1] == '?') {
+            at = begin + skipMarkup(text, static_cast<std::size_t>(at - begin));
         } else {
             bool selfClosing = false;
-            const std::size_t end = skipTag(text, at + 1, selfClosing);
-            // The element, the text after it and each attribute.
-            nodes += 2 + static_cast<std::size_t>(
-                             std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
-                                        text.begin() + static_cast<std::ptrdiff_t>(end), '='));
+            at = scanStartTag(at, nodes, selfClosing);
             if (!selfClosing && ++depth > WorkbookLimits::xmlDepth) return false;
             if (nodes > WorkbookLimits::xmlNodes) return false;
-            at = end;
         }
     }
-    return true;
 }
 
 }  // namespace
