@@ -183,6 +183,12 @@ TEST(Workbook, ReadsXlsxCellsAsStored) {
          "<si><t>_x0020_</t></si>", ""},
         {R"(<row><c t="inlineStr"><is><t>x</t></is></c><c><v>2</v></c></row><row><c><v>3E-1</v></c></row>)",
          "", "A1 text x\nB1 number 2\nA2 number 0.29999999999999999\n"},
+        // Whole numbers read as the C library reads them, on either side of
+        // the 15 digits a double holds exactly.
+        {R"(<row r="1"><c r="A1"><v>-0</v></c><c r="B1"><v>000123</v></c><c r="C1"><v>-999999999999999</v></c><c r="D1"><v>9007199254740993</v></c><c r="E1"><v> 7 </v></c></row>)",
+         "",
+         "A1 number -0\nB1 number 123\nC1 number -999999999999999\nD1 number 9007199254740992\nE1 "
+         "number 7\n"},
         {R"(<row r="3"><c r="C3" t="d"><v>2024-03-05T00:00:00</v></c><c r="D3" t="e"><v>#N/A</v></c></row>)",
          "", "C3 date 2024-03-05T00:00:00\nD3 error #N/A\n"},
         {R"(<row r="2"><c r="B2"><v>1</v></c><c r="A2"><v>1</v></c></row>)", "",

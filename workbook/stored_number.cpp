@@ -2,10 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+namespace {
+
+// Whole numbers of up to 15 digits, most of what sheets hold, are exact in a
+// double; they are read here, which gives what atof gives them at a small
+// part of its cost.
+std::optional<double> wholeNumber(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 15) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
+}  // namespace
+
 std::optional<double> storedNumber(std::string_view text) {
+    if (const std::optional<double> whole = wholeNumber(text)) return whole;
     constexpr std::string_view space = " \t\r\n";
     const std::size_t first = text.find_first_not_of(space);
     if (first == std::string_view::npos) return std::nullopt;
