@@ -16,7 +16,10 @@ void SheetBuilder::add(std::size_t row, WorkbookCell cell) {
     }
     std::vector<WorkbookRow>& rows = sheet_.rows;
     if (rows.empty() || rows.back().number < row) {
+        // Rows mostly hold as many cells as the one before.
+        const std::size_t cells = rows.empty() ? 0 : rows.back().cells.size();
         rows.push_back({row, {}});
+        rows.back().cells.reserve(cells);
     } else if (rows.back().number > row ||
                (!rows.back().cells.empty() && rows.back().cells.back().column >= cell.column)) {
         throw WorkbookRefusal{WorkbookProblem::BadCellReference, {}, {}, row, cell.column};

@@ -1,7 +1,8 @@
 #include "workbook/xlsx_reader.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "workbook/sheet_builder.h"
@@ -9,6 +10,8 @@
 #include "workbook/workbook_part.h"
 #include "workbook/xlsx_text.h"
 #include "workbook/xml_part.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -80,12 +83,18 @@ const Relationship* findRelationship(const std::vector<Relationship>& relationsh
     return nullptr;
 }
 
+// Digits only, as many as an unsigned holds; read here rather than by
+// from_chars, which costs several times as much for the short numbers of a
+// sheet's references and indexes.
 std::optional<unsigned> unsignedOf(std::optional<std::string_view> text) {
     if (!text || text->empty()) return std::nullopt;
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
-    return value;
+    std::uint64_t value = 0;
+    for (const char c : *text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+        if (value > std::numeric_limits<unsigned>::max()) return std::nullopt;
+    }
+    return static_cast<unsigned>(value);
 }
 
 std::vector<std::string> readSharedStrings(Workbook& book, const std::string& part) {
@@ -147,21 +156,49 @@ std::optional<CellPlace> placeOfReference(std::string_view reference) {
     throw WorkbookRefusal{problem, {}, {}, row, column};
 }
 
+// What a cell's t attribute says it stores; a number without one.
+enum class StoredType {
+    Number,
+    SharedString,
+    FormulaString,
+    InlineString,
+    Boolean,
+    Error,
+    Date,
+    Other
+};
+
+StoredType storedTypeOf(std::optional<std::string_view> type) {
+    if (!type) return StoredType::Number;
+    constexpr std::pair<std::string_view, StoredType> types[] = {
+        {"s", StoredType::SharedString},
+        {"n", StoredType::Number},
+        {"str", StoredType::FormulaString},
+        {"inlineStr", StoredType::InlineString},
+        {"b", StoredType::Boolean},
+        {"e", StoredType::Error},
+        {"d", StoredType::Date}};
+    for (const auto& [name, stored] : types) {
+        if (*type == name) return stored;
+    }
+    return StoredType::Other;
+}
+
 // The cell as stored, or nothing for a cell that holds nothing; a text that
 // is no shared string is kept in the sheet.
 std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, CellPlace place,
                                      SheetBuilder& builder) {
     WorkbookCell cell;
     cell.column = place.column;
-    const std::string_view type = attributeByLocalName(node, "t").value_or("n");
-    const XmlNode* value = childNamed(node, "v");
-    const bool formula = childNamed(node, "f") != nullptr;
+    const StoredType type = storedTypeOf(attributeByLocalName(node, "t"sv));
+    const XmlNode* value = childNamed(node, "v"sv);
+    const bool formula = childNamed(node, "f"sv) != nullptr;
     // A stored value is one run of character data, which the parser gives as
     // the element's value.
     const std::string_view stored = value ? valueOf(*value) : std::string_view();
     const auto bad = [&] { refuseCell(WorkbookProblem::BadCellValue, place.row, place.column); };
-    if (type == "inlineStr") {
-        const XmlNode* item = childNamed(node, "is");
+    if (type == StoredType::InlineString) {
+        const XmlNode* item = childNamed(node, "is"sv);
         std::string text = item ? stringItemText(*item) : std::string();
         if (!holdsText(text)) return std::nullopt;
         cell.text = builder.keep(std::move(text));
@@ -173,37 +210,38 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
         cell.kind = CellKind::FormulaWithoutValue;
         return cell;
     };
-    if (!value || (stored.empty() && type != "str" && type != "s" && type != "e")) {
+    if (!value || (stored.empty() && type != StoredType::FormulaString &&
+                   type != StoredType::SharedString && type != StoredType::Error)) {
         return withoutValue();
     }
-    if (type == "s") {
+    if (type == StoredType::SharedString) {
         const std::optional<unsigned> index = unsignedOf(stored);
         if (!index || *index >= book.sharedStrings.size()) bad();
         cell.text = book.sharedStrings[*index];
-    } else if (type == "str") {
+    } else if (type == StoredType::FormulaString) {
         std::string text;
         appendElementText(text, *value);
         text = decodeEscapes(std::move(text));
         if (!holdsText(text)) return std::nullopt;
         cell.text = builder.keep(std::move(text));
         return cell;
-    } else if (type == "b") {
-        if (stored != "0" && stored != "1") bad();
+    } else if (type == StoredType::Boolean) {
+        if (stored != "0"sv && stored != "1"sv) bad();
         cell.kind = CellKind::Boolean;
-        cell.number = stored == "1";
+        cell.number = stored == "1"sv;
         return cell;
-    } else if (type == "e") {
+    } else if (type == StoredType::Error) {
         cell.kind = CellKind::Error;
         cell.text = builder.keep(std::string(stored));
         return cell;
-    } else if (type == "d") {
+    } else if (type == StoredType::Date) {
         cell.kind = CellKind::Date;
         cell.text = builder.keep(std::string(stored));
         return cell;
-    } else if (type == "n") {
+    } else if (type == StoredType::Number) {
         const std::optional<double> number = storedNumber(stored);
         if (!number) bad();
-        const std::size_t style = unsignedOf(attributeByLocalName(node, "s")).value_or(0);
+        const std::size_t style = unsignedOf(attributeByLocalName(node, "s"sv)).value_or(0);
         if (style >= book.cellFormats.size() && style != 0) bad();
         const NumberFormat format =
             style < book.cellFormats.size() ? book.cellFormats[style] : NumberFormat{};
@@ -256,12 +294,12 @@ Sheet readXlsxSheet(Workbook& book, std::size_t index) {
     const SheetEntry& entry = book.sheets.at(index);
     const XmlPart xml(readPart(book, entry.part), entry.part);
     SheetBuilder builder(entry.name);
-    const XmlNode* data = childNamed(xml.root(), "sheetData");
+    const XmlNode* data = childNamed(xml.root(), "sheetData"sv);
     if (data == nullptr) return builder.finish();
     std::size_t rowNumber = 0;
     for (const XmlNode& row : XmlChildren(*data)) {
-        if (row.type() != rapidxml::node_element || localNameOf(row) != "row") continue;
-        const std::optional<std::string_view> r = attributeByLocalName(row, "r");
+        if (row.type() != rapidxml::node_element || localNameOf(row) != "row"sv) continue;
+        const std::optional<std::string_view> r = attributeByLocalName(row, "r"sv);
         const std::optional<unsigned> number = r ? unsignedOf(r) : rowNumber + 1;
         if (!number || *number <= rowNumber) {
             refuseCell(WorkbookProblem::BadCellReference, rowNumber + 1, 0);
@@ -269,9 +307,10 @@ Sheet readXlsxSheet(Workbook& book, std::size_t index) {
         rowNumber = *number;
         std::size_t nextColumn = 0;
         for (const XmlNode& node : XmlChildren(row)) {
-            if (node.type() != rapidxml::node_element || localNameOf(node) != "c") continue;
+            if (node.type() != rapidxml::node_element || localNameOf(node) != "c"sv) continue;
             CellPlace place{rowNumber, nextColumn};
-            if (const std::optional<std::string_view> reference = attributeByLocalName(node, "r")) {
+            if (const std::optional<std::string_view> reference =
+                    attributeByLocalName(node, "r"sv)) {
                 const std::optional<CellPlace> named = placeOfReference(*reference);
                 if (!named) refuseCell(WorkbookProblem::BadCellReference, rowNumber, nextColumn);
                 if (named->row != rowNumber || named->column < nextColumn) {

@@ -93,6 +93,13 @@ bool withinLimits(const std::string& text) {
     }
 }
 
+// Where a name's prefix ends. Names are short: a loop, not a search.
+std::size_t colonIn(std::string_view name) {
+    std::size_t at = 0;
+    while (at < name.size() && name[at] != ':') ++at;
+    return at;
+}
+
 }  // namespace
 
 XmlPart::XmlPart(std::string text, const std::string& name)
@@ -126,8 +133,8 @@ bool holdsText(std::string_view text) {
 
 std::string_view localNameOf(const XmlNode& node) {
     const std::string_view name = nameOf(node);
-    const std::size_t colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+    const std::size_t colon = colonIn(name);
+    return colon == name.size() ? name : name.substr(colon + 1);
 }
 
 const XmlNode* childNamed(const XmlNode& node, std::string_view localName) {
@@ -144,8 +151,8 @@ std::optional<std::string_view> attributeByLocalName(const XmlNode& node,
     for (const auto* attribute = node.first_attribute(); attribute;
          attribute = attribute->next_attribute()) {
         std::string_view name(attribute->name(), attribute->name_size());
-        const std::size_t colon = name.find(':');
-        if (colon != std::string_view::npos) {
+        const std::size_t colon = colonIn(name);
+        if (colon != name.size()) {
             // A namespace declaration names a prefix, not an attribute.
             if (name.substr(0, colon) == "xmlns") continue;
             name.remove_prefix(colon + 1);
