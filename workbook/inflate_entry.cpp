@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::uint16_t stored = 0;
 constexpr std::uint16_t deflated = 8;
-constexpr std::size_t firstChunk = 64u << 10;
+// Enough for the small parts at once; larger ones start at their declared
+// size. Each byte of the buffer is cleared before it is filled.
+constexpr std::size_t firstChunk = 4u << 10;
 
 [[noreturn]] void refuse(WorkbookProblem problem, const ZipEntry& entry) {
     throw WorkbookRefusal{problem, entry.name};
