@@ -65,7 +65,7 @@ std::vector<Relationship> relationshipsOf(Workbook& book, std::string_view part)
     const XmlPart xml(readPart(book, name), name);
     std::vector<Relationship> relationships;
     for (const XmlNode& node : XmlChildren(xml.root())) {
-        if (node.type() != rapidxml::node_element || localNameOf(node) != "Relationship") continue;
+        if (!isElement(node, "Relationship")) continue;
         if (attributeByLocalName(node, "TargetMode").value_or("") == "External") continue;
         relationships.push_back(
             {std::string(attributeByLocalName(node, "Id").value_or("")),
@@ -101,7 +101,7 @@ std::vector<std::string> readSharedStrings(Workbook& book, const std::string& pa
     const XmlPart xml(readPart(book, part), part);
     std::vector<std::string> strings;
     for (const XmlNode& item : XmlChildren(xml.root())) {
-        if (item.type() == rapidxml::node_element && localNameOf(item) == "si") {
+        if (isElement(item, "si")) {
             strings.push_back(stringItemText(item));
         }
     }
@@ -122,7 +122,7 @@ std::vector<NumberFormat> readCellFormats(Workbook& book, const std::string& par
     std::vector<NumberFormat> cellFormats;
     if (const XmlNode* styles = childNamed(xml.root(), "cellXfs")) {
         for (const XmlNode& style : XmlChildren(*styles)) {
-            if (style.type() != rapidxml::node_element || localNameOf(style) != "xf") continue;
+            if (!isElement(style, "xf")) continue;
             const unsigned id = unsignedOf(attributeByLocalName(style, "numFmtId")).value_or(0);
             NumberFormat format = builtInNumberFormat(id);
             for (const auto& [writtenId, writtenFormat] : written) {
@@ -168,37 +168,81 @@ enum class StoredType {
     Other
 };
 
+// By the first letter: one compare for the types of most cells.
 StoredType storedTypeOf(std::optional<std::string_view> type) {
     if (!type) return StoredType::Number;
-    constexpr std::pair<std::string_view, StoredType> types[] = {
-        {"s", StoredType::SharedString},
-        {"n", StoredType::Number},
-        {"str", StoredType::FormulaString},
-        {"inlineStr", StoredType::InlineString},
-        {"b", StoredType::Boolean},
-        {"e", StoredType::Error},
-        {"d", StoredType::Date}};
-    for (const auto& [name, stored] : types) {
-        if (*type == name) return stored;
+    const std::string_view name = *type;
+    if (name.size() == 1) {
+        switch (name[0]) {
+            case 's':
+                return StoredType::SharedString;
+            case 'n':
+                return StoredType::Number;
+            case 'b':
+                return StoredType::Boolean;
+            case 'e':
+                return StoredType::Error;
+            case 'd':
+                return StoredType::Date;
+            default:
+                return StoredType::Other;
+        }
     }
+    if (name == "str"sv) return StoredType::FormulaString;
+    if (name == "inlineStr"sv) return StoredType::InlineString;
     return StoredType::Other;
+}
+
+// What a cell element holds: the first attribute and child element of each
+// name, found in one pass over each, as a sheet has many cells.
+struct CellXml {
+    std::optional<std::string_view> reference;  // r
+    std::optional<std::string_view> type;       // t
+    std::optional<std::string_view> style;      // s
+    const XmlNode* value = nullptr;             // v
+    const XmlNode* formula = nullptr;           // f
+    const XmlNode* inlineString = nullptr;      // is
+};
+
+CellXml cellXmlOf(const XmlNode& node) {
+    CellXml xml;
+    for (const XmlAttribute* attribute = node.first_attribute(); attribute;
+         attribute = attribute->next_attribute()) {
+        const std::optional<std::string_view> name = localNameOf(*attribute);
+        if (!name || name->size() != 1) continue;
+        std::optional<std::string_view>* slot = (*name)[0] == 'r'   ? &xml.reference
+                                                : (*name)[0] == 't' ? &xml.type
+                                                : (*name)[0] == 's' ? &xml.style
+                                                                    : nullptr;
+        if (slot && !*slot) *slot = valueOf(*attribute);
+    }
+    for (const XmlNode& child : XmlChildren(node)) {
+        if (child.type() != rapidxml::node_element) continue;
+        const std::string_view name = localNameOf(child);
+        const XmlNode** slot = name == "v"sv    ? &xml.value
+                               : name == "f"sv  ? &xml.formula
+                               : name == "is"sv ? &xml.inlineString
+                                                : nullptr;
+        if (slot && !*slot) *slot = &child;
+    }
+    return xml;
 }
 
 // The cell as stored, or nothing for a cell that holds nothing; a text that
 // is no shared string is kept in the sheet.
-std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, CellPlace place,
+std::optional<WorkbookCell> readCell(const Workbook& book, const CellXml& xml, CellPlace place,
                                      SheetBuilder& builder) {
     WorkbookCell cell;
     cell.column = place.column;
-    const StoredType type = storedTypeOf(attributeByLocalName(node, "t"sv));
-    const XmlNode* value = childNamed(node, "v"sv);
-    const bool formula = childNamed(node, "f"sv) != nullptr;
+    const StoredType type = storedTypeOf(xml.type);
+    const XmlNode* value = xml.value;
+    const bool formula = xml.formula != nullptr;
     // A stored value is one run of character data, which the parser gives as
     // the element's value.
     const std::string_view stored = value ? valueOf(*value) : std::string_view();
     const auto bad = [&] { refuseCell(WorkbookProblem::BadCellValue, place.row, place.column); };
     if (type == StoredType::InlineString) {
-        const XmlNode* item = childNamed(node, "is"sv);
+        const XmlNode* item = xml.inlineString;
         std::string text = item ? stringItemText(*item) : std::string();
         if (!holdsText(text)) return std::nullopt;
         cell.text = builder.keep(std::move(text));
@@ -241,7 +285,7 @@ std::optional<WorkbookCell> readCell(const Workbook& book, const XmlNode& node, 
     } else if (type == StoredType::Number) {
         const std::optional<double> number = storedNumber(stored);
         if (!number) bad();
-        const std::size_t style = unsignedOf(attributeByLocalName(node, "s"sv)).value_or(0);
+        const std::size_t style = unsignedOf(xml.style).value_or(0);
         if (style >= book.cellFormats.size() && style != 0) bad();
         const NumberFormat format =
             style < book.cellFormats.size() ? book.cellFormats[style] : NumberFormat{};
@@ -270,7 +314,7 @@ void openXlsx(Workbook& book) {
     }
     if (const XmlNode* sheets = childNamed(xml.root(), "sheets")) {
         for (const XmlNode& sheet : XmlChildren(*sheets)) {
-            if (sheet.type() != rapidxml::node_element || localNameOf(sheet) != "sheet") continue;
+            if (!isElement(sheet, "sheet")) continue;
             const std::string_view id = attributeByLocalName(sheet, "id").value_or("");
             for (const Relationship& part : parts) {
                 // Chart and dialog sheets hold no cells.
@@ -298,7 +342,7 @@ Sheet readXlsxSheet(Workbook& book, std::size_t index) {
     if (data == nullptr) return builder.finish();
     std::size_t rowNumber = 0;
     for (const XmlNode& row : XmlChildren(*data)) {
-        if (row.type() != rapidxml::node_element || localNameOf(row) != "row"sv) continue;
+        if (!isElement(row, "row"sv)) continue;
         const std::optional<std::string_view> r = attributeByLocalName(row, "r"sv);
         const std::optional<unsigned> number = r ? unsignedOf(r) : rowNumber + 1;
         if (!number || *number <= rowNumber) {
@@ -307,11 +351,11 @@ Sheet readXlsxSheet(Workbook& book, std::size_t index) {
         rowNumber = *number;
         std::size_t nextColumn = 0;
         for (const XmlNode& node : XmlChildren(row)) {
-            if (node.type() != rapidxml::node_element || localNameOf(node) != "c"sv) continue;
+            if (!isElement(node, "c"sv)) continue;
+            const CellXml cellXml = cellXmlOf(node);
             CellPlace place{rowNumber, nextColumn};
-            if (const std::optional<std::string_view> reference =
-                    attributeByLocalName(node, "r"sv)) {
-                const std::optional<CellPlace> named = placeOfReference(*reference);
+            if (cellXml.reference) {
+                const std::optional<CellPlace> named = placeOfReference(*cellXml.reference);
                 if (!named) refuseCell(WorkbookProblem::BadCellReference, rowNumber, nextColumn);
                 if (named->row != rowNumber || named->column < nextColumn) {
                     refuseCell(WorkbookProblem::BadCellReference, rowNumber, named->column);
@@ -320,7 +364,7 @@ Sheet readXlsxSheet(Workbook& book, std::size_t index) {
             }
             requireInsideSheet(place.row, place.column);
             nextColumn = place.column + 1;
-            if (std::optional<WorkbookCell> cell = readCell(book, node, place, builder)) {
+            if (std::optional<WorkbookCell> cell = readCell(book, cellXml, place, builder)) {
                 builder.add(place.row, std::move(*cell));
             }
         }

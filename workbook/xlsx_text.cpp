@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+using namespace std::string_view_literals;
+
 namespace {
 
 std::optional<char32_t> escapedUnit(std::string_view text, std::size_t at) {
@@ -84,10 +86,9 @@ void appendElementText(std::string& text, const XmlNode& element) {
 std::string stringItemText(const XmlNode& item) {
     std::string text;
     for (const XmlNode& child : XmlChildren(item)) {
-        if (child.type() != rapidxml::node_element) continue;
-        if (localNameOf(child) == "t") {
+        if (isElement(child, "t"sv)) {
             appendElementText(text, child);
-        } else if (localNameOf(child) == "r") {
+        } else if (isElement(child, "r"sv)) {
             if (const XmlNode* run = childNamed(child, "t")) appendElementText(text, *run);
         }
     }

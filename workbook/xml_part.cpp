@@ -137,27 +137,34 @@ std::string_view localNameOf(const XmlNode& node) {
     return colon == name.size() ? name : name.substr(colon + 1);
 }
 
+bool isElement(const XmlNode& node, std::string_view localName) {
+    return node.type() == rapidxml::node_element && localNameOf(node) == localName;
+}
+
 const XmlNode* childNamed(const XmlNode& node, std::string_view localName) {
     for (const XmlNode& child : XmlChildren(node)) {
-        if (child.type() == rapidxml::node_element && localNameOf(child) == localName) {
-            return &child;
-        }
+        if (isElement(child, localName)) return &child;
     }
     return nullptr;
 }
 
+std::optional<std::string_view> localNameOf(const XmlAttribute& attribute) {
+    const std::string_view name(attribute.name(), attribute.name_size());
+    const std::size_t colon = colonIn(name);
+    if (colon == name.size()) return name;
+    if (name.substr(0, colon) == "xmlns") return std::nullopt;
+    return name.substr(colon + 1);
+}
+
+std::string_view valueOf(const XmlAttribute& attribute) {
+    return {attribute.value(), attribute.value_size()};
+}
+
 std::optional<std::string_view> attributeByLocalName(const XmlNode& node,
                                                      std::string_view localName) {
-    for (const auto* attribute = node.first_attribute(); attribute;
+    for (const XmlAttribute* attribute = node.first_attribute(); attribute;
          attribute = attribute->next_attribute()) {
-        std::string_view name(attribute->name(), attribute->name_size());
-        const std::size_t colon = colonIn(name);
-        if (colon != name.size()) {
-            // A namespace declaration names a prefix, not an attribute.
-            if (name.substr(0, colon) == "xmlns") continue;
-            name.remove_prefix(colon + 1);
-        }
-        if (name == localName) return std::string_view(attribute->value(), attribute->value_size());
+        if (localNameOf(*attribute) == localName) return valueOf(*attribute);
     }
     return std::nullopt;
 }
@@ -165,5 +172,5 @@ std::optional<std::string_view> attributeByLocalName(const XmlNode& node,
 std::optional<std::string_view> attributeByName(const XmlNode& node, std::string_view name) {
     const auto* attribute = node.first_attribute(name.data(), name.size());
     if (attribute == nullptr) return std::nullopt;
-    return std::string_view(attribute->value(), attribute->value_size());
+    return valueOf(*attribute);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 using XmlNode = rapidxml::xml_node<char>;
+using XmlAttribute = rapidxml::xml_attribute<char>;
 
 class XmlPart {
   public:
@@ -34,8 +35,16 @@ std::string_view localNameOf(const XmlNode& node);
 // reads the same however its writer spelled it.
 bool holdsText(std::string_view text);
 
+// True for an element of that local name.
+bool isElement(const XmlNode& node, std::string_view localName);
+
 // The first child element of that local name, or null.
 const XmlNode* childNamed(const XmlNode& node, std::string_view localName);
+
+// An attribute's name without its prefix; nothing for a namespace
+// declaration, which names a prefix, not an attribute.
+std::optional<std::string_view> localNameOf(const XmlAttribute& attribute);
+std::string_view valueOf(const XmlAttribute& attribute);
 
 // An attribute by its local name (workbooks in Office Open XML, whose
 // writers choose their prefixes) or by its prefixed name (OpenDocument,
