@@ -76,10 +76,11 @@ struct Workbook {
     ZipArchive archive;
     InflateBudget budget;
     std::vector<SheetEntry> sheets;
-    std::vector<std::string> sharedStrings;  // xlsx
-    std::vector<NumberFormat> cellFormats;   // xlsx: by style index
-    std::string content;                     // ods: content.xml
-    NamedPaddings paddedNumberStyles;        // ods: the 0… formats of styles.xml
+    std::vector<char> sharedText;                 // xlsx: every shared string, one after another
+    std::vector<std::string_view> sharedStrings;  // xlsx: each a view of sharedText
+    std::vector<NumberFormat> cellFormats;        // xlsx: by style index
+    std::string content;                          // ods: content.xml
+    NamedPaddings paddedNumberStyles;             // ods: the 0… formats of styles.xml
 };
 
 template <typename T>

@@ -97,15 +97,27 @@ std::optional<unsigned> unsignedOf(std::optional<std::string_view> text) {
     return static_cast<unsigned>(value);
 }
 
-std::vector<std::string> readSharedStrings(Workbook& book, const std::string& part) {
-    const XmlPart xml(readPart(book, part), part);
-    std::vector<std::string> strings;
+// Into one buffer, not a string each: a book has thousands of them.
+void readSharedStrings(Workbook& book, const std::string& part) {
+    std::string bytes = readPart(book, part);
+    // The texts are never longer than the XML they come from.
+    book.sharedText.reserve(bytes.size());
+    const XmlPart xml(std::move(bytes), part);
+    std::vector<std::pair<std::size_t, std::size_t>> places;  // in sharedText
+    std::string text;  // one item's, which keeps its room for the next
     for (const XmlNode& item : XmlChildren(xml.root())) {
-        if (isElement(item, "si")) {
-            strings.push_back(stringItemText(item));
-        }
+        if (!isElement(item, "si"sv)) continue;
+        text.clear();
+        appendItemText(text, item);
+        text = decodeEscapes(std::move(text));
+        places.emplace_back(book.sharedText.size(), text.size());
+        book.sharedText.insert(book.sharedText.end(), text.begin(), text.end());
     }
-    return strings;
+    // The buffer is whole now; a Workbook that moves keeps it where it is.
+    book.sharedStrings.reserve(places.size());
+    for (const auto& [at, size] : places) {
+        book.sharedStrings.emplace_back(book.sharedText.data() + at, size);
+    }
 }
 
 std::vector<NumberFormat> readCellFormats(Workbook& book, const std::string& part) {
@@ -327,7 +339,7 @@ void openXlsx(Workbook& book) {
         }
     }
     if (const Relationship* strings = findRelationship(parts, "sharedStrings")) {
-        book.sharedStrings = readSharedStrings(book, strings->target);
+        readSharedStrings(book, strings->target);
     }
     if (const Relationship* styles = findRelationship(parts, "styles")) {
         book.cellFormats = readCellFormats(book, styles->target);

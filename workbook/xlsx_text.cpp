@@ -83,8 +83,7 @@ void appendElementText(std::string& text, const XmlNode& element) {
     }
 }
 
-std::string stringItemText(const XmlNode& item) {
-    std::string text;
+void appendItemText(std::string& text, const XmlNode& item) {
     for (const XmlNode& child : XmlChildren(item)) {
         if (isElement(child, "t"sv)) {
             appendElementText(text, child);
@@ -92,5 +91,10 @@ std::string stringItemText(const XmlNode& item) {
             if (const XmlNode* run = childNamed(child, "t")) appendElementText(text, *run);
         }
     }
+}
+
+std::string stringItemText(const XmlNode& item) {
+    std::string text;
+    appendItemText(text, item);
     return decodeEscapes(std::move(text));
 }

@@ -9,6 +9,8 @@
 
 // The text of an <si> or <is> element.
 std::string stringItemText(const XmlNode& item);
+// The same appended as stored, before decodeEscapes.
+void appendItemText(std::string& text, const XmlNode& item);
 
 // _xHHHH_ turned into the character; _x005F_ is the underscore that keeps a
 // literal "_xHHHH_" from being read as one.
