@@ -120,8 +120,8 @@ bool isCellFor(std::string_view candidate, const InvoiceIndex& invoices) {
 
 std::string invoiceCellOf(const PurposeReading& reading, std::string_view taxNumber,
                           const std::string& id, const InvoiceIndex& invoices) {
-    if (const std::optional<std::string> found = invoiceNamed(reading.tokens, invoices)) {
-        return *found;
+    if (std::optional<std::string> found = invoiceNamed(reading.tokens, invoices)) {
+        return std::move(*found);
     }
     if (reading.named && isCellFor(reading.tokens.front(), invoices)) return reading.tokens.front();
     if (isCellFor(taxNumber, invoices)) return std::string(taxNumber);
@@ -133,6 +133,7 @@ std::string invoiceCellOf(const PurposeReading& reading, std::string_view taxNum
 StatementPayments incomingPayments(const BankStatement& statement, const InvoiceIndex& invoices) {
     const std::vector<std::string_view> accounts = ownAccounts(statement);
     std::vector<std::optional<Tiyn>> credits;
+    credits.reserve(statement.documents.size());
     for (const BankDocument& document : statement.documents) {
         if (!isTenge(document.currency)) {
             refuse(StatementRule::ForeignCurrency, document, std::string(document.currency));
@@ -145,6 +146,7 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
     // Views of the IDs of the payments taken, which stay where they are.
     result.payments.reserve(statement.documents.size());
     std::unordered_map<std::string_view, const BankDocument*> byId;
+    byId.reserve(statement.documents.size());
     for (std::size_t i = 0; i < statement.documents.size(); ++i) {
         const BankDocument& document = statement.documents[i];
         const bool ownTransfer =
@@ -162,8 +164,12 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
         if (!id) refuse(StatementRule::NoNumber, document);
         std::string invoice =
             invoiceCellOf(readPurpose(document.purpose), taxNumber, *id, invoices);
-        const IncomingPayment& payment = result.payments.emplace_back(
-            IncomingPayment{document.place, std::move(*id), std::move(invoice), *credits[i]});
+        // Made where it is kept: it is moved nowhere.
+        IncomingPayment& payment = result.payments.emplace_back();
+        payment.place = document.place;
+        payment.id = std::move(*id);
+        payment.invoice = std::move(invoice);
+        payment.amount = *credits[i];
         const auto [first, fresh] = byId.emplace(payment.id, &document);
         if (!fresh) {
             throw StatementRefusal{StatementRule::DuplicateId, document.place.line, document.place,

@@ -59,12 +59,19 @@ StatementAddition addStatementPayments(Document document, const StatementPayment
     }
     StatementAddition addition;
     addition.passedOver = payments.passedOver;
+    document.secondary.reserve(document.secondary.size() + payments.payments.size());
     for (const IncomingPayment& payment : payments.payments) {
         if (present.contains(payment.id)) {
             ++addition.alreadyThere;
             continue;
         }
-        document.secondary.push_back({payment.id, payment.invoice, wholeTenge(payment, roundTiyn)});
+        Cell amount = wholeTenge(payment, roundTiyn);
+        // Cell by cell: a list would copy each cell twice.
+        Row& row = document.secondary.emplace_back();
+        row.reserve(3);
+        row.push_back(payment.id);
+        row.push_back(payment.invoice);
+        row.push_back(std::move(amount));
         ++addition.added;
     }
     if (document.secondary.size() > PaymentLimits::payments) {

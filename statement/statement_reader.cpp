@@ -103,7 +103,7 @@ constexpr std::uint64_t caseBlind = 0xDEDEDEDEDEDEDEDEu;
 constexpr std::uint64_t eightBytesAt(std::string_view text, std::size_t at) {
     std::array<char, 8> bytes{};
     std::copy_n(text.data() + at, bytes.size(), bytes.begin());
-    return std::bit_cast<std::uint64_t>(bytes) & caseBlind;
+    return std::bit_cast<std::uint64_t>(bytes);
 }
 
 struct KeySignature {
@@ -120,7 +120,8 @@ constexpr std::size_t longestKey = keySizes.max.usual.size();
 static_assert(shortestKey >= 8, "a key shorter than its signature");
 
 constexpr KeySignature signatureOf(std::string_view key) {
-    return {eightBytesAt(key, 0), eightBytesAt(key, key.size() - 8), key.size()};
+    return {eightBytesAt(key, 0) & caseBlind, eightBytesAt(key, key.size() - 8) & caseBlind,
+            key.size()};
 }
 
 constexpr std::size_t keySlots = 64;
@@ -175,22 +176,47 @@ Key keyOf(std::string_view written) {
     return Key::Unknown;
 }
 
-// The fields of the document being read, as views of its lines.
+// A field of a document, as a view of its line, and the line of the section
+// it was given in: a field of an earlier section is no field of this one, so
+// nothing is cleared as each document starts.
 constexpr auto firstField = static_cast<std::size_t>(Key::Number);
 struct Field {
     std::string_view value;
-    std::size_t line;
+    std::size_t line = 0;
+    std::size_t section = 0;
 };
-using Fields = std::array<std::optional<Field>, static_cast<std::size_t>(Key::Count) - firstField>;
+using Fields = std::array<Field, static_cast<std::size_t>(Key::Count) - firstField>;
 
-std::optional<Field>& fieldAt(Fields& fields, Key key) {
-    return fields[static_cast<std::size_t>(key) - firstField];
+constexpr std::uint64_t everyByte(char byte) {
+    return 0x0101010101010101u * static_cast<unsigned char>(byte);
+}
+
+// Whether eight bytes are ASCII without a quote.
+constexpr bool isPlain(std::uint64_t word) {
+    const std::uint64_t quotes = word ^ everyByte('"');
+    return ((word | ((quotes - everyByte(1)) & ~quotes)) & everyByte('\x80')) == 0;
+}
+
+// Most values are numbers, dates and accounts: ASCII without a quote, and
+// so what they say as written. Looked at eight bytes at a time, the last
+// eight overlapping those before.
+bool isPlainAscii(std::string_view value) {
+    if (value.size() < 8) {
+        return std::ranges::none_of(value,
+                                    [](char byte) { return (byte & 0x80) != 0 || byte == '"'; });
+    }
+    for (std::size_t at = 0;; at += 8) {
+        at = std::min(at, value.size() - 8);
+        if (!isPlain(eightBytesAt(value, at))) return false;
+        if (at == value.size() - 8) return true;
+    }
 }
 
 // A value as the user sees it: "" in it is a quote. Ill-formed UTF-8 is
 // refused naming its line.
 std::string_view valueText(std::string_view value, std::size_t line,
                            std::deque<std::string>& ownTexts) {
+    if (isPlainAscii(value)) return value;
     if (!utf16LengthOf(value)) throw StatementRefusal{StatementRule::BadText, line};
     std::size_t at = value.find("\"\"");
     if (at == std::string_view::npos) return value;
@@ -202,13 +228,21 @@ std::string_view valueText(std::string_view value, std::size_t line,
 // The fields of a document and where the texts made of them are kept.
 struct DocumentFields {
     Fields fields;
+    std::size_t section;  // the line of the section being read
     std::deque<std::string>& ownTexts;
+
+    Field& at(Key key) { return fields[static_cast<std::size_t>(key) - firstField]; }
+
+    const Field* given(Key key) {
+        const Field& field = at(key);
+        return field.section == section ? &field : nullptr;
+    }
 
     // The first of the keys the document gives a value.
     std::string_view text(std::initializer_list<Key> keys) {
         for (const Key key : keys) {
-            const std::optional<Field>& field = fieldAt(fields, key);
-            if (field && !field->value.empty()) {
+            const Field* field = given(key);
+            if (field != nullptr && !field->value.empty()) {
                 return valueText(field->value, field->line, ownTexts);
             }
         }
@@ -216,8 +250,8 @@ struct DocumentFields {
     }
 
     std::optional<Tiyn> amount(Key key, const DocumentPlace& place) {
-        const std::optional<Field>& field = fieldAt(fields, key);
-        if (!field || field->value.empty()) return std::nullopt;
+        const Field* field = given(key);
+        if (field == nullptr || field->value.empty()) return std::nullopt;
         const std::optional<Tiyn> amount = parseTiyn(field->value);
         if (!amount) {
             throw StatementRefusal{StatementRule::BadAmount, place.line, place,
@@ -228,7 +262,7 @@ struct DocumentFields {
 
     DocumentForm form(std::string_view version) {
         for (const Key key : {Key::Incoming, Key::Outgoing, Key::KazakhNumber, Key::KazakhDate}) {
-            if (fieldAt(fields, key)) return DocumentForm::Kazakh;
+            if (given(key) != nullptr) return DocumentForm::Kazakh;
         }
         return version == "2.00" ? DocumentForm::Kazakh : DocumentForm::Russian;
     }
@@ -252,14 +286,14 @@ struct DocumentFields {
         return purpose;
     }
 
-    DocumentPlace place(std::size_t line) {
-        return {line, std::string(text({Key::KazakhNumber, Key::Number})),
+    DocumentPlace place() {
+        return {section, std::string(text({Key::KazakhNumber, Key::Number})),
                 std::string(text({Key::KazakhDate, Key::Date}))};
     }
 
-    BankDocument document(std::size_t line, std::string_view version) {
+    BankDocument document(std::string_view version) {
         BankDocument document;
-        document.place = place(line);
+        document.place = place();
         document.form = form(version);
         if (document.form == DocumentForm::Kazakh) {
             document.incoming = amount(Key::Incoming, document.place);
@@ -286,13 +320,11 @@ BankStatement readBankStatement(std::string_view bytes) {
     BankStatement statement;
     const std::string_view text = statementText(bytes, statement.ownTexts.emplace_back());
     Section section = Section::Header;
-    std::size_t sectionLine = 0;
-    DocumentFields document{{}, statement.ownTexts};
-    Fields& fields = document.fields;
+    DocumentFields document{{}, 0, statement.ownTexts};
     const auto cutShort = [&] {
         std::optional<DocumentPlace> place;
-        if (section == Section::Document) place = document.place(sectionLine);
-        throw StatementRefusal{StatementRule::CutShort, sectionLine, place};
+        if (section == Section::Document) place = document.place();
+        throw StatementRefusal{StatementRule::CutShort, document.section, place};
     };
     std::size_t at = 0;
     nextLine(text, at);  // the signature
@@ -311,8 +343,7 @@ BankStatement readBankStatement(std::string_view bytes) {
                                            : withoutLeadingSpaces(content.substr(equals + 1));
         if (key == Key::BalanceStart || key == Key::DocumentStart || key == Key::FileEnd) {
             if (section != Section::Header) cutShort();
-            sectionLine = line;
-            fields = {};
+            document.section = line;
         }
         switch (key) {
             case Key::BalanceStart:
@@ -347,15 +378,15 @@ BankStatement readBankStatement(std::string_view bytes) {
             }
             if (key == Key::BalanceEnd) section = Section::Header;
         } else if (key == Key::DocumentEnd) {
-            statement.documents.push_back(document.document(sectionLine, statement.version));
+            statement.documents.push_back(document.document(statement.version));
             section = Section::Header;
         } else if (key >= Key::Number) {
-            std::optional<Field>& field = fieldAt(fields, key);
-            if (!field) field = Field{value, line};
+            Field& field = document.at(key);
+            if (field.section != document.section) field = {value, line, document.section};
         }
     }
     if (section != Section::Ended) {
-        if (section == Section::Header) sectionLine = line + 1;
+        if (section == Section::Header) document.section = line + 1;
         cutShort();
     }
     return statement;
