@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "codec/text_encoding.h"
+#include "codec/utf8_sequences.h"
 #include "statement/letter_case.h"
 #include "statement/statement_refusal.h"
 #include "statement/statement_text.h"
@@ -212,16 +212,72 @@ bool isPlainAscii(std::string_view value) {
     }
 }
 
+constexpr std::uint64_t highBits = everyByte('\x80');
+
+// How many of eight bytes from the start of a sequence are ASCII without a
+// quote or whole two-byte sequences (the Cyrillic letters), told at once:
+// 8, or 7 when the last byte leads a sequence; 0 when they hold anything
+// else.
+constexpr std::size_t plainBytesIn(std::uint64_t word) {
+    const std::uint64_t quotes = word ^ everyByte('"');
+    const std::uint64_t above = word & highBits;
+    const std::uint64_t bit6 = (word << 1) & highBits;
+    const std::uint64_t bit5 = (word << 2) & highBits;
+    if ((above & bit6 & bit5) != 0) return 0;  // a longer sequence, or no UTF-8
+    const std::uint64_t continuing = above & ~bit6;
+    const std::uint64_t leading = above & bit6;
+    // C0 and C1 would lead overlong sequences.
+    const std::uint64_t notOverlong = ((word & everyByte(0x1E)) + everyByte(0x7E)) & highBits;
+    constexpr std::uint64_t lastByte = highBits & ~(highBits >> 8);
+    if (((quotes - everyByte(1)) & ~quotes & highBits) != 0 || (leading & ~notOverlong) != 0 ||
+        ((leading & ~lastByte) << 8) != continuing) {
+        return 0;
+    }
+    return (leading & lastByte) != 0 ? 7 : 8;
+}
+
+// Whether a value is well-formed UTF-8: eight bytes at a time where they
+// are ASCII and two-byte letters, else a sequence at a time by the
+// sequences' own rules. A quote is looked at alone, so quoted tells whether
+// one stands in the value.
+bool isWellFormed(std::string_view value, bool& quoted) {
+    for (std::size_t at = 0; at < value.size();) {
+        if (value.size() - at >= 8) {
+            if (const std::size_t plain = plainBytesIn(eightBytesAt(value, at))) {
+                at += plain;
+                continue;
+            }
+        }
+        const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(value[i]); };
+        const unsigned char lead = byteAt(at);
+        if (lead < 0x80) {
+            quoted |= lead == '"';
+            ++at;
+            continue;
+        }
+        const std::size_t length = utf8SequenceLength(lead);
+        if (length == 0 || value.size() - at < length || !secondByteFits(lead, byteAt(at + 1)) ||
+            (length >= 3 && !isUtf8Continuation(byteAt(at + 2))) ||
+            (length == 4 && !isUtf8Continuation(byteAt(at + 3)))) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 // A value as the user sees it: "" in it is a quote. Ill-formed UTF-8 is
 // refused naming its line.
 std::string_view valueText(std::string_view value, std::size_t line,
                            std::deque<std::string>& ownTexts) {
     if (isPlainAscii(value)) return value;
-    if (!utf16LengthOf(value)) throw StatementRefusal{StatementRule::BadText, line};
-    std::size_t at = value.find("\"\"");
-    if (at == std::string_view::npos) return value;
+    bool quoted = false;
+    if (!isWellFormed(value, quoted)) throw StatementRefusal{StatementRule::BadText, line};
+    if (!quoted) return value;
     std::string& text = ownTexts.emplace_back(value);
-    for (; (at = text.find("\"\"", at)) != std::string::npos; ++at) text.erase(at, 1);
+    for (std::size_t at = 0; (at = text.find("\"\"", at)) != std::string::npos; ++at) {
+        text.erase(at, 1);
+    }
     return text;
 }
 
@@ -330,17 +386,21 @@ BankStatement readBankStatement(std::string_view bytes) {
     nextLine(text, at);  // the signature
     std::size_t line = 1;
     while (at < text.size() && section != Section::Ended) {
-        const std::string_view content = nextLine(text, at);
+        // Trimmed only as far as needed: most keys are passed over.
+        const std::string_view content = withoutLeadingSpaces(rawLine(text, at));
         ++line;
-        if (content.empty()) continue;
         const std::size_t equals = content.find('=');
-        // The line has no spaces around it, so its key none before it and
-        // its value none after it.
         const Key key = keyOf(withoutTrailingSpaces(content.substr(0, equals)));
         if (key == Key::Unknown) continue;
         const std::string_view value = equals == std::string_view::npos
                                            ? std::string_view()
-                                           : withoutLeadingSpaces(content.substr(equals + 1));
+                                           : trimSpaces(content.substr(equals + 1));
+        // The most of the lines, first.
+        if (section == Section::Document && key >= Key::Number) {
+            Field& field = document.at(key);
+            if (field.section != document.section) field = {value, line, document.section};
+            continue;
+        }
         if (key == Key::BalanceStart || key == Key::DocumentStart || key == Key::FileEnd) {
             if (section != Section::Header) cutShort();
             document.section = line;
@@ -380,9 +440,6 @@ BankStatement readBankStatement(std::string_view bytes) {
         } else if (key == Key::DocumentEnd) {
             statement.documents.push_back(document.document(statement.version));
             section = Section::Header;
-        } else if (key >= Key::Number) {
-            Field& field = document.at(key);
-            if (field.section != document.section) field = {value, line, document.section};
         }
     }
     if (section != Section::Ended) {

@@ -37,14 +37,18 @@ inline std::string_view trimSpaces(std::string_view text) {
 }
 
 // The next line of text from position at (moved past it), without its line
-// end and the spaces and tabs around it. Inline, as a statement is read a
-// line at a time.
-inline std::string_view nextLine(std::string_view text, std::size_t& at) {
+// feed. Inline, as a statement is read a line at a time.
+inline std::string_view rawLine(std::string_view text, std::size_t& at) {
     const void* found = std::memchr(text.data() + at, '\n', text.size() - at);
     const std::size_t end =
         found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
                          : text.size();
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
-    return trimSpaces(line);
+    return line;
+}
+
+// The next line without the spaces and tabs around it.
+inline std::string_view nextLine(std::string_view text, std::size_t& at) {
+    return trimSpaces(rawLine(text, at));
 }
