@@ -97,11 +97,13 @@ void checkTotals(const BankStatement& statement, const std::vector<std::optional
     for (const Expected& total : expected) {
         Tiyn credited = 0;
         for (std::size_t i = 0; i < credits.size(); ++i) {
-            const std::optional<std::string_view> account =
-                ownAccount(accounts, statement.documents[i].payeeAccount);
-            if (total.account.empty() || !account || sameAccount(*account, total.account)) {
-                credited += credits[i].value_or(0);
+            if (!credits[i]) continue;
+            if (!total.account.empty()) {
+                const std::optional<std::string_view> account =
+                    ownAccount(accounts, statement.documents[i].payeeAccount);
+                if (account && !sameAccount(*account, total.account)) continue;
             }
+            credited += *credits[i];
         }
         if (credited != total.received) {
             const std::string& account =
