@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "codec/utf8_sequences.h"
 #include "statement/letter_case.h"
@@ -175,6 +177,41 @@ Key keyOf(std::string_view written) {
     }
     return Key::Unknown;
 }
+
+// The keys of the lines of a section by their place after its first line,
+// as the last section wrote them: banks write every document with the same
+// keys in the same order. A line that begins with the key written at its
+// place last time, followed by "=", has that key; any other is looked up.
+struct KeyLayout {
+    struct Written {
+        std::string_view text;
+        Key key;
+    };
+    std::vector<Written> keys;
+    std::size_t place = 0;  // of the next line
+
+    // The key of a line without spaces before it, and the place of its
+    // first "=" (npos for none).
+    std::pair<Key, std::size_t> keyOf(std::string_view line) {
+        const std::size_t at = place++;
+        if (at < keys.size()) {
+            const Written& last = keys[at];
+            if (line.size() > last.text.size() && line[last.text.size()] == '=' &&
+                line.starts_with(last.text)) {
+                return {last.key, last.text.size()};
+            }
+        }
+        const std::size_t equals = line.find('=');
+        const std::string_view text = withoutTrailingSpaces(line.substr(0, equals));
+        const Key key = ::keyOf(text);
+        if (at < keys.size()) {
+            keys[at] = {text, key};
+        } else {
+            keys.push_back({text, key});
+        }
+        return {key, equals};
+    }
+};
 
 // A field of a document, as a view of its line, and the line of the section
 // it was given in: a field of an earlier section is no field of this one, so
@@ -377,6 +414,7 @@ BankStatement readBankStatement(std::string_view bytes) {
     const std::string_view text = statementText(bytes, statement.ownTexts.emplace_back());
     Section section = Section::Header;
     DocumentFields document{{}, 0, statement.ownTexts};
+    KeyLayout layout;
     const auto cutShort = [&] {
         std::optional<DocumentPlace> place;
         if (section == Section::Document) place = document.place();
@@ -389,8 +427,7 @@ BankStatement readBankStatement(std::string_view bytes) {
         // Trimmed only as far as needed: most keys are passed over.
         const std::string_view content = withoutLeadingSpaces(rawLine(text, at));
         ++line;
-        const std::size_t equals = content.find('=');
-        const Key key = keyOf(withoutTrailingSpaces(content.substr(0, equals)));
+        const auto [key, equals] = layout.keyOf(content);
         if (key == Key::Unknown) continue;
         const std::string_view value = equals == std::string_view::npos
                                            ? std::string_view()
@@ -404,6 +441,7 @@ BankStatement readBankStatement(std::string_view bytes) {
         if (key == Key::BalanceStart || key == Key::DocumentStart || key == Key::FileEnd) {
             if (section != Section::Header) cutShort();
             document.section = line;
+            layout.place = 0;
         }
         switch (key) {
             case Key::BalanceStart:
