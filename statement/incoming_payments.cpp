@@ -1,5 +1,6 @@
 #include "statement/incoming_payments.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -32,12 +33,16 @@ bool sameAccount(std::string_view one, std::string_view other) {
     return true;
 }
 
-// The statement's own accounts: those of its header and its balance sections.
+// The statement's own accounts: those of its header and its balance
+// sections, each once (they mostly name the same).
 std::vector<std::string_view> ownAccounts(const BankStatement& statement) {
-    std::vector<std::string_view> accounts(statement.accounts.begin(), statement.accounts.end());
-    for (const BalanceSection& balance : statement.balances) {
-        if (!balance.account.empty()) accounts.push_back(balance.account);
-    }
+    std::vector<std::string_view> accounts;
+    const auto add = [&](std::string_view account) {
+        const auto same = [&](std::string_view own) { return sameAccount(own, account); };
+        if (!account.empty() && std::ranges::none_of(accounts, same)) accounts.push_back(account);
+    };
+    for (const std::string& account : statement.accounts) add(account);
+    for (const BalanceSection& balance : statement.balances) add(balance.account);
     return accounts;
 }
 
