@@ -37,6 +37,15 @@ constexpr std::array<bool, 256> tagStops = [] {
     return stops;
 }();
 
+// The first stop after at, looked for two bytes a step: tags are most of a
+// sheet's bytes.
+const char* nextStop(const char* at) {
+    for (;; at += 2) {
+        if (tagStops[static_cast<unsigned char>(at[1])]) return at + 1;
+        if (tagStops[static_cast<unsigned char>(at[2])]) return at + 2;
+    }
+}
+
 // A start tag from its '<' to past its '>' (over quoted values) or the end of
 // the text: the element, the text after it and a node for each '=' in it
 // (its attributes; one in a value only counts more).
@@ -44,9 +53,7 @@ const char* scanStartTag(const char* at, std::size_t& nodes, bool& selfClosing) 
     nodes += 2;
     char quote = 0;
     for (;;) {
-        do {
-            ++at;
-        } while (!tagStops[static_cast<unsigned char>(*at)]);
+        at = nextStop(at);
         const char c = *at;
         if (c == '\0') return at;
         if (c == '=') {
