@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "statement/letter_case.h"
@@ -17,94 +20,270 @@ constexpr bool isIdByte(char byte) {
 
 constexpr std::string_view numberSign = "\xE2\x84\x96";  // №
 
-// A word (letters of Latin and Cyrillic, digits, - and _), or a № or # sign,
-// with its place in the purpose.
-struct Word {
-    std::size_t begin;
-    std::size_t end;
-    bool sign;
+// What a word of a purpose is to the invoice numbers.
+enum class Kind : unsigned char {
+    Plain,
+    Invoice,
+    Abbreviation,  // сч, an invoice word when a full stop follows it
+    Marker,        // №, N, No, #
+    Contract,
+    Joiner,
 };
 
-// The word that starts at or after at, or nothing.
-std::optional<Word> wordFrom(std::string_view text, std::size_t at) {
-    while (at < text.size()) {
-        if (text[at] == '#') return Word{at, at + 1, true};
-        if (text[at] == numberSign[0] && text.substr(at, numberSign.size()) == numberSign) {
-            return Word{at, at + numberSign.size(), true};
-        }
-        if (isIdByte(text[at]) || isCyrillicAt(text, at)) break;
-        ++at;
-    }
-    if (at >= text.size()) return std::nullopt;
-    std::size_t end = at;
-    while (end < text.size()) {
-        if (isIdByte(text[end])) {
-            ++end;
-        } else if (isCyrillicAt(text, end)) {
-            end += 2;
-        } else {
-            break;
-        }
-    }
-    return Word{at, end, false};
+// The words looked for, in lower case: a word is of the kind when it starts
+// with a stem, or is the whole word.
+struct LookedFor {
+    std::string_view lower;
+    Kind kind;
+    bool stem;
+};
+
+constexpr LookedFor lookedFor[] = {
+    {"счет", Kind::Invoice, true},      {"счёт", Kind::Invoice, true},
+    {"шот", Kind::Invoice, true},       {"invoice", Kind::Invoice, true},
+    {"сч-ф", Kind::Invoice, false},     {"inv", Kind::Invoice, false},
+    {"сч", Kind::Abbreviation, false},  {"n", Kind::Marker, false},
+    {"no", Kind::Marker, false},        {"договор", Kind::Contract, true},
+    {"контракт", Kind::Contract, true}, {"шарт", Kind::Contract, true},
+    {"contract", Kind::Contract, true}, {"и", Kind::Joiner, false},
+    {"and", Kind::Joiner, false},       {"және", Kind::Joiner, false},
+};
+
+// A letter of a word: an ID byte, or from 128 on a letter of the Cyrillic
+// block by its place in it.
+constexpr std::size_t letterCount = 128 + 0x100;
+
+constexpr std::size_t cyrillicLetter(char lead, char second) {
+    return 128 + (twoByteLetter(lead, second) - 0x0400);
 }
 
-// The beginning of the words looked for, in lower case, with its first
-// letter, which most words are told from at once.
-struct Stem {
-    std::string_view lower;
-    char16_t first = lowerLetterAt(lower);
+constexpr std::size_t lowerOf(std::size_t letter) {
+    if (letter >= 'A' && letter <= 'Z') return letter + ('a' - 'A');
+    if (letter < 128) return letter;
+    return 128 + (cyrillicLower[letter - 128] - 0x0400);
+}
+
+// Each letter of the words looked for has a code of its own (in lower case,
+// numbered as they first appear); every other letter of a word has
+// otherLetter. A word is read as the codes of its first letters packed into
+// one number, compared with each word looked for at once.
+constexpr unsigned letterBits = 5;
+constexpr unsigned otherLetter = (1u << letterBits) - 1;
+constexpr unsigned keyBits = 60;  // 12 letters
+
+template <typename Each>
+constexpr void forEachLetter(std::string_view lower, Each each) {
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (static_cast<unsigned char>(lower[i]) < 128) {
+            each(static_cast<std::size_t>(lower[i]));
+        } else {
+            each(cyrillicLetter(lower[i], lower[i + 1]));
+            ++i;
+        }
+    }
+}
+
+struct LetterCodes {
+    std::array<unsigned char, letterCount> codes{};
+    unsigned used = 0;
 };
 
-// A word as written, compared in lower case with the words looked for. Its
-// first letter in lower case tells most words apart before they are compared.
-struct Written {
-    std::string_view text;
-    char16_t first = lowerLetterAt(text);
-
-    bool is(std::string_view lower) const {
-        return text.size() == lower.size() && first == lowerLetterAt(lower) &&
-               equalsLower(text, lower);
+constexpr LetterCodes letterCodesOf() {
+    LetterCodes own;
+    for (const LookedFor& word : lookedFor) {
+        forEachLetter(word.lower, [&](std::size_t letter) {
+            if (own.codes[letter] == 0) own.codes[letter] = static_cast<unsigned char>(++own.used);
+        });
     }
-    bool startsWith(const Stem& stem) const {
-        return text.size() >= stem.lower.size() && first == stem.first &&
-               equalsLower(text.substr(0, stem.lower.size()), stem.lower);
+    LetterCodes all{{}, own.used};
+    for (std::size_t letter = 0; letter < letterCount; ++letter) {
+        const unsigned char code = own.codes[lowerOf(letter)];
+        all.codes[letter] = static_cast<unsigned char>(code != 0 ? code : otherLetter);
+    }
+    return all;
+}
+
+constexpr LetterCodes letterCodes = letterCodesOf();
+static_assert(letterCodes.used < otherLetter, "more letters looked for than codes");
+
+// The first letters of a word, packed as their codes.
+struct Key {
+    std::uint64_t bits = 0;
+    unsigned shift = 0;
+    constexpr void add(std::size_t letter) {
+        if (shift >= keyBits) return;
+        bits |= std::uint64_t{letterCodes.codes[letter]} << shift;
+        shift += letterBits;
     }
 };
 
-constexpr Stem contractStems[] = {{"договор"}, {"контракт"}, {"шарт"}, {"contract"}};
-constexpr Stem invoiceStems[] = {{"счет"}, {"счёт"}, {"шот"}, {"invoice"}};
+struct KeyOf {
+    std::uint64_t bits;
+    std::uint64_t mask;  // a stem's letters, or all of a whole word's
+    Kind kind;
+};
 
-struct Words {
-    std::string_view text;
-    Written of(const Word& word) const { return {text.substr(word.begin, word.end - word.begin)}; }
-    bool isMarker(const Word& word) const {
-        if (word.sign) return true;
-        const Written written = of(word);
-        return written.is("n") || written.is("no");
+constexpr std::array<KeyOf, std::size(lookedFor)> lookedForKeys = [] {
+    std::array<KeyOf, std::size(lookedFor)> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        Key key;
+        forEachLetter(lookedFor[i].lower, [&](std::size_t letter) { key.add(letter); });
+        if (key.shift >= keyBits) throw "a word looked for is longer than a key holds";
+        const std::uint64_t letters = (std::uint64_t{1} << key.shift) - 1;
+        keys[i] = {key.bits, lookedFor[i].stem ? letters : ~std::uint64_t{0}, lookedFor[i].kind};
     }
-    bool isContractWord(const Word& word) const {
-        const Written written = of(word);
-        for (const Stem& stem : contractStems) {
-            if (written.startsWith(stem)) return true;
+    return keys;
+}();
+
+// The codes that begin a word looked for, so that most words are told from
+// them by their first letter alone.
+constexpr std::uint32_t firstLetters = [] {
+    std::uint32_t first = 0;
+    for (const KeyOf& key : lookedForKeys) first |= std::uint32_t{1} << (key.bits & otherLetter);
+    return first;
+}();
+
+constexpr Kind kindOf(const Key& key) {
+    if ((firstLetters >> (key.bits & otherLetter) & 1) == 0) return Kind::Plain;
+    for (const KeyOf& word : lookedForKeys) {
+        if ((key.bits & word.mask) == word.bits) return word.kind;
+    }
+    return Kind::Plain;
+}
+
+// What a byte of a purpose is to the words.
+enum class ByteKind : unsigned char { Between, ListMark, Id, CyrillicLead, Hash, SignLead };
+
+constexpr std::array<ByteKind, 256> byteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (std::size_t byte = 0; byte < kinds.size(); ++byte) {
+        const char c = static_cast<char>(byte);
+        kinds[byte] = isIdByte(c)            ? ByteKind::Id
+                      : isCyrillicLead(c)    ? ByteKind::CyrillicLead
+                      : c == ',' || c == ';' ? ByteKind::ListMark
+                      : c == '#'             ? ByteKind::Hash
+                      : c == numberSign[0]   ? ByteKind::SignLead
+                                             : ByteKind::Between;
+    }
+    return kinds;
+}();
+
+constexpr ByteKind kindOfByte(char byte) { return byteKinds[static_cast<unsigned char>(byte)]; }
+
+// Whether a letter of the Cyrillic block (a lead byte, then a continuation
+// byte) stands at i: both bytes judged at once.
+inline bool isCyrillicPairAt(std::string_view text, std::size_t i) {
+    if (i + 1 >= text.size()) return false;
+    std::uint16_t pair;
+    std::memcpy(&pair, text.data() + i, sizeof pair);
+    if constexpr (std::endian::native == std::endian::little) return (pair & 0xC0FC) == 0x80D0;
+    return (pair & 0xFCC0) == 0xD080;
+}
+
+// Whether a word of this kind may name the tokens after it.
+constexpr bool mayName(Kind kind) { return kind == Kind::Invoice || kind == Kind::Marker; }
+
+// The words of a purpose (letters of Latin and Cyrillic, digits, - and _, or
+// a № or # sign), read one after another, each found and told apart as its
+// bytes are passed.
+class Words {
+  public:
+    explicit Words(std::string_view text) : purpose(text) {}
+
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t tokenEnd = 0;  // the end of the ID bytes the word begins with
+    Kind kind = Kind::Plain;
+    bool afterListMark = false;  // a , or ; stands between it and the word before
+    bool afterContract = false;  // the word before is a contract word
+    // Where the first figure may begin among the words read: a figure begins
+    // with the digits that begin a run of ID bytes.
+    std::size_t figuresFrom = std::string_view::npos;
+
+    // Reads the next word; false after the last. Given onlyNaming, passes
+    // over the words that cannot name an invoice, which most words are.
+    bool next(bool onlyNaming) {
+        const std::string_view text = purpose;  // kept apart from the places stored
+        std::size_t i = end;
+        std::size_t figureAt = figuresFrom;
+        Kind before = kind;
+        const auto isId = [&](std::size_t at) {
+            return at < text.size() && kindOfByte(text[at]) == ByteKind::Id;
+        };
+        for (;;) {
+            bool listMark = false;
+            std::size_t sign = 0;
+            for (;; ++i) {
+                if (i >= text.size()) {
+                    figuresFrom = figureAt;
+                    return false;
+                }
+                const ByteKind byte = kindOfByte(text[i]);
+                if (byte == ByteKind::Between) continue;
+                if (byte == ByteKind::Id) break;
+                if (byte == ByteKind::CyrillicLead) {
+                    if (isCyrillicPairAt(text, i)) break;
+                } else if (byte == ByteKind::ListMark) {
+                    listMark = true;
+                } else if (byte == ByteKind::Hash) {
+                    sign = 1;
+                    break;
+                } else if (text.substr(i, numberSign.size()) == numberSign) {
+                    sign = numberSign.size();
+                    break;
+                }
+            }
+            const std::size_t from = i;
+            const bool startsWithId = sign == 0 && kindOfByte(text[i]) == ByteKind::Id;
+            Kind found = Kind::Marker;
+            if (sign != 0) {
+                i += sign;
+            } else {
+                // The letters of a word that no word looked for begins as
+                // are passed without being packed.
+                Key key;
+                const std::size_t first = startsWithId ? static_cast<unsigned char>(text[i])
+                                                       : cyrillicLetter(text[i], text[i + 1]);
+                if ((firstLetters >> letterCodes.codes[first] & 1) == 0) key.shift = keyBits;
+                const auto readIdBytes = [&] {
+                    if (figureAt > i && isDigit(text[i])) figureAt = i;
+                    do {
+                        key.add(static_cast<unsigned char>(text[i]));
+                    } while (isId(++i));
+                };
+                if (startsWithId) readIdBytes();
+                while (isCyrillicPairAt(text, i)) {
+                    do {
+                        key.add(cyrillicLetter(text[i], text[i + 1]));
+                        i += 2;
+                    } while (isCyrillicPairAt(text, i));
+                    if (isId(i)) readIdBytes();
+                }
+                found = kindOf(key);
+                if (found == Kind::Abbreviation) {
+                    found = i < text.size() && text[i] == '.' ? Kind::Invoice : Kind::Plain;
+                }
+            }
+            if (!onlyNaming || mayName(found)) {
+                begin = from;
+                end = i;
+                // The ID bytes a word begins with end at its first Cyrillic letter.
+                tokenEnd = from;
+                if (startsWithId) {
+                    while (isId(tokenEnd)) ++tokenEnd;
+                }
+                kind = found;
+                afterListMark = listMark;
+                afterContract = before == Kind::Contract;
+                figuresFrom = figureAt;
+                return true;
+            }
+            before = found;
         }
-        return false;
     }
-    // previous: the word before, if any.
-    bool isInvoiceWord(const Word& word, const std::optional<Word>& previous) const {
-        if (isMarker(word)) return !previous || !isContractWord(*previous);
-        const Written written = of(word);
-        if (written.is("сч")) return word.end < text.size() && text[word.end] == '.';
-        if (written.is("сч-ф") || written.is("inv")) return true;
-        for (const Stem& stem : invoiceStems) {
-            if (written.startsWith(stem)) return true;
-        }
-        return false;
-    }
-    bool isListJoiner(const Word& word) const {
-        const Written written = of(word);
-        return written.is("и") || written.is("and") || written.is("және");
-    }
+
+  private:
+    std::string_view purpose;
 };
 
 // Whether the bytes from at on begin a date (12.02.2026, 12/02/26), an amount
@@ -155,19 +334,16 @@ std::optional<std::size_t> figureEnd(std::string_view text, std::size_t at) {
     return end;
 }
 
-// The token (a longest run of ID bytes) that starts at begin, unless it lies
-// in a figure. The figures are found as far as the tokens asked about reach:
-// most purposes name their invoice before any date or amount.
+// Whether the token (a longest run of ID bytes) from begin to end lies in no
+// figure. The figures are found as far as the tokens asked about reach: most
+// purposes name their invoice before any date or amount.
 class Tokens {
   public:
     explicit Tokens(std::string_view purpose) : text(purpose) {}
-    std::size_t endOf(std::size_t begin) const {
-        std::size_t end = begin;
-        while (end < text.size() && isIdByte(text[end])) ++end;
-        return end;
-    }
-    bool counts(std::size_t begin, std::size_t end) {
-        findFiguresBefore(end);
+    // No figure begins before figuresFrom. Out of line: the window
+    // executables would hold it once for each token counted.
+    [[gnu::noinline]] bool counts(std::size_t begin, std::size_t end, std::size_t figuresFrom) {
+        findFiguresBefore(figuresFrom, end);
         for (const auto& [from, to] : figures) {
             if (begin < to && from < end) return false;
         }
@@ -175,15 +351,25 @@ class Tokens {
     }
 
   private:
-    // Every figure that begins before limit. Out of line: the window
-    // executables would hold it once for each token counted.
-    [[gnu::noinline]] void findFiguresBefore(std::size_t limit) {
-        std::size_t i = scanned;
-        for (const std::size_t last = std::min(limit, text.size()); i < last; ++i) {
-            if (!isDigit(text[i]) || (i > 0 && isIdByte(text[i - 1]))) continue;
-            if (const std::optional<std::size_t> end = figureEnd(text, i)) {
-                figures.emplace_back(i, *end);
-                i = *end;
+    // Every figure that begins before limit. A figure begins at a digit that
+    // no ID byte stands before, so the rest of a run of ID bytes is passed
+    // over at once.
+    void findFiguresBefore(std::size_t figuresFrom, std::size_t limit) {
+        std::size_t i = std::max(scanned, std::min(figuresFrom, limit));
+        const std::size_t last = std::min(limit, text.size());
+        while (i < last) {
+            if (kindOfByte(text[i]) != ByteKind::Id) {
+                ++i;
+                continue;
+            }
+            if (isDigit(text[i]) && (i == 0 || kindOfByte(text[i - 1]) != ByteKind::Id)) {
+                if (const std::optional<std::size_t> end = figureEnd(text, i)) {
+                    figures.emplace_back(i, *end);
+                    i = *end + 1;
+                    continue;
+                }
+            }
+            while (++i < last && kindOfByte(text[i]) == ByteKind::Id) {
             }
         }
         scanned = i;
@@ -193,48 +379,48 @@ class Tokens {
     std::size_t scanned = 0;  // the figures beginning before it are found
 };
 
-// Whether a , or ; between two words joins a list.
-bool joinsList(std::string_view text, std::size_t from, std::size_t to) {
-    return text.substr(from, to - from).find_first_of(",;") != std::string_view::npos;
-}
-
 }  // namespace
 
 PurposeReading readPurpose(std::string_view text) {
-    const Words words{text};
+    Words words(text);
     Tokens tokens(text);
     PurposeReading reading{{}, true};
-    std::optional<Word> previous;
-    for (std::optional<Word> word = wordFrom(text, 0); word;
-         previous = word, word = wordFrom(text, word->end)) {
-        if (!words.isInvoiceWord(*word, previous)) continue;
-        // The words after it, while they are markers, list joiners or
-        // tokens (the first, then one after each joiner).
-        bool listed = true;
-        for (std::optional<Word> next = wordFrom(text, word->end); next;
-             next = wordFrom(text, word->end)) {
-            listed |= joinsList(text, word->end, next->begin);
-            bool whole = true;
-            if (words.isListJoiner(*next)) {
+    bool more = words.next(true);
+    while (more) {
+        if (!mayName(words.kind) || (words.kind == Kind::Marker && words.afterContract)) {
+            more = words.next(true);
+            continue;
+        }
+        // The words after it, while they are markers, list joiners or tokens
+        // (the first, then one after each joiner). The word that ends them is
+        // looked at again as any other.
+        for (bool listed = true; (more = words.next(false));) {
+            listed |= words.afterListMark;
+            if (words.kind == Kind::Joiner) {
                 listed = true;
-            } else if (!words.isMarker(*next)) {
-                const std::size_t end = isIdByte(text[next->begin]) ? tokens.endOf(next->begin) : 0;
-                if (!listed || end == 0 || !tokens.counts(next->begin, end)) break;
-                reading.tokens.emplace_back(text.substr(next->begin, end - next->begin));
+            } else if (words.kind != Kind::Marker) {
+                if (!listed || words.tokenEnd == words.begin ||
+                    !tokens.counts(words.begin, words.tokenEnd, words.figuresFrom)) {
+                    break;
+                }
+                reading.tokens.emplace_back(text.substr(words.begin, words.tokenEnd - words.begin));
                 listed = false;
-                whole = end == next->end;
+                if (words.tokenEnd != words.end) {
+                    more = words.next(true);
+                    break;
+                }
             }
-            previous = word;
-            word = next;
-            if (!whole) break;
         }
     }
     if (!reading.tokens.empty()) return reading;
     reading.named = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!isIdByte(text[i])) continue;
-        const std::size_t end = tokens.endOf(i);
-        if (tokens.counts(i, end)) reading.tokens.emplace_back(text.substr(i, end - i));
+        if (kindOfByte(text[i]) != ByteKind::Id) continue;
+        std::size_t end = i;
+        while (end < text.size() && kindOfByte(text[end]) == ByteKind::Id) ++end;
+        if (tokens.counts(i, end, words.figuresFrom)) {
+            reading.tokens.emplace_back(text.substr(i, end - i));
+        }
         i = end;
     }
     return reading;
