@@ -1,6 +1,9 @@
 #include "statement/invoice_match.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -8,12 +11,46 @@ constexpr unsigned char lowerAscii(char byte) {
     return static_cast<unsigned char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
 }
 
+// Of two IDs of the same length.
+bool equalsAnyCase(std::string_view one, std::string_view other) {
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        if (lowerAscii(one[i]) != lowerAscii(other[i])) return false;
+    }
+    return true;
+}
+
+// The first slot an ID is looked for in: FNV-1a of its bytes with the case
+// bit of letters set (the same for an ID in any case), spread over the
+// slots by the golden ratio (IDs often differ in their last byte only).
+std::size_t slotOf(std::string_view id, std::size_t slotCount) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char byte : id) {
+        hash = (hash ^ (static_cast<unsigned char>(byte) | 0x20u)) * 1099511628211u;
+    }
+    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >>
+                                    (64 - std::countr_zero(slotCount)));
+}
+
+// Calls each(invoice, exactly) with every ID equal to id whatever the letter
+// case: the IDs taken from its slot on, up to the first free slot.
+template <typename Each>
+void forEachAnyCase(const InvoiceIndex& invoices, std::string_view id, Each each) {
+    const std::size_t count = invoices.slots.size();
+    for (std::size_t slot = slotOf(id, count);; slot = (slot + 1) & (count - 1)) {
+        const Cell* invoice = invoices.slots[slot];
+        if (invoice == nullptr) return;
+        if (invoice->size() != id.size()) continue;
+        const bool exactly = *invoice == id;
+        if (exactly || equalsAnyCase(*invoice, id)) each(*invoice, exactly);
+    }
+}
+
 // The one invoice found so far, or none when none or several were.
 struct Found {
     std::optional<std::string_view> invoice;
     bool several = false;
     void add(std::string_view id) {
-        several |= invoice && *invoice != id;
+        several |= invoice && invoice->data() != id.data() && *invoice != id;
         invoice = id;
     }
     std::optional<std::string> one() const {
@@ -24,27 +61,23 @@ struct Found {
 
 }  // namespace
 
-std::size_t AnyCaseHash::operator()(std::string_view id) const {
-    std::size_t hash = 14695981039346656037u;  // FNV-1a
-    for (const char byte : id) hash = (hash ^ lowerAscii(byte)) * 1099511628211u;
-    return hash;
-}
-
-bool AnyCaseEqual::operator()(std::string_view one, std::string_view other) const {
-    return std::ranges::equal(one, other,
-                              [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
-}
-
 bool InvoiceIndex::contains(std::string_view id) const {
-    const auto [first, last] = ids.equal_range(id);
-    return std::find(first, last, id) != last;
+    bool found = false;
+    forEachAnyCase(*this, id, [&](std::string_view, bool exactly) { found |= exactly; });
+    return found;
 }
 
 InvoiceIndex indexInvoices(const Table& invoices) {
+    const auto ids = static_cast<std::size_t>(
+        std::ranges::count_if(invoices, [](const Row& row) { return !row.empty(); }));
     InvoiceIndex index;
-    index.ids.reserve(invoices.size());
+    index.slots.resize(std::bit_ceil(2 * ids + 2));
+    const std::size_t count = index.slots.size();
     for (const Row& row : invoices) {
-        if (!row.empty()) index.ids.insert(row[0]);
+        if (row.empty()) continue;
+        std::size_t slot = slotOf(row[0], count);
+        while (index.slots[slot] != nullptr) slot = (slot + 1) & (count - 1);
+        index.slots[slot] = &row[0];
     }
     return index;
 }
@@ -52,14 +85,12 @@ InvoiceIndex indexInvoices(const Table& invoices) {
 std::optional<std::string> invoiceNamed(const std::vector<std::string>& tokens,
                                         const InvoiceIndex& invoices) {
     Found exact;
-    for (const std::string& token : tokens) {
-        if (invoices.contains(token)) exact.add(token);
-    }
-    if (exact.invoice) return exact.one();
     Found anyCase;
     for (const std::string& token : tokens) {
-        const auto [first, last] = invoices.ids.equal_range(token);
-        for (auto id = first; id != last; ++id) anyCase.add(*id);
+        forEachAnyCase(invoices, token, [&](std::string_view invoice, bool exactly) {
+            anyCase.add(invoice);
+            if (exactly) exact.add(invoice);
+        });
     }
-    return anyCase.one();
+    return exact.invoice ? exact.one() : anyCase.one();
 }
