@@ -181,7 +181,106 @@ inline bool isCyrillicPairAt(std::string_view text, std::size_t i) {
 }
 
 // Whether a word of this kind may name the tokens after it.
-constexpr bool mayName(Kind kind) { return kind == Kind::Invoice || kind == Kind::Marker; }
+constexpr bool mayName(Kind kind) {
+    return kind == Kind::Invoice || kind == Kind::Abbreviation || kind == Kind::Marker;
+}
+
+// Whether a letter of a word ends just before at: an ID byte or a Cyrillic
+// letter (a lead byte is never part of what stands before it, so the two
+// bytes before at are a letter whenever they look like one).
+inline bool letterEndsAt(std::string_view text, std::size_t at) {
+    if (at == 0) return false;
+    return kindOfByte(text[at - 1]) == ByteKind::Id || (at >= 2 && isCyrillicPairAt(text, at - 2));
+}
+
+// The letters of a word read from its first byte on.
+struct Letters {
+    std::size_t end;
+    std::size_t idEnd;  // the end of the ID bytes the word begins with
+    Kind kind;
+};
+
+// The word that begins at `at`. figureAt is lowered to the place of its
+// first digits that may begin a figure (those that begin a run of ID bytes).
+inline Letters lettersFrom(std::string_view text, std::size_t at, std::size_t& figureAt) {
+    std::size_t i = at;
+    const auto isId = [&](std::size_t place) {
+        return place < text.size() && kindOfByte(text[place]) == ByteKind::Id;
+    };
+    // The letters of a word that no word looked for begins as are passed
+    // without being packed.
+    const bool startsWithId = isId(i);
+    Key key;
+    const std::size_t first =
+        startsWithId ? static_cast<unsigned char>(text[i]) : cyrillicLetter(text[i], text[i + 1]);
+    if ((firstLetters >> letterCodes.codes[first] & 1) == 0) key.shift = keyBits;
+    const auto readIdBytes = [&] {
+        if (figureAt > i && isDigit(text[i])) figureAt = i;
+        do {
+            key.add(static_cast<unsigned char>(text[i]));
+        } while (isId(++i));
+    };
+    if (startsWithId) readIdBytes();
+    const std::size_t idEnd = i;
+    while (isCyrillicPairAt(text, i)) {
+        do {
+            key.add(cyrillicLetter(text[i], text[i + 1]));
+            i += 2;
+        } while (isCyrillicPairAt(text, i));
+        if (isId(i)) readIdBytes();
+    }
+    Kind kind = kindOf(key);
+    if (kind == Kind::Abbreviation) {
+        kind = i < text.size() && text[i] == '.' ? Kind::Invoice : Kind::Plain;
+    }
+    return {i, idEnd, kind};
+}
+
+// The first letters of the words that may name, as codes.
+constexpr std::uint32_t namingFirstLetters = [] {
+    std::uint32_t first = 0;
+    for (const KeyOf& key : lookedForKeys) {
+        if (mayName(key.kind)) first |= std::uint32_t{1} << (key.bits & otherLetter);
+    }
+    return first;
+}();
+
+constexpr bool beginsNaming(std::size_t letter) {
+    return (namingFirstLetters >> letterCodes.codes[letter] & 1) != 0;
+}
+
+// The bytes that a search for the words that may name stops at: a first
+// letter of theirs (of a Cyrillic letter, its second byte), the first byte of
+// a sign, and while no figure may begin yet, a digit.
+enum Stop : unsigned char { NamingByte = 1, Digit = 2 };
+
+constexpr std::array<unsigned char, 256> stops = [] {
+    std::array<unsigned char, 256> stop{};
+    for (std::size_t letter = 0; letter < letterCount; ++letter) {
+        if (letter < 128 && !isIdByte(static_cast<char>(letter))) continue;
+        const std::size_t byte = letter < 128 ? letter : 0x80 | ((letter - 128) & 0x3F);
+        if (beginsNaming(letter)) stop[byte] |= NamingByte;
+    }
+    stop['#'] |= NamingByte;
+    stop[static_cast<unsigned char>(numberSign[0])] |= NamingByte;
+    for (char digit = '0'; digit <= '9'; ++digit) stop[static_cast<unsigned char>(digit)] |= Digit;
+    return stop;
+}();
+
+constexpr unsigned char stopOf(char byte) { return stops[static_cast<unsigned char>(byte)]; }
+
+// The first byte from i on that is one of the stops looked for, or the end:
+// four bytes judged at a time, as most bytes are passed.
+inline std::size_t stopFrom(std::string_view text, std::size_t i, unsigned char looked) {
+    for (; i + 4 <= text.size(); i += 4) {
+        if (((stopOf(text[i]) | stopOf(text[i + 1]) | stopOf(text[i + 2]) | stopOf(text[i + 3])) &
+             looked) != 0) {
+            break;
+        }
+    }
+    while (i < text.size() && (stopOf(text[i]) & looked) == 0) ++i;
+    return i;
+}
 
 // The words of a purpose (letters of Latin and Cyrillic, digits, - and _, or
 // a № or # sign), read one after another, each found and told apart as its
@@ -196,93 +295,111 @@ class Words {
     Kind kind = Kind::Plain;
     bool afterListMark = false;  // a , or ; stands between it and the word before
     bool afterContract = false;  // the word before is a contract word
-    // Where the first figure may begin among the words read: a figure begins
-    // with the digits that begin a run of ID bytes.
+    // Where the first figure may begin among the bytes passed: a figure
+    // begins with the digits that begin a run of ID bytes.
     std::size_t figuresFrom = std::string_view::npos;
 
-    // Reads the next word; false after the last. Given onlyNaming, passes
-    // over the words that cannot name an invoice, which most words are.
-    bool next(bool onlyNaming) {
+    // Reads the next word; false after the last.
+    bool next() {
         const std::string_view text = purpose;  // kept apart from the places stored
+        bool listMark = false;
         std::size_t i = end;
+        for (;; ++i) {
+            if (i >= text.size()) return false;
+            const ByteKind byte = kindOfByte(text[i]);
+            if (byte == ByteKind::Between) continue;
+            if (byte == ByteKind::Id) break;
+            if (byte == ByteKind::CyrillicLead) {
+                if (isCyrillicPairAt(text, i)) break;
+            } else if (byte == ByteKind::ListMark) {
+                listMark = true;
+            } else if (const std::size_t sign = signAt(i)) {
+                take(i, {i + sign, i, Kind::Marker}, kind == Kind::Contract, listMark);
+                return true;
+            }
+        }
         std::size_t figureAt = figuresFrom;
-        Kind before = kind;
-        const auto isId = [&](std::size_t at) {
-            return at < text.size() && kindOfByte(text[at]) == ByteKind::Id;
-        };
-        for (;;) {
-            bool listMark = false;
-            std::size_t sign = 0;
-            for (;; ++i) {
-                if (i >= text.size()) {
-                    figuresFrom = figureAt;
-                    return false;
-                }
-                const ByteKind byte = kindOfByte(text[i]);
-                if (byte == ByteKind::Between) continue;
-                if (byte == ByteKind::Id) break;
-                if (byte == ByteKind::CyrillicLead) {
-                    if (isCyrillicPairAt(text, i)) break;
-                } else if (byte == ByteKind::ListMark) {
-                    listMark = true;
-                } else if (byte == ByteKind::Hash) {
-                    sign = 1;
-                    break;
-                } else if (text.substr(i, numberSign.size()) == numberSign) {
-                    sign = numberSign.size();
-                    break;
-                }
+        take(i, lettersFrom(text, i, figureAt), kind == Kind::Contract, listMark);
+        figuresFrom = figureAt;
+        return true;
+    }
+
+    // Reads on to the next word that may name an invoice (an invoice word or
+    // a marker); false when none follows. Most words cannot: the bytes are
+    // passed over up to where such a word, a sign or the first figure could
+    // begin.
+    bool nextNaming() {
+        const std::string_view text = purpose;
+        std::size_t figureAt = figuresFrom;
+        for (std::size_t i = end;; ++i) {
+            const unsigned char looked =
+                figureAt == std::string_view::npos ? NamingByte | Digit : NamingByte;
+            i = stopFrom(text, i, looked);
+            if (i >= text.size()) {
+                figuresFrom = figureAt;
+                return false;
             }
-            const std::size_t from = i;
-            const bool startsWithId = sign == 0 && kindOfByte(text[i]) == ByteKind::Id;
-            Kind found = Kind::Marker;
-            if (sign != 0) {
-                i += sign;
-            } else {
-                // The letters of a word that no word looked for begins as
-                // are passed without being packed.
-                Key key;
-                const std::size_t first = startsWithId ? static_cast<unsigned char>(text[i])
-                                                       : cyrillicLetter(text[i], text[i + 1]);
-                if ((firstLetters >> letterCodes.codes[first] & 1) == 0) key.shift = keyBits;
-                const auto readIdBytes = [&] {
-                    if (figureAt > i && isDigit(text[i])) figureAt = i;
-                    do {
-                        key.add(static_cast<unsigned char>(text[i]));
-                    } while (isId(++i));
-                };
-                if (startsWithId) readIdBytes();
-                while (isCyrillicPairAt(text, i)) {
-                    do {
-                        key.add(cyrillicLetter(text[i], text[i + 1]));
-                        i += 2;
-                    } while (isCyrillicPairAt(text, i));
-                    if (isId(i)) readIdBytes();
-                }
-                found = kindOf(key);
-                if (found == Kind::Abbreviation) {
-                    found = i < text.size() && text[i] == '.' ? Kind::Invoice : Kind::Plain;
-                }
+            if (isDigit(text[i])) {
+                if (i == 0 || kindOfByte(text[i - 1]) != ByteKind::Id) figureAt = i;
+                continue;
             }
-            if (!onlyNaming || mayName(found)) {
-                begin = from;
-                end = i;
-                // The ID bytes a word begins with end at its first Cyrillic letter.
-                tokenEnd = from;
-                if (startsWithId) {
-                    while (isId(tokenEnd)) ++tokenEnd;
-                }
-                kind = found;
-                afterListMark = listMark;
-                afterContract = before == Kind::Contract;
+            if (const std::size_t sign = signAt(i)) {
+                take(i, {i + sign, i, Kind::Marker}, contractEndsAt(i));
                 figuresFrom = figureAt;
                 return true;
             }
-            before = found;
+            std::size_t from = i;
+            if (kindOfByte(text[i]) != ByteKind::Id) {
+                // The second byte of a Cyrillic letter, if it is one.
+                if (i == 0 || !isCyrillicPairAt(text, i - 1) ||
+                    !beginsNaming(cyrillicLetter(text[i - 1], text[i]))) {
+                    continue;
+                }
+                from = i - 1;
+            }
+            if (letterEndsAt(text, from)) continue;
+            const Letters letters = lettersFrom(text, from, figureAt);
+            if (mayName(letters.kind)) {
+                take(from, letters, letters.kind == Kind::Marker && contractEndsAt(from));
+                figuresFrom = figureAt;
+                return true;
+            }
+            i = letters.end - 1;
         }
     }
 
   private:
+    // The length of the № or # sign at i, or 0.
+    std::size_t signAt(std::size_t i) const {
+        if (purpose[i] == '#') return 1;
+        return purpose.substr(i, numberSign.size()) == numberSign ? numberSign.size() : 0;
+    }
+    // Whether the word before the one at `at` is a contract word: read back
+    // over the bytes between to its last letter.
+    bool contractEndsAt(std::size_t at) const {
+        std::size_t last = at;
+        for (; !letterEndsAt(purpose, last); --last) {
+            if (last == 0 || purpose[last - 1] == '#' ||
+                (last >= numberSign.size() &&
+                 purpose.substr(last - numberSign.size(), numberSign.size()) == numberSign)) {
+                return false;
+            }
+        }
+        std::size_t first = last;
+        while (letterEndsAt(purpose, first)) {
+            first -= kindOfByte(purpose[first - 1]) == ByteKind::Id ? 1 : 2;
+        }
+        std::size_t figureAt = std::string_view::npos;
+        return lettersFrom(purpose, first, figureAt).kind == Kind::Contract;
+    }
+    void take(std::size_t at, const Letters& letters, bool contractBefore, bool listMark = false) {
+        begin = at;
+        end = letters.end;
+        tokenEnd = letters.idEnd;
+        kind = letters.kind;
+        afterListMark = listMark;
+        afterContract = contractBefore;
+    }
     std::string_view purpose;
 };
 
@@ -385,16 +502,16 @@ PurposeReading readPurpose(std::string_view text) {
     Words words(text);
     Tokens tokens(text);
     PurposeReading reading{{}, true};
-    bool more = words.next(true);
+    bool more = words.nextNaming();
     while (more) {
         if (!mayName(words.kind) || (words.kind == Kind::Marker && words.afterContract)) {
-            more = words.next(true);
+            more = words.nextNaming();
             continue;
         }
         // The words after it, while they are markers, list joiners or tokens
         // (the first, then one after each joiner). The word that ends them is
         // looked at again as any other.
-        for (bool listed = true; (more = words.next(false));) {
+        for (bool listed = true; (more = words.next());) {
             listed |= words.afterListMark;
             if (words.kind == Kind::Joiner) {
                 listed = true;
@@ -406,7 +523,7 @@ PurposeReading readPurpose(std::string_view text) {
                 reading.tokens.emplace_back(text.substr(words.begin, words.tokenEnd - words.begin));
                 listed = false;
                 if (words.tokenEnd != words.end) {
-                    more = words.next(true);
+                    more = words.nextNaming();
                     break;
                 }
             }

@@ -49,6 +49,12 @@ TEST(PurposeReading, FindsTheInvoicesAPurposeNames) {
         {"Перевод собственных средств", {}, false, std::nullopt},
         // An invoice word naming no token: the others count.
         {"Оплата счета на сумму 9107.14, заказ 101", {"101"}, false, "101"},
+        {"счет 12.02.2026 на 101", {"101"}, false, "101"},
+        // A figure right after a letter; the letters of an invoice word
+        // inside another word; a marker after a sign after a contract word.
+        {"оплата 101 сумма9107.14", {"101"}, false, "101"},
+        {"оплатасчет 101", {"101"}, false, "101"},
+        {"по договору # N 15", {"15"}, true, "15"},
     };
     const InvoiceIndex invoices = indexInvoices(caseInvoices);
     for (const Case& c : cases) {
