@@ -13,8 +13,9 @@ constexpr std::uint64_t highBits = 0x8080808080808080u;
 constexpr bool holdsZeroByte(std::uint64_t word) { return ((word - ones) & ~word & highBits) != 0; }
 
 // Whether one of the word's bytes may be the second byte of a mark: 0x80 or
-// 0x81 after 0xE2, 0xBB after 0xEF.
-constexpr bool holdsSecondByte(std::uint64_t word) {
+// 0x81 after 0xE2, 0xBB after 0xEF. Out of line, so that text without such
+// words (most cells are ASCII) is looked at without setting up its constants.
+[[gnu::noinline]] bool holdsSecondByte(std::uint64_t word) {
     return holdsZeroByte((word & ~ones) ^ (ones * 0x80)) || holdsZeroByte(word ^ (ones * 0xBB));
 }
 
