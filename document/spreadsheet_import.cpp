@@ -148,6 +148,8 @@ struct SheetRow {
 class KeptCells {
   public:
     explicit KeptCells(std::string_view text) : text_(text) {}
+    // The row's cells up to its last filled one. Each is trimmed once, before
+    // the empty ones at the end are cut off: padding may be most of a line.
     CsvCells keep(const CsvCells& cells) {
         CsvCells kept = cells;
         const std::less<const char*> before;
@@ -157,6 +159,7 @@ class KeptCells {
                                 !before(text_.data() + text_.size(), cell.data() + cell.size());
             if (!inText) cell = copies_.emplace_back(cell);
         }
+        kept.resize(filledWidth(kept));
         return kept;
     }
 
@@ -460,13 +463,9 @@ std::optional<Cell> SheetReader::read(bool lookForSafetyDays) {
         CsvCells cells;
         try {
             while (csvRows.next(cells)) {
-                // Each cell trimmed once, before the empty ones at the end are cut
-                // off: the padding may be most of a line.
-                CsvCells trimmed = kept->keep(cells);
-                const std::size_t width = filledWidth(trimmed);
-                if (width == 0) continue;
-                trimmed.resize(width);
-                rows.push_back({csvRows.row(), std::move(trimmed), cells.size()});
+                rows.push_back({csvRows.row(), kept->keep(cells), cells.size()});
+                // A line of empty cells is no row.
+                if (rows.back().cells.empty()) rows.pop_back();
             }
         } catch (const CsvFault& fault) {
             throw cellPlace(fault.row, cells, fault.column - 1,
