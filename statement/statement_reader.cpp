@@ -303,11 +303,10 @@ bool isWellFormed(std::string_view value, bool& quoted) {
     return true;
 }
 
-// A value as the user sees it: "" in it is a quote. Ill-formed UTF-8 is
-// refused naming its line.
-std::string_view valueText(std::string_view value, std::size_t line,
-                           std::deque<std::string>& ownTexts) {
-    if (isPlainAscii(value)) return value;
+// A value with letters or a quote as the user sees it: "" in it is a
+// quote. Ill-formed UTF-8 is refused naming its line.
+std::string_view lettersText(std::string_view value, std::size_t line,
+                             std::deque<std::string>& ownTexts) {
     bool quoted = false;
     if (!isWellFormed(value, quoted)) throw StatementRefusal{StatementRule::BadText, line};
     if (!quoted) return value;
@@ -316,6 +315,13 @@ std::string_view valueText(std::string_view value, std::size_t line,
         text.erase(at, 1);
     }
     return text;
+}
+
+// A value as the user sees it; the test for plain ASCII where the value is
+// taken, as most values are.
+inline std::string_view valueText(std::string_view value, std::size_t line,
+                                  std::deque<std::string>& ownTexts) {
+    return isPlainAscii(value) ? value : lettersText(value, line, ownTexts);
 }
 
 // The fields of a document and where the texts made of them are kept.
