@@ -70,7 +70,9 @@ using NamedPaddings = std::vector<std::pair<std::string, std::size_t>>;
 // An opened book: the archive (over the caller's bytes, which must outlive
 // it), its sheets in the book's order and what the cells of any sheet refer
 // to; the sheets read from it view its shared strings, so it must outlive
-// them. Reading a sheet spends from the book's inflate budget.
+// them. Reading a sheet spends from the book's inflate budget. Its shared
+// strings view its own buffer, which stays where it is when the book moves;
+// a copy would view the original's, so there is none.
 struct Workbook {
     WorkbookFormat format = WorkbookFormat::Xlsx;
     ZipArchive archive;
@@ -81,6 +83,11 @@ struct Workbook {
     std::vector<NumberFormat> cellFormats;        // xlsx: by style index
     std::string content;                          // ods: content.xml
     NamedPaddings paddedNumberStyles;             // ods: the 0… formats of styles.xml
+    Workbook() = default;
+    Workbook(Workbook&&) = default;
+    Workbook& operator=(Workbook&&) = default;
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
 };
 
 template <typename T>
