@@ -11,12 +11,18 @@ constexpr unsigned char lowerAscii(char byte) {
     return static_cast<unsigned char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
 }
 
-// Of two IDs of the same length.
-bool equalsAnyCase(std::string_view one, std::string_view other) {
-    for (std::size_t i = 0; i < one.size(); ++i) {
-        if (lowerAscii(one[i]) != lowerAscii(other[i])) return false;
+// How an ID and a token of the same length compare: one pass tells equal
+// bytes from equal letters in another case.
+enum class Match { None, AnyCase, Exactly };
+
+Match matchOf(std::string_view id, std::string_view token) {
+    Match match = Match::Exactly;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        if (id[i] == token[i]) continue;
+        if (lowerAscii(id[i]) != lowerAscii(token[i])) return Match::None;
+        match = Match::AnyCase;
     }
-    return true;
+    return match;
 }
 
 // The first slot an ID is looked for in: FNV-1a of its bytes with the case
@@ -40,8 +46,9 @@ void forEachAnyCase(const InvoiceIndex& invoices, std::string_view id, Each each
         const Cell* invoice = invoices.slots[slot];
         if (invoice == nullptr) return;
         if (invoice->size() != id.size()) continue;
-        const bool exactly = *invoice == id;
-        if (exactly || equalsAnyCase(*invoice, id)) each(*invoice, exactly);
+        if (const Match match = matchOf(*invoice, id); match != Match::None) {
+            each(*invoice, match == Match::Exactly);
+        }
     }
 }
 
@@ -55,7 +62,7 @@ struct Found {
     }
     std::optional<std::string> one() const {
         if (!invoice || several) return std::nullopt;
-        return std::string(*invoice);
+        return std::optional<std::string>(std::in_place, *invoice);
     }
 };
 
