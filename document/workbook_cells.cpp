@@ -18,10 +18,12 @@ std::optional<double> wholeValue(double value) {
     return whole == 0 ? 0.0 : whole;  // no "-0"
 }
 
-// Every digit of a whole double, however large: its 53-bit mantissa doubled
-// exponent times in base 10^9, which needs none of the floating-point
-// formatting code.
+// Every digit of a whole double, however large: beyond 2^53 its 53-bit
+// mantissa doubled exponent times in base 10^9, which needs none of the
+// floating-point formatting code.
 Cell digitsOf(double whole) {
+    // Below 2^53 every whole double is an exact 64-bit integer.
+    if (std::abs(whole) < 0x1p53) return std::to_string(static_cast<std::int64_t>(whole));
     int exponent = 0;
     const double mantissa = std::frexp(std::abs(whole), &exponent);
     auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));

@@ -203,6 +203,11 @@ TEST(WorkbookCells, GiveEachColumnItsValue) {
     EXPECT_EQ(cellOf(numberColumnCell(number(123, 5))), "123");
     EXPECT_EQ(cellOf(numberColumnCell(number(0.5))), refused(RefusalRule::ImportFraction));
     EXPECT_EQ(cellOf(numberColumnCell(number(1e20))), "100000000000000000000");
+    // Either side of 2^53, where whole doubles stop being every integer.
+    EXPECT_EQ(cellOf(numberColumnCell(number(9007199254740991))), "9007199254740991");
+    EXPECT_EQ(cellOf(numberColumnCell(number(9007199254740992))), "9007199254740992");
+    EXPECT_EQ(cellOf(numberColumnCell(number(-42))), "-42");
+    EXPECT_EQ(cellOf(numberColumnCell(number(-0.0))), "0");
     EXPECT_EQ(cellOf(textColumnCell(number(123, 5))), "00123");
     EXPECT_EQ(cellOf(textColumnCell(number(123456, 5))), "123456");
     EXPECT_EQ(cellOf(textColumnCell(number(12.5))), refused(RefusalRule::ImportNotText));
