@@ -499,9 +499,16 @@ class Tokens {
 }  // namespace
 
 PurposeReading readPurpose(std::string_view text) {
+    PurposeReading reading;
+    readPurpose(text, reading);
+    return reading;
+}
+
+void readPurpose(std::string_view text, PurposeReading& reading) {
     Words words(text);
     Tokens tokens(text);
-    PurposeReading reading{{}, true};
+    reading.tokens.clear();
+    reading.named = true;
     bool more = words.nextNaming();
     while (more) {
         if (!mayName(words.kind) || (words.kind == Kind::Marker && words.afterContract)) {
@@ -529,7 +536,7 @@ PurposeReading readPurpose(std::string_view text) {
             }
         }
     }
-    if (!reading.tokens.empty()) return reading;
+    if (!reading.tokens.empty()) return;
     reading.named = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (kindOfByte(text[i]) != ByteKind::Id) continue;
@@ -540,5 +547,4 @@ PurposeReading readPurpose(std::string_view text) {
         }
         i = end;
     }
-    return reading;
 }

@@ -15,3 +15,6 @@ struct PurposeReading {
 };
 
 PurposeReading readPurpose(std::string_view purpose);
+// The same into reading, whose tokens keep their room: one reading taking
+// purpose after purpose allocates nothing once it has room for their tokens.
+void readPurpose(std::string_view purpose, PurposeReading& reading);

@@ -66,6 +66,17 @@ TEST(PurposeReading, FindsTheInvoicesAPurposeNames) {
     }
 }
 
+TEST(PurposeReading, OneReadingTakesPurposeAfterPurpose) {
+    PurposeReading reading;
+    for (const std::string_view purpose : {"Оплата по счетам 101 и 102", "оплата INV-7 за услуги",
+                                           "Перевод собственных средств", "Оплата по счету 777"}) {
+        readPurpose(purpose, reading);
+        const PurposeReading alone = readPurpose(purpose);
+        EXPECT_EQ(reading.tokens, alone.tokens) << purpose;
+        EXPECT_EQ(reading.named, alone.named) << purpose;
+    }
+}
+
 TEST(PurposeReading, PrefersTheExactInvoiceAndFindsNoneAmongTwoInAnyCase) {
     const Table rows = {{"a1", "1"}, {"A1", "2"}, {"b2", "3"}};
     const InvoiceIndex invoices = indexInvoices(rows);
