@@ -43,7 +43,7 @@ inline std::string_view rawLine(std::string_view text, std::size_t& at) {
     const std::size_t end =
         found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
                          : text.size();
-    const std::string_view line = text.substr(at, end - at);
+    const std::string_view line(text.data() + at, end - at);
     at = end + 1;
     return line;
 }
