@@ -150,6 +150,7 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
     checkTotals(statement, credits, accounts);
 
     StatementPayments result;
+    PurposeReading reading;  // one for every purpose, so its tokens keep their room
     // Views of the IDs of the payments taken, which stay where they are.
     result.payments.reserve(statement.documents.size());
     std::unordered_map<std::string_view, const BankDocument*> byId;
@@ -169,8 +170,8 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
             document.payerAccount.empty() ? taxNumber : document.payerAccount;
         std::optional<std::string> id = paymentIdOf(document.place.number, *day, payer);
         if (!id) refuse(StatementRule::NoNumber, document);
-        std::string invoice =
-            invoiceCellOf(readPurpose(document.purpose), taxNumber, *id, invoices);
+        readPurpose(document.purpose, reading);
+        std::string invoice = invoiceCellOf(reading, taxNumber, *id, invoices);
         // Made where it is kept: it is moved nowhere.
         IncomingPayment& payment = result.payments.emplace_back();
         payment.place = document.place;
