@@ -49,17 +49,6 @@ std::optional<std::string> fromSingleByte(std::string_view bytes,
     return utf16ToUtf8(text);
 }
 
-// The length of the well-formed UTF-8 sequence at p, or 0.
-std::size_t wellFormedLength(const unsigned char* p, const unsigned char* end) {
-    const std::size_t length = utf8SequenceLength(*p);
-    if (length == 0 || static_cast<std::size_t>(end - p) < length) return 0;
-    if (length == 1) return 1;
-    bool wellFormed = secondByteFits(*p, p[1]);
-    if (length >= 3) wellFormed = wellFormed && isUtf8Continuation(p[2]);
-    if (length == 4) wellFormed = wellFormed && isUtf8Continuation(p[3]);
-    return wellFormed ? length : 0;
-}
-
 // The bytes above ASCII: the well-formed multi-byte sequences, and the runs
 // of stray bytes between them (a word in a single-byte code page is one run).
 struct HighBytes {

@@ -31,3 +31,15 @@ constexpr bool secondByteFits(unsigned char lead, unsigned char second) {
             return isUtf8Continuation(second);
     }
 }
+
+// The length of the well-formed sequence at p (1 to 4), or 0 where none
+// starts or it runs past end.
+constexpr std::size_t wellFormedLength(const unsigned char* p, const unsigned char* end) {
+    const std::size_t length = utf8SequenceLength(*p);
+    if (length == 0 || static_cast<std::size_t>(end - p) < length) return 0;
+    if (length == 1) return 1;
+    bool wellFormed = secondByteFits(*p, p[1]);
+    if (length >= 3) wellFormed = wellFormed && isUtf8Continuation(p[2]);
+    if (length == 4) wellFormed = wellFormed && isUtf8Continuation(p[3]);
+    return wellFormed ? length : 0;
+}

@@ -43,12 +43,8 @@ std::optional<std::size_t> utf16LengthOf(std::string_view bytes) {
             p = ascii;
             continue;
         }
-        const std::size_t length = utf8SequenceLength(lead);
-        if (length == 0 || static_cast<std::size_t>(end - p) < length) return std::nullopt;
-        bool wellFormed = secondByteFits(lead, p[1]);
-        if (length >= 3) wellFormed &= isUtf8Continuation(p[2]);
-        if (length == 4) wellFormed &= isUtf8Continuation(p[3]);
-        if (!wellFormed) return std::nullopt;
+        const std::size_t length = wellFormedLength(p, end);
+        if (length == 0) return std::nullopt;
         p += length;
         units += length == 4 ? 2 : 1;
     }

@@ -278,6 +278,7 @@ constexpr std::size_t plainBytesIn(std::uint64_t word) {
 // sequences' own rules. A quote is looked at alone, so quoted tells whether
 // one stands in the value.
 bool isWellFormed(std::string_view value, bool& quoted) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
     for (std::size_t at = 0; at < value.size();) {
         if (value.size() - at >= 8) {
             if (const std::size_t plain = plainBytesIn(eightBytesAt(value, at))) {
@@ -285,19 +286,9 @@ bool isWellFormed(std::string_view value, bool& quoted) {
                 continue;
             }
         }
-        const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(value[i]); };
-        const unsigned char lead = byteAt(at);
-        if (lead < 0x80) {
-            quoted |= lead == '"';
-            ++at;
-            continue;
-        }
-        const std::size_t length = utf8SequenceLength(lead);
-        if (length == 0 || value.size() - at < length || !secondByteFits(lead, byteAt(at + 1)) ||
-            (length >= 3 && !isUtf8Continuation(byteAt(at + 2))) ||
-            (length == 4 && !isUtf8Continuation(byteAt(at + 3)))) {
-            return false;
-        }
+        const std::size_t length = wellFormedLength(bytes + at, bytes + value.size());
+        if (length == 0) return false;
+        quoted |= value[at] == '"';
         at += length;
     }
     return true;
