@@ -27,9 +27,8 @@ int daysIn(int month, int year) {
 }  // namespace
 
 std::uint32_t crc32Of(std::string_view bytes) {
-    return static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0),
-                                            reinterpret_cast<const Bytef*>(bytes.data()),
-                                            static_cast<uInt>(bytes.size())));
+    return static_cast<std::uint32_t>(
+        crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 std::optional<std::string> compactDate(std::string_view date) {
