@@ -1,8 +1,10 @@
 #include "statement/incoming_payments.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
-#include <unordered_map>
 
 #include "core/field_rules.h"
 #include "statement/letter_case.h"
@@ -135,6 +137,52 @@ std::string invoiceCellOf(const PurposeReading& reading, std::string_view taxNum
     return id;
 }
 
+// The payments taken so far by their IDs: slots of their own, a power of
+// two of them and at most half taken, each the place of a payment in their
+// vector from 1 (0 for a free slot), found by a hash of its ID. Taking a
+// payment allocates nothing, as a node map would for each.
+class PaymentsById {
+  public:
+    explicit PaymentsById(std::size_t payments)
+        : slots_(std::bit_ceil(2 * payments + 2)), mask_(slots_.size() - 1) {}
+
+    // The payment with the ID of the last of payments, else nothing, that one
+    // then taken as the first with it.
+    const IncomingPayment* firstOrAdd(const std::vector<IncomingPayment>& payments) {
+        const std::size_t index = payments.size() - 1;
+        const std::string_view id = payments[index].id;
+        for (std::size_t at = hashOf(id) & mask_;; at = (at + 1) & mask_) {
+            if (slots_[at] == 0) {
+                slots_[at] = index + 1;
+                return nullptr;
+            }
+            const IncomingPayment& taken = payments[slots_[at] - 1];
+            if (taken.id == id) return &taken;
+        }
+    }
+
+  private:
+    // Payment IDs have 12 to 16 bytes, so their first and their last eight
+    // bytes hold every one (a shorter text is taken byte by byte); the
+    // product's high bits spread them.
+    static std::size_t hashOf(std::string_view id) {
+        std::uint64_t hash = id.size();
+        if (id.size() >= 8) {
+            std::uint64_t first = 0;
+            std::uint64_t last = 0;
+            std::memcpy(&first, id.data(), 8);
+            std::memcpy(&last, id.data() + id.size() - 8, 8);
+            hash ^= first ^ std::rotl(last, 29);
+        } else {
+            for (const char byte : id) hash = hash * 31 + static_cast<unsigned char>(byte);
+        }
+        return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >> 32);
+    }
+
+    std::vector<std::size_t> slots_;
+    std::size_t mask_;
+};
+
 }  // namespace
 
 StatementPayments incomingPayments(const BankStatement& statement, const InvoiceIndex& invoices) {
@@ -151,10 +199,8 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
 
     StatementPayments result;
     PurposeReading reading;  // one for every purpose, so its tokens keep their room
-    // Views of the IDs of the payments taken, which stay where they are.
     result.payments.reserve(statement.documents.size());
-    std::unordered_map<std::string_view, const BankDocument*> byId;
-    byId.reserve(statement.documents.size());
+    PaymentsById byId(statement.documents.size());
     for (std::size_t i = 0; i < statement.documents.size(); ++i) {
         const BankDocument& document = statement.documents[i];
         const bool ownTransfer =
@@ -178,10 +224,9 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
         payment.id = std::move(*id);
         payment.invoice = std::move(invoice);
         payment.amount = *credits[i];
-        const auto [first, fresh] = byId.emplace(payment.id, &document);
-        if (!fresh) {
+        if (const IncomingPayment* first = byId.firstOrAdd(result.payments)) {
             throw StatementRefusal{StatementRule::DuplicateId, document.place.line, document.place,
-                                   payment.id, first->second->place};
+                                   payment.id, first->place};
         }
     }
     return result;
