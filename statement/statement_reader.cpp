@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "codec/utf8_sequences.h"
 #include "statement/letter_case.h"
@@ -181,35 +179,43 @@ Key keyOf(std::string_view written) {
 // The keys of the lines of a section by their place after its first line,
 // as the last section wrote them: banks write every document with the same
 // keys in the same order. A line that begins with the key written at its
-// place last time, followed by "=", has that key; any other is looked up.
+// place last time, directly followed by "=", has that key: the key text
+// holds no "=", no line feed and no space at either end, so the line is
+// what the look-up would find, with no trim and no search for "=". Any
+// other line is trimmed and looked up, and its key remembered. Places
+// beyond the last remembered one are always looked up.
 struct KeyLayout {
     struct Written {
         std::string_view text;
-        Key key;
+        Key key = Key::Unknown;
     };
-    std::vector<Written> keys;
+    std::array<Written, 64> keys{};
     std::size_t place = 0;  // of the next line
 
-    // The key of a line without spaces before it, and the place of its
-    // first "=" (npos for none).
-    std::pair<Key, std::size_t> keyOf(std::string_view line) {
-        const std::size_t at = place++;
-        if (at < keys.size()) {
-            const Written& last = keys[at];
-            if (line.size() > last.text.size() && line[last.text.size()] == '=' &&
-                line.starts_with(last.text)) {
-                return {last.key, last.text.size()};
+    struct Line {
+        Key key;
+        std::string_view value;  // untrimmed; empty when the line has no "="
+    };
+
+    // The line of text at position at (moved past its line feed).
+    Line next(std::string_view text, std::size_t& at) {
+        const std::size_t here = place++;
+        if (here < keys.size()) {
+            const Written& last = keys[here];
+            const std::size_t size = last.text.size();
+            if (text.size() - at > size && text[at + size] == '=' &&
+                std::char_traits<char>::compare(text.data() + at, last.text.data(), size) == 0) {
+                at += size + 1;
+                return {last.key, rawLine(text, at)};
             }
         }
+        const std::string_view line = withoutLeadingSpaces(rawLine(text, at));
         const std::size_t equals = line.find('=');
-        const std::string_view text = withoutTrailingSpaces(line.substr(0, equals));
-        const Key key = ::keyOf(text);
-        if (at < keys.size()) {
-            keys[at] = {text, key};
-        } else {
-            keys.push_back({text, key});
-        }
-        return {key, equals};
+        const std::string_view written = withoutTrailingSpaces(line.substr(0, equals));
+        const Key key = ::keyOf(written);
+        if (here < keys.size()) keys[here] = {written, key};
+        return {key,
+                equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1)};
     }
 };
 
@@ -421,14 +427,11 @@ BankStatement readBankStatement(std::string_view bytes) {
     nextLine(text, at);  // the signature
     std::size_t line = 1;
     while (at < text.size() && section != Section::Ended) {
-        // Trimmed only as far as needed: most keys are passed over.
-        const std::string_view content = withoutLeadingSpaces(rawLine(text, at));
+        const auto [key, rawValue] = layout.next(text, at);
         ++line;
-        const auto [key, equals] = layout.keyOf(content);
+        // Trimmed only for a known key: most keys are passed over.
         if (key == Key::Unknown) continue;
-        const std::string_view value = equals == std::string_view::npos
-                                           ? std::string_view()
-                                           : trimSpaces(content.substr(equals + 1));
+        const std::string_view value = trimSpaces(rawValue);
         // The most of the lines, first.
         if (section == Section::Document && key >= Key::Number) {
             Field& field = document.at(key);
