@@ -129,8 +129,8 @@ bool isCellFor(std::string_view candidate, const InvoiceIndex& invoices) {
 
 std::string invoiceCellOf(const PurposeReading& reading, std::string_view taxNumber,
                           const std::string& id, const InvoiceIndex& invoices) {
-    if (std::optional<std::string> found = invoiceNamed(reading.tokens, invoices)) {
-        return std::move(*found);
+    if (const std::optional<std::string_view> found = invoiceNamed(reading.tokens, invoices)) {
+        return std::string(*found);
     }
     if (reading.named && isCellFor(reading.tokens.front(), invoices)) return reading.tokens.front();
     if (isCellFor(taxNumber, invoices)) return std::string(taxNumber);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -11,34 +12,64 @@ constexpr unsigned char lowerAscii(char byte) {
     return static_cast<unsigned char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
 }
 
-// How an ID and a token of the same length compare: one pass tells equal
-// bytes from equal letters in another case.
+template <typename Word>
+Word load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// A word of a text's bytes from at on, at below its size: those eight, or
+// where fewer remain the text's last eight; a text shorter than eight bytes
+// all in one. The words at 0, 8, ... below its size hold each of its bytes,
+// so texts of one size are compared and hashed a word at a time.
+std::uint64_t wordAt(std::string_view text, std::size_t at) {
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) return load<std::uint64_t>(bytes + std::min(at, size - 8));
+    if (size >= 4) {
+        return load<std::uint32_t>(bytes) | std::uint64_t{load<std::uint32_t>(bytes + size - 4)}
+                                                << 32;
+    }
+    return static_cast<unsigned char>(bytes[0]) |
+           std::uint64_t{static_cast<unsigned char>(bytes[size / 2])} << 8 |
+           std::uint64_t{static_cast<unsigned char>(bytes[size - 1])} << 16;
+}
+
+constexpr std::uint64_t caseBits = 0x2020202020202020u;
+
+// How an ID and a token of the same length compare.
 enum class Match { None, AnyCase, Exactly };
 
 Match matchOf(std::string_view id, std::string_view token) {
-    Match match = Match::Exactly;
+    std::uint64_t differ = 0;
+    for (std::size_t at = 0; at < id.size(); at += 8) differ |= wordAt(id, at) ^ wordAt(token, at);
+    if (differ == 0) return Match::Exactly;
+    if ((differ & ~caseBits) != 0) return Match::None;
+    // Some bytes differ in their case bit alone: letters in another case, or
+    // not letters at all.
     for (std::size_t i = 0; i < id.size(); ++i) {
-        if (id[i] == token[i]) continue;
         if (lowerAscii(id[i]) != lowerAscii(token[i])) return Match::None;
-        match = Match::AnyCase;
     }
-    return match;
+    return Match::AnyCase;
 }
 
-// The first slot an ID is looked for in: FNV-1a of its bytes with the case
-// bit of letters set (the same for an ID in any case), spread over the
+// The first slot an ID is looked for in: a hash of its words with the case
+// bit of every byte set (the same for an ID in any case), spread over the
 // slots by the golden ratio (IDs often differ in their last byte only).
 std::size_t slotOf(std::string_view id, std::size_t slotCount) {
-    std::uint64_t hash = 14695981039346656037u;
-    for (const char byte : id) {
-        hash = (hash ^ (static_cast<unsigned char>(byte) | 0x20u)) * 1099511628211u;
+    std::uint64_t hash = id.size();
+    for (std::size_t at = 0; at < id.size(); at += 8) {
+        hash = (hash ^ (wordAt(id, at) | caseBits)) * 0xFF51AFD7ED558CCDu;
+        hash ^= hash >> 32;
     }
     return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >>
                                     (64 - std::countr_zero(slotCount)));
 }
 
-// Calls each(invoice, exactly) with every ID equal to id whatever the letter
-// case: the IDs taken from its slot on, up to the first free slot.
+// Calls each(invoice, exactly) with the IDs equal to id whatever the letter
+// case: the IDs taken from its slot on, up to the first free slot or the
+// first equal to it exactly (any further one is the same text).
 template <typename Each>
 void forEachAnyCase(const InvoiceIndex& invoices, std::string_view id, Each each) {
     const std::size_t count = invoices.slots.size();
@@ -48,6 +79,7 @@ void forEachAnyCase(const InvoiceIndex& invoices, std::string_view id, Each each
         if (invoice->size() != id.size()) continue;
         if (const Match match = matchOf(*invoice, id); match != Match::None) {
             each(*invoice, match == Match::Exactly);
+            if (match == Match::Exactly) return;
         }
     }
 }
@@ -60,9 +92,9 @@ struct Found {
         several |= invoice && invoice->data() != id.data() && *invoice != id;
         invoice = id;
     }
-    std::optional<std::string> one() const {
-        if (!invoice || several) return std::nullopt;
-        return std::optional<std::string>(std::in_place, *invoice);
+    std::optional<std::string_view> one() const {
+        if (several) return std::nullopt;
+        return invoice;
     }
 };
 
@@ -89,8 +121,8 @@ InvoiceIndex indexInvoices(const Table& invoices) {
     return index;
 }
 
-std::optional<std::string> invoiceNamed(const std::vector<std::string>& tokens,
-                                        const InvoiceIndex& invoices) {
+std::optional<std::string_view> invoiceNamed(const std::vector<std::string>& tokens,
+                                             const InvoiceIndex& invoices) {
     Found exact;
     Found anyCase;
     for (const std::string& token : tokens) {

@@ -20,5 +20,6 @@ struct InvoiceIndex {
 // From the invoice rows (ID, amount) of a payments document.
 InvoiceIndex indexInvoices(const Table& invoices);
 
-std::optional<std::string> invoiceNamed(const std::vector<std::string>& tokens,
-                                        const InvoiceIndex& invoices);
+// A view of the invoice's ID cell.
+std::optional<std::string_view> invoiceNamed(const std::vector<std::string>& tokens,
+                                             const InvoiceIndex& invoices);
