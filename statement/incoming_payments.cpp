@@ -209,7 +209,7 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
             ++result.passedOver;
             continue;
         }
-        const std::optional<std::string> day = compactDate(document.place.date);
+        const std::optional<CompactDay> day = compactDate(document.place.date);
         if (!day) refuse(StatementRule::BadDate, document, document.place.date);
         const std::string_view taxNumber = document.payerTaxNumber;
         const std::string_view payer =

@@ -1,20 +1,23 @@
 #pragma once
 // The payment ID of a bank document: the same document gives the same ID in
 // every statement it appears in, and the ID passes the ID rule.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+// A day as YYMMDD.
+using CompactDay = std::array<char, 6>;
+
 // The last five (at most) ASCII letters and digits of the number, "-", the
-// day as compactDate gives it, "-", three base-36 digits of the CRC-32 of the
-// payer's account text: at most 16 characters. Nothing when the number holds
-// no letter or digit.
-std::optional<std::string> paymentIdOf(std::string_view number, std::string_view day,
+// day, "-", three base-36 digits of the CRC-32 of the payer's account text:
+// at most 16 characters. Nothing when the number holds no letter or digit.
+std::optional<std::string> paymentIdOf(std::string_view number, const CompactDay& day,
                                        std::string_view payerAccount);
 
-// YYMMDD of a calendar date DD.MM.YYYY, or nothing.
-std::optional<std::string> compactDate(std::string_view date);
+// The day of a calendar date DD.MM.YYYY, or nothing.
+std::optional<CompactDay> compactDate(std::string_view date);
 
 // The CRC-32 of the bytes, by zlib.
 std::uint32_t crc32Of(std::string_view bytes);
