@@ -23,14 +23,18 @@ bool isTenge(std::string_view currency) {
     return currency.empty() || lowerCase(currency) == "kzt" || currency == "398";
 }
 
+constexpr char folded(char byte) { return byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte; }
+
 // Accounts compared whatever the letter case of an IBAN's letters, from
-// the end, where the accounts of one bank differ.
+// the end, where the accounts of one bank differ: most other accounts are
+// told by their last byte, before the bytes are compared.
 bool sameAccount(std::string_view one, std::string_view other) {
-    if (one == other) return true;
     if (one.size() != other.size()) return false;
-    for (std::size_t i = one.size(); i-- > 0;) {
-        const auto fold = [](char byte) { return byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte; };
-        if (fold(one[i]) != fold(other[i])) return false;
+    if (one.empty()) return true;
+    if (folded(one.back()) != folded(other.back())) return false;
+    if (one == other) return true;
+    for (std::size_t i = one.size() - 1; i-- > 0;) {
+        if (folded(one[i]) != folded(other[i])) return false;
     }
     return true;
 }
@@ -51,8 +55,9 @@ std::vector<std::string_view> ownAccounts(const BankStatement& statement) {
 // The own account that account is, if it is one.
 std::optional<std::string_view> ownAccount(const std::vector<std::string_view>& accounts,
                                            std::string_view account) {
+    if (account.empty()) return std::nullopt;
     for (const std::string_view own : accounts) {
-        if (!account.empty() && sameAccount(own, account)) return own;
+        if (sameAccount(own, account)) return own;
     }
     return std::nullopt;
 }
