@@ -132,13 +132,13 @@ bool isCellFor(std::string_view candidate, const InvoiceIndex& invoices) {
     return passesIdRule(candidate) && !invoices.contains(candidate);
 }
 
-std::string invoiceCellOf(const PurposeReading& reading, std::string_view taxNumber,
-                          const std::string& id, const InvoiceIndex& invoices) {
+std::string_view invoiceCellOf(const PurposeReading& reading, std::string_view taxNumber,
+                               std::string_view id, const InvoiceIndex& invoices) {
     if (const std::optional<std::string_view> found = invoiceNamed(reading.tokens, invoices)) {
-        return std::string(*found);
+        return *found;
     }
     if (reading.named && isCellFor(reading.tokens.front(), invoices)) return reading.tokens.front();
-    if (isCellFor(taxNumber, invoices)) return std::string(taxNumber);
+    if (isCellFor(taxNumber, invoices)) return taxNumber;
     return id;
 }
 
@@ -222,12 +222,11 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
         std::optional<std::string> id = paymentIdOf(document.place.number, *day, payer);
         if (!id) refuse(StatementRule::NoNumber, document);
         readPurpose(document.purpose, reading);
-        std::string invoice = invoiceCellOf(reading, taxNumber, *id, invoices);
         // Made where it is kept: it is moved nowhere.
         IncomingPayment& payment = result.payments.emplace_back();
         payment.place = document.place;
         payment.id = std::move(*id);
-        payment.invoice = std::move(invoice);
+        payment.invoice = invoiceCellOf(reading, taxNumber, payment.id, invoices);
         payment.amount = *credits[i];
         if (const IncomingPayment* first = byId.firstOrAdd(result.payments)) {
             throw StatementRefusal{StatementRule::DuplicateId, document.place.line, document.place,
