@@ -219,13 +219,13 @@ StatementPayments incomingPayments(const BankStatement& statement, const Invoice
         const std::string_view taxNumber = document.payerTaxNumber;
         const std::string_view payer =
             document.payerAccount.empty() ? taxNumber : document.payerAccount;
-        std::optional<std::string> id = paymentIdOf(document.place.number, *day, payer);
+        const std::optional<PaymentId> id = paymentIdOf(document.place.number, *day, payer);
         if (!id) refuse(StatementRule::NoNumber, document);
         readPurpose(document.purpose, reading);
         // Made where it is kept: it is moved nowhere.
         IncomingPayment& payment = result.payments.emplace_back();
         payment.place = document.place;
-        payment.id = std::move(*id);
+        payment.id = id->text();
         payment.invoice = invoiceCellOf(reading, taxNumber, payment.id, invoices);
         payment.amount = *credits[i];
         if (const IncomingPayment* first = byId.firstOrAdd(result.payments)) {

@@ -45,12 +45,13 @@ std::optional<CompactDay> compactDate(std::string_view date) {
     return CompactDay{date[8], date[9], date[3], date[4], date[0], date[1]};
 }
 
-std::optional<std::string> paymentIdOf(std::string_view number, const CompactDay& day,
-                                       std::string_view payerAccount) {
+std::optional<PaymentId> paymentIdOf(std::string_view number, const CompactDay& day,
+                                     std::string_view payerAccount) {
     // Written from its end: the checksum's digits, the day, then the
     // number's last letters and digits as they are found from its end.
-    std::array<char, numberCharacters + 1 + std::tuple_size_v<CompactDay> + 1 + checksumDigits>
-        id{};
+    static_assert(numberCharacters + 1 + std::tuple_size_v<CompactDay> + 1 + checksumDigits ==
+                  PaymentId::maxSize);
+    std::array<char, PaymentId::maxSize> id{};
     std::size_t start = id.size();
     std::uint32_t checksum = crc32Of(payerAccount) % (36 * 36 * 36);
     for (std::size_t digit = 0; digit < checksumDigits; ++digit, checksum /= 36) {
@@ -64,5 +65,5 @@ std::optional<std::string> paymentIdOf(std::string_view number, const CompactDay
         if (isAsciiLetterOrDigit(number[i])) id[--start] = number[i];
     }
     if (start == numberEnd) return std::nullopt;
-    return std::string(id.data() + start, id.size() - start);
+    return PaymentId{id, start};
 }
