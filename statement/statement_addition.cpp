@@ -1,5 +1,7 @@
 #include "statement/statement_addition.h"
 
+#include <array>
+#include <charconv>
 #include <string>
 #include <unordered_set>
 
@@ -19,7 +21,14 @@ std::string writtenAmount(Tiyn amount) {
     return std::to_string(amount / tiynPerTenge) + (tiyn < 10 ? ".0" : ".") + std::to_string(tiyn);
 }
 
-Cell wholeTenge(const IncomingPayment& payment, bool roundTiyn) {
+// The digits of a value, written in the caller's room.
+std::string_view decimalText(Tiyn value, std::array<char, 20>& room) {
+    const char* const end = std::to_chars(room.data(), room.data() + room.size(), value).ptr;
+    return {room.data(), static_cast<std::size_t>(end - room.data())};
+}
+
+// The whole tenge of a payment's amount as a payment row holds it.
+Tiyn wholeTenge(const IncomingPayment& payment, bool roundTiyn) {
     const auto refuse = [&](StatementRule rule) {
         throw StatementRefusal{rule, payment.place.line, payment.place,
                                writtenAmount(payment.amount)};
@@ -30,7 +39,7 @@ Cell wholeTenge(const IncomingPayment& payment, bool roundTiyn) {
     if (tenge < PaymentLimits::amount.min || tenge > PaymentLimits::amount.max) {
         refuse(StatementRule::AmountOutOfRange);
     }
-    return std::to_string(tenge);
+    return tenge;
 }
 
 }  // namespace
@@ -65,13 +74,11 @@ StatementAddition addStatementPayments(Document document, const StatementPayment
             ++addition.alreadyThere;
             continue;
         }
-        Cell amount = wholeTenge(payment, roundTiyn);
-        // Cell by cell: a list would copy each cell twice.
-        Row& row = document.secondary.emplace_back();
-        row.reserve(3);
-        row.push_back(payment.id);
-        row.push_back(payment.invoice);
-        row.push_back(std::move(amount));
+        std::array<char, 20> room;  // the digits of any Tiyn, with its sign
+        const std::string_view amount = decimalText(wholeTenge(payment, roundTiyn), room);
+        // The row made at its size with each cell in place.
+        const std::array<std::string_view, 3> cells = {payment.id, payment.invoice, amount};
+        document.secondary.emplace_back(cells.begin(), cells.end());
         ++addition.added;
     }
     if (document.secondary.size() > PaymentLimits::payments) {
