@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -176,6 +177,12 @@ Key keyOf(std::string_view written) {
     return Key::Unknown;
 }
 
+// A line as the reader takes it.
+struct KeyedLine {
+    Key key;
+    std::string_view value;  // untrimmed; empty when the line has no "="
+};
+
 // The keys of the lines of a section by their place after its first line,
 // as the last section wrote them: banks write every document with the same
 // keys in the same order. A line that begins with the key written at its
@@ -192,23 +199,10 @@ struct KeyLayout {
     std::array<Written, 64> keys{};
     std::size_t place = 0;  // of the next line
 
-    struct Line {
-        Key key;
-        std::string_view value;  // untrimmed; empty when the line has no "="
-    };
-
-    // The line of text at position at (moved past its line feed).
-    Line next(std::string_view text, std::size_t& at) {
+    // The line at position at (moved past its line feed), looked up and its
+    // key remembered for its place.
+    KeyedLine lookUp(std::string_view text, std::size_t& at) {
         const std::size_t here = place++;
-        if (here < keys.size()) {
-            const Written& last = keys[here];
-            const std::size_t size = last.text.size();
-            if (text.size() - at > size && text[at + size] == '=' &&
-                std::char_traits<char>::compare(text.data() + at, last.text.data(), size) == 0) {
-                at += size + 1;
-                return {last.key, rawLine(text, at)};
-            }
-        }
         const std::string_view line = withoutLeadingSpaces(rawLine(text, at));
         const std::size_t equals = line.find('=');
         const std::string_view written = withoutTrailingSpaces(line.substr(0, equals));
@@ -218,6 +212,12 @@ struct KeyLayout {
                 equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1)};
     }
 };
+
+// Whether a key tells of the statement or its sections rather than of a
+// document's fields.
+constexpr bool isSectionKey(Key key) {
+    return static_cast<unsigned>(key) - 1u < static_cast<unsigned>(Key::Number) - 1u;
+}
 
 // A field of a document, as a view of its line, and the line of the section
 // it was given in: a field of an earlier section is no field of this one, so
@@ -329,6 +329,13 @@ struct DocumentFields {
 
     Field& at(Key key) { return fields[static_cast<std::size_t>(key) - firstField]; }
 
+    // A field keeps the first value its section gives it, trimmed only
+    // then: most keys are passed over.
+    void keep(Key key, std::string_view value, std::size_t line) {
+        Field& field = at(key);
+        if (field.section != section) field = {trimSpaces(value), line, section};
+    }
+
     const Field* given(Key key) {
         const Field& field = at(key);
         return field.section == section ? &field : nullptr;
@@ -408,6 +415,47 @@ struct DocumentFields {
     }
 };
 
+// Reads the lines from position at that begin with the key remembered for
+// their place, up to one of a section key, which it returns; or up to a
+// line that does not begin so, or the end of the text, giving Unknown. The
+// fields on the way are kept in document when one is given, else passed
+// over like unknown keys. These are the most of a statement's lines: the
+// look-up is left to the caller, so that the loop's state stays in
+// registers.
+KeyedLine readRemembered(std::string_view text, std::size_t& at, std::size_t& line,
+                         KeyLayout& layout, DocumentFields* document) {
+    const char* next = text.data() + at;
+    const char* const end = text.data() + text.size();
+    std::size_t place = layout.place;
+    std::size_t read = line;
+    KeyedLine found{Key::Unknown, {}};
+    for (; place < layout.keys.size() && next < end; ++place) {
+        const KeyLayout::Written& last = layout.keys[place];
+        const std::size_t size = last.text.size();
+        if (static_cast<std::size_t>(end - next) <= size || next[size] != '=' ||
+            std::char_traits<char>::compare(next, last.text.data(), size) != 0) {
+            break;
+        }
+        const char* const value = next + size + 1;
+        const void* feed = std::memchr(value, '\n', static_cast<std::size_t>(end - value));
+        const char* const valueEnd = feed != nullptr ? static_cast<const char*>(feed) : end;
+        next = feed != nullptr ? valueEnd + 1 : end;
+        ++read;
+        if (last.key == Key::Unknown) continue;
+        const std::string_view written(value, static_cast<std::size_t>(valueEnd - value));
+        if (isSectionKey(last.key)) {
+            found = {last.key, written};
+            ++place;
+            break;
+        }
+        if (document != nullptr) document->keep(last.key, written, read);
+    }
+    at = static_cast<std::size_t>(next - text.data());
+    line = read;
+    layout.place = place;
+    return found;
+}
+
 enum class Section { Header, Balance, Document, Ended };
 
 }  // namespace
@@ -427,17 +475,20 @@ BankStatement readBankStatement(std::string_view bytes) {
     nextLine(text, at);  // the signature
     std::size_t line = 1;
     while (at < text.size() && section != Section::Ended) {
-        const auto [key, rawValue] = layout.next(text, at);
-        ++line;
-        // Trimmed only for a known key: most keys are passed over.
-        if (key == Key::Unknown) continue;
-        const std::string_view value = trimSpaces(rawValue);
-        // The most of the lines, first.
-        if (section == Section::Document && key >= Key::Number) {
-            Field& field = document.at(key);
-            if (field.section != document.section) field = {value, line, document.section};
-            continue;
+        DocumentFields* const fields = section == Section::Document ? &document : nullptr;
+        KeyedLine next = readRemembered(text, at, line, layout, fields);
+        if (next.key == Key::Unknown) {
+            if (at >= text.size()) break;
+            next = layout.lookUp(text, at);
+            ++line;
+            if (next.key == Key::Unknown) continue;
+            if (!isSectionKey(next.key)) {
+                if (fields != nullptr) fields->keep(next.key, next.value, line);
+                continue;
+            }
         }
+        const Key key = next.key;
+        const std::string_view value = trimSpaces(next.value);
         if (key == Key::BalanceStart || key == Key::DocumentStart || key == Key::FileEnd) {
             if (section != Section::Header) cutShort();
             document.section = line;
