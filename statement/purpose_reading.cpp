@@ -193,6 +193,15 @@ inline bool letterEndsAt(std::string_view text, std::size_t at) {
     return kindOfByte(text[at - 1]) == ByteKind::Id || (at >= 2 && isCyrillicPairAt(text, at - 2));
 }
 
+// Whether the word at `at` (an ID byte or a Cyrillic letter) begins as a word
+// looked for.
+inline bool beginsAsLookedFor(std::string_view text, std::size_t at) {
+    const std::size_t first = kindOfByte(text[at]) == ByteKind::Id
+                                  ? static_cast<unsigned char>(text[at])
+                                  : cyrillicLetter(text[at], text[at + 1]);
+    return (firstLetters >> letterCodes.codes[first] & 1) != 0;
+}
+
 // The letters of a word read from its first byte on.
 struct Letters {
     std::size_t end;
@@ -211,9 +220,7 @@ inline Letters lettersFrom(std::string_view text, std::size_t at, std::size_t& f
     // without being packed.
     const bool startsWithId = isId(i);
     Key key;
-    const std::size_t first =
-        startsWithId ? static_cast<unsigned char>(text[i]) : cyrillicLetter(text[i], text[i + 1]);
-    if ((firstLetters >> letterCodes.codes[first] & 1) == 0) key.shift = keyBits;
+    if (!beginsAsLookedFor(text, i)) key.shift = keyBits;
     const auto readIdBytes = [&] {
         if (figureAt > i && isDigit(text[i])) figureAt = i;
         do {
@@ -299,8 +306,12 @@ class Words {
     // begins with the digits that begin a run of ID bytes.
     std::size_t figuresFrom = std::string_view::npos;
 
-    // Reads the next word; false after the last.
-    bool next() {
+    // Reads the next word; false after the last. When no word is listed, a
+    // word without a , or ; before it that begins as no word looked for can
+    // neither go on the list nor name: it is taken as plain without being
+    // read, as ending at its beginning, from where the next naming word is
+    // looked for.
+    bool next(bool listed) {
         const std::string_view text = purpose;  // kept apart from the places stored
         bool listMark = false;
         std::size_t i = end;
@@ -317,6 +328,10 @@ class Words {
                 take(i, {i + sign, i, Kind::Marker}, kind == Kind::Contract, listMark);
                 return true;
             }
+        }
+        if (!listed && !listMark && !beginsAsLookedFor(text, i)) {
+            take(i, {i, i, Kind::Plain}, false);
+            return true;
         }
         std::size_t figureAt = figuresFrom;
         take(i, lettersFrom(text, i, figureAt), kind == Kind::Contract, listMark);
@@ -518,7 +533,7 @@ void readPurpose(std::string_view text, PurposeReading& reading) {
         // The words after it, while they are markers, list joiners or tokens
         // (the first, then one after each joiner). The word that ends them is
         // looked at again as any other.
-        for (bool listed = true; (more = words.next());) {
+        for (bool listed = true; (more = words.next(listed));) {
             listed |= words.afterListMark;
             if (words.kind == Kind::Joiner) {
                 listed = true;
