@@ -472,17 +472,23 @@ std::optional<std::size_t> figureEnd(std::string_view text, std::size_t at) {
 class Tokens {
   public:
     explicit Tokens(std::string_view purpose) : text(purpose) {}
-    // No figure begins before figuresFrom. Out of line: the window
-    // executables would hold it once for each token counted.
-    [[gnu::noinline]] bool counts(std::size_t begin, std::size_t end, std::size_t figuresFrom) {
+    // No figure begins before figuresFrom: a token that ends before it, with
+    // no figure found yet, counts at once.
+    bool counts(std::size_t begin, std::size_t end, std::size_t figuresFrom) {
+        return (end <= figuresFrom && figures.empty()) || liesInNoFigure(begin, end, figuresFrom);
+    }
+
+  private:
+    // Out of line: the window executables would hold it once for each token
+    // counted.
+    [[gnu::noinline]] bool liesInNoFigure(std::size_t begin, std::size_t end,
+                                          std::size_t figuresFrom) {
         findFiguresBefore(figuresFrom, end);
         for (const auto& [from, to] : figures) {
             if (begin < to && from < end) return false;
         }
         return true;
     }
-
-  private:
     // Every figure that begins before limit. A figure begins at a digit that
     // no ID byte stands before, so the rest of a run of ID bytes is passed
     // over at once.
