@@ -11,9 +11,11 @@ constexpr std::size_t numberCharacters = 5;
 constexpr std::size_t checksumDigits = 3;
 constexpr std::string_view base36 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// Bit 5 set makes a capital its small letter and no other byte a letter.
 constexpr bool isAsciiLetterOrDigit(char unit) {
-    return (unit >= '0' && unit <= '9') || (unit >= 'A' && unit <= 'Z') ||
-           (unit >= 'a' && unit <= 'z');
+    const auto byte = static_cast<unsigned char>(unit);
+    return static_cast<unsigned>(byte - '0') < 10 ||
+           static_cast<unsigned>((byte | 0x20) - 'a') < 26;
 }
 
 constexpr bool isDigit(char unit) { return unit >= '0' && unit <= '9'; }
