@@ -18,8 +18,6 @@ constexpr bool isAsciiLetterOrDigit(char unit) {
            static_cast<unsigned>((byte | 0x20) - 'a') < 26;
 }
 
-constexpr bool isDigit(char unit) { return unit >= '0' && unit <= '9'; }
-
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysIn(int month, int year) {
