@@ -167,20 +167,15 @@ class PaymentsById {
     }
 
   private:
-    // Payment IDs have 12 to 16 bytes, so their first and their last eight
-    // bytes hold every one (a shorter text is taken byte by byte); the
-    // product's high bits spread them.
+    // A payment ID's first and last eight bytes hold every one of its bytes;
+    // the product's high bits spread them.
     static std::size_t hashOf(std::string_view id) {
-        std::uint64_t hash = id.size();
-        if (id.size() >= 8) {
-            std::uint64_t first = 0;
-            std::uint64_t last = 0;
-            std::memcpy(&first, id.data(), 8);
-            std::memcpy(&last, id.data() + id.size() - 8, 8);
-            hash ^= first ^ std::rotl(last, 29);
-        } else {
-            for (const char byte : id) hash = hash * 31 + static_cast<unsigned char>(byte);
-        }
+        static_assert(PaymentId::minSize >= 8);
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        std::memcpy(&first, id.data(), 8);
+        std::memcpy(&last, id.data() + id.size() - 8, 8);
+        const std::uint64_t hash = id.size() ^ first ^ std::rotl(last, 29);
         return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >> 32);
     }
 

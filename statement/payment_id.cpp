@@ -49,8 +49,9 @@ std::optional<PaymentId> paymentIdOf(std::string_view number, const CompactDay& 
                                      std::string_view payerAccount) {
     // Written from its end: the checksum's digits, the day, then the
     // number's last letters and digits as they are found from its end.
-    static_assert(numberCharacters + 1 + std::tuple_size_v<CompactDay> + 1 + checksumDigits ==
-                  PaymentId::maxSize);
+    constexpr std::size_t fixedPart = 1 + std::tuple_size_v<CompactDay> + 1 + checksumDigits;
+    static_assert(numberCharacters + fixedPart == PaymentId::maxSize);
+    static_assert(1 + fixedPart == PaymentId::minSize);
     std::array<char, PaymentId::maxSize> id{};
     std::size_t start = id.size();
     std::uint32_t checksum = crc32Of(payerAccount) % (36 * 36 * 36);

@@ -12,10 +12,11 @@ using CompactDay = std::array<char, 6>;
 
 // The last five (at most) ASCII letters and digits of a document's number,
 // "-", its day, "-", three base-36 digits of the CRC-32 of the payer's
-// account text: at most 16 characters, kept in place, as a payment copies
-// its ID once.
+// account text: 12 to 16 characters, kept in place, as a payment copies its
+// ID once.
 struct PaymentId {
     static constexpr std::size_t maxSize = 16;
+    static constexpr std::size_t minSize = 12;
     std::array<char, maxSize> bytes;  // the ID at their end
     std::size_t start;
     std::string_view text() const { return {bytes.data() + start, maxSize - start}; }
