@@ -415,6 +415,20 @@ struct DocumentFields {
     }
 };
 
+// Whether two texts of the same size are the same: keys of 8 to 48 bytes
+// (the most) compared as overlapping words, without a call.
+inline bool sameBytes(std::string_view one, std::string_view other) {
+    const std::size_t size = one.size();
+    if (size < 8 || size > 48) return one == other;
+    const auto differs = [&](std::size_t at) {
+        return eightBytesAt(one, at) ^ eightBytesAt(other, at);
+    };
+    if (size <= 16) return (differs(0) | differs(size - 8)) == 0;
+    const std::uint64_t tail = differs(size - 16) | differs(size - 8);
+    if (size <= 32) return (differs(0) | differs(8) | tail) == 0;
+    return (differs(0) | differs(8) | differs(16) | differs(24) | tail) == 0;
+}
+
 // Reads the lines from position at that begin with the key remembered for
 // their place, up to one of a section key, which it returns; or up to a
 // line that does not begin so, or the end of the text, giving Unknown. The
@@ -433,7 +447,7 @@ KeyedLine readRemembered(std::string_view text, std::size_t& at, std::size_t& li
         const KeyLayout::Written& last = layout.keys[place];
         const std::size_t size = last.text.size();
         if (static_cast<std::size_t>(end - next) <= size || next[size] != '=' ||
-            std::char_traits<char>::compare(next, last.text.data(), size) != 0) {
+            !sameBytes({next, size}, last.text)) {
             break;
         }
         const char* const value = next + size + 1;
