@@ -211,7 +211,10 @@ struct Letters {
 
 // The word that begins at `at`. figureAt is lowered to the place of its
 // first digits that may begin a figure (those that begin a run of ID bytes).
-inline Letters lettersFrom(std::string_view text, std::size_t at, std::size_t& figureAt) {
+// Inline wherever it is called: a call passes the places through memory,
+// which costs about as much as reading a short word.
+[[gnu::always_inline]] inline Letters lettersFrom(std::string_view text, std::size_t at,
+                                                  std::size_t& figureAt) {
     std::size_t i = at;
     const auto isId = [&](std::size_t place) {
         return place < text.size() && kindOfByte(text[place]) == ByteKind::Id;
