@@ -143,9 +143,41 @@ constexpr std::uint32_t firstLetters = [] {
     return first;
 }();
 
+// The words looked for in the order of their first letter's code, and where
+// those of each first letter begin in it, so that a word is compared only
+// with those that begin as it does. The order of the words does not matter,
+// as no word is also another word or begins with another's stem: no word
+// has two kinds.
+struct KeysByFirstLetter {
+    std::array<KeyOf, std::size(lookedFor)> keys{};
+    std::array<unsigned char, otherLetter + 2> begins{};
+};
+
+constexpr KeysByFirstLetter keysByFirstLetter = [] {
+    for (const KeyOf& one : lookedForKeys) {
+        for (const KeyOf& other : lookedForKeys) {
+            if (&one != &other && (other.bits & one.mask) == one.bits) {
+                throw "a word looked for is also another one";
+            }
+        }
+    }
+    KeysByFirstLetter byFirst;
+    std::size_t count = 0;
+    for (unsigned code = 0; code <= otherLetter; ++code) {
+        byFirst.begins[code] = static_cast<unsigned char>(count);
+        for (const KeyOf& key : lookedForKeys) {
+            if ((key.bits & otherLetter) == code) byFirst.keys[count++] = key;
+        }
+    }
+    byFirst.begins[otherLetter + 1] = static_cast<unsigned char>(count);
+    return byFirst;
+}();
+
 constexpr Kind kindOf(const Key& key) {
-    if ((firstLetters >> (key.bits & otherLetter) & 1) == 0) return Kind::Plain;
-    for (const KeyOf& word : lookedForKeys) {
+    const std::uint64_t first = key.bits & otherLetter;
+    for (std::size_t i = keysByFirstLetter.begins[first]; i < keysByFirstLetter.begins[first + 1];
+         ++i) {
+        const KeyOf& word = keysByFirstLetter.keys[i];
         if ((key.bits & word.mask) == word.bits) return word.kind;
     }
     return Kind::Plain;
