@@ -23,9 +23,7 @@ Word load(const char* bytes) {
 // where fewer remain the text's last eight; a text shorter than eight bytes
 // all in one. The words at 0, 8, ... below its size hold each of its bytes,
 // so texts of one size are compared and hashed a word at a time.
-std::uint64_t wordAt(std::string_view text, std::size_t at) {
-    const char* bytes = text.data();
-    const std::size_t size = text.size();
+std::uint64_t wordAt(const char* bytes, std::size_t size, std::size_t at) {
     if (size >= 8) return load<std::uint64_t>(bytes + std::min(at, size - 8));
     if (size >= 4) {
         return load<std::uint32_t>(bytes) | std::uint64_t{load<std::uint32_t>(bytes + size - 4)}
@@ -42,8 +40,11 @@ constexpr std::uint64_t caseBits = 0x2020202020202020u;
 enum class Match { None, AnyCase, Exactly };
 
 Match matchOf(std::string_view id, std::string_view token) {
+    const std::size_t size = id.size();
     std::uint64_t differ = 0;
-    for (std::size_t at = 0; at < id.size(); at += 8) differ |= wordAt(id, at) ^ wordAt(token, at);
+    for (std::size_t at = 0; at < size; at += 8) {
+        differ |= wordAt(id.data(), size, at) ^ wordAt(token.data(), size, at);
+    }
     if (differ == 0) return Match::Exactly;
     if ((differ & ~caseBits) != 0) return Match::None;
     // Some bytes differ in their case bit alone: letters in another case, or
@@ -60,7 +61,7 @@ Match matchOf(std::string_view id, std::string_view token) {
 std::size_t slotOf(std::string_view id, std::size_t slotCount) {
     std::uint64_t hash = id.size();
     for (std::size_t at = 0; at < id.size(); at += 8) {
-        hash = (hash ^ (wordAt(id, at) | caseBits)) * 0xFF51AFD7ED558CCDu;
+        hash = (hash ^ (wordAt(id.data(), id.size(), at) | caseBits)) * 0xFF51AFD7ED558CCDu;
         hash ^= hash >> 32;
     }
     return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >>
