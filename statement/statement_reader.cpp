@@ -189,8 +189,8 @@ struct KeyedLine {
 // place last time, directly followed by "=", has that key: the key text
 // holds no "=", no line feed and no space at either end, so the line is
 // what the look-up would find, with no trim and no search for "=". Any
-// other line is trimmed and looked up, and its key remembered. Places
-// beyond the last remembered one are always looked up.
+// other line is trimmed and looked up, and its key remembered. Only the
+// first 64 places are remembered; the lines beyond are always looked up.
 struct KeyLayout {
     struct Written {
         std::string_view text;
