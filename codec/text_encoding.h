@@ -1,6 +1,6 @@
 #pragma once
 // Strict conversions between UTF-8 and UTF-16, which refuse ill-formed text
-// as "invalid", and the measure of UTF-8 in UTF-16 units.
+// as "invalid", the measure of UTF-8 in UTF-16 units and the check of UTF-8.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +10,9 @@ std::string utf16ToUtf8(std::u16string_view text);
 // The length in UTF-16 units of well-formed UTF-8 bytes (the ill-formed
 // sequences are those utf8ToUtf16 refuses), or nothing when they are not.
 std::optional<std::size_t> utf16LengthOf(std::string_view bytes);
+// Whether bytes are well-formed UTF-8 (as utf16LengthOf judges them), told
+// sixteen bytes a step where they are ASCII and two- and three-byte letters.
+bool isWellFormedUtf8(std::string_view bytes);
 
 // A byte that continues a multi-byte UTF-8 sequence.
 constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }

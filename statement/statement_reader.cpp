@@ -8,7 +8,7 @@
 #include <deque>
 #include <string>
 
-#include "codec/utf8_sequences.h"
+#include "codec/text_encoding.h"
 #include "statement/letter_case.h"
 #include "statement/statement_refusal.h"
 #include "statement/statement_text.h"
@@ -255,58 +255,12 @@ bool isPlainAscii(std::string_view value) {
     }
 }
 
-constexpr std::uint64_t highBits = everyByte('\x80');
-
-// How many of eight bytes from the start of a sequence are ASCII without a
-// quote or whole two-byte sequences (the Cyrillic letters), told at once:
-// 8, or 7 when the last byte leads a sequence; 0 when they hold anything
-// else.
-constexpr std::size_t plainBytesIn(std::uint64_t word) {
-    const std::uint64_t quotes = word ^ everyByte('"');
-    const std::uint64_t above = word & highBits;
-    const std::uint64_t bit6 = (word << 1) & highBits;
-    const std::uint64_t bit5 = (word << 2) & highBits;
-    if ((above & bit6 & bit5) != 0) return 0;  // a longer sequence, or no UTF-8
-    const std::uint64_t continuing = above & ~bit6;
-    const std::uint64_t leading = above & bit6;
-    // C0 and C1 would lead overlong sequences.
-    const std::uint64_t notOverlong = ((word & everyByte(0x1E)) + everyByte(0x7E)) & highBits;
-    constexpr std::uint64_t lastByte = highBits & ~(highBits >> 8);
-    if (((quotes - everyByte(1)) & ~quotes & highBits) != 0 || (leading & ~notOverlong) != 0 ||
-        ((leading & ~lastByte) << 8) != continuing) {
-        return 0;
-    }
-    return (leading & lastByte) != 0 ? 7 : 8;
-}
-
-// Whether a value is well-formed UTF-8: eight bytes at a time where they
-// are ASCII and two-byte letters, else a sequence at a time by the
-// sequences' own rules. A quote is looked at alone, so quoted tells whether
-// one stands in the value.
-bool isWellFormed(std::string_view value, bool& quoted) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
-    for (std::size_t at = 0; at < value.size();) {
-        if (value.size() - at >= 8) {
-            if (const std::size_t plain = plainBytesIn(eightBytesAt(value, at))) {
-                at += plain;
-                continue;
-            }
-        }
-        const std::size_t length = wellFormedLength(bytes + at, bytes + value.size());
-        if (length == 0) return false;
-        quoted |= value[at] == '"';
-        at += length;
-    }
-    return true;
-}
-
 // A value with letters or a quote as the user sees it: "" in it is a
 // quote. Ill-formed UTF-8 is refused naming its line.
 std::string_view lettersText(std::string_view value, std::size_t line,
                              std::deque<std::string>& ownTexts) {
-    bool quoted = false;
-    if (!isWellFormed(value, quoted)) throw StatementRefusal{StatementRule::BadText, line};
-    if (!quoted) return value;
+    if (!isWellFormedUtf8(value)) throw StatementRefusal{StatementRule::BadText, line};
+    if (value.find('"') == std::string_view::npos) return value;
     std::string& text = ownTexts.emplace_back(value);
     for (std::size_t at = 0; (at = text.find("\"\"", at)) != std::string::npos; ++at) {
         text.erase(at, 1);

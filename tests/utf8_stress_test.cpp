@@ -1,5 +1,6 @@
-// The classic decoder stress cases, each judged twice: by the strict
-// conversion and by the row check that guards every cell read from a file.
+// The classic decoder stress cases, each judged by the strict conversion, by
+// the row check that guards every cell read from a file and by the check of
+// whole texts, which looks at sixteen bytes a step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,6 +120,14 @@ std::vector<StressCase> stressCases() {
     return cases;
 }
 
+// Letters of two bytes, and one ASCII letter for an odd count.
+std::string lettersOf(std::size_t bytes) {
+    std::string letters;
+    for (std::size_t i = 0; i < bytes / 2; ++i) letters += "ж";
+    if (bytes % 2 != 0) letters += "a";
+    return letters;
+}
+
 }  // namespace
 
 TEST(Utf8Stress, ConversionAndRowCheckAgreeWithTheStandard) {
@@ -130,5 +139,16 @@ TEST(Utf8Stress, ConversionAndRowCheckAgreeWithTheStandard) {
         EXPECT_EQ(context.messageOf([&] { utf8ToUtf16(stress.bytes); }), expected);
         Row row{stress.bytes, "26", "8", "4", "5", "2400"};
         EXPECT_EQ(context.messageOf([&] { checkRow(context.rules().tables[0], row); }), expected);
+    }
+}
+
+TEST(Utf8Stress, TheTextCheckAgreesWithTheStandardAtEveryPlaceOfAStep) {
+    for (const StressCase& stress : stressCases()) {
+        SCOPED_TRACE(stress.label + ": " + hexBytes(stress.bytes));
+        for (std::size_t place = 0; place < 18; ++place) {
+            EXPECT_EQ(isWellFormedUtf8(lettersOf(place) + stress.bytes + " №12 товары"),
+                      stress.wellFormed);
+            EXPECT_EQ(isWellFormedUtf8(lettersOf(18 + place) + stress.bytes), stress.wellFormed);
+        }
     }
 }
