@@ -1,5 +1,5 @@
-// The strict conversions against a decoder written from the Unicode
-// standard's table of well-formed UTF-8 byte sequences.
+// The strict conversions and the check of UTF-8 against a decoder written
+// from the Unicode standard's table of well-formed UTF-8 byte sequences.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -102,6 +102,8 @@ void checkUtf8(std::string_view bytes) {
     const auto text = converted([&] { return utf8ToUtf16(bytes); });
     fuzz::check(text.has_value() == expected.has_value(),
                 "utf8ToUtf16 accepts other sequences than the standard's table");
+    fuzz::check(isWellFormedUtf8(bytes) == expected.has_value(),
+                "isWellFormedUtf8 accepts other sequences than the standard's table");
     if (!text) return;
     fuzz::check(*text == *expected, "utf8ToUtf16 decodes differently");
     const auto back = converted([&] { return utf16ToUtf8(*text); });
