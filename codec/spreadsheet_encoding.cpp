@@ -131,7 +131,7 @@ TextEncoding foundEncoding(std::string_view& bytes, bool& wellFormed) {
         }
         return oddNuls >= evenNuls ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
     }
-    wellFormed = utf16LengthOf(bytes).has_value();
+    wellFormed = isWellFormedUtf8MostlyAscii(bytes);
     if (wellFormed) return TextEncoding::Utf8;
     const HighBytes high = highBytesOf(bytes);
     // Damaged UTF-8 is refused as UTF-8, never read in another encoding.
@@ -158,7 +158,7 @@ DecodedText decodeSheetText(std::string_view bytes, std::optional<TextEncoding> 
     std::optional<std::string> conversion;
     switch (decoded.encoding) {
         case TextEncoding::Utf8:
-            if (wellFormed || utf16LengthOf(bytes)) {
+            if (wellFormed || isWellFormedUtf8MostlyAscii(bytes)) {
                 decoded.text = bytes;
                 return decoded;
             }

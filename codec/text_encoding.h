@@ -11,8 +11,13 @@ std::string utf16ToUtf8(std::u16string_view text);
 // sequences are those utf8ToUtf16 refuses), or nothing when they are not.
 std::optional<std::size_t> utf16LengthOf(std::string_view bytes);
 // Whether bytes are well-formed UTF-8 (as utf16LengthOf judges them), told
-// sixteen bytes a step where they are ASCII and two- and three-byte letters.
+// sixteen bytes a step where they are ASCII and two- and three-byte letters:
+// for texts that are letters in most of their bytes, such as a statement's.
 bool isWellFormedUtf8(std::string_view bytes);
+// The same for texts that are ASCII in most of their bytes, such as a whole
+// sheet: the ASCII passed over 32 bytes a step, the letters between judged
+// as above.
+bool isWellFormedUtf8MostlyAscii(std::string_view bytes);
 
 // A byte that continues a multi-byte UTF-8 sequence.
 constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }

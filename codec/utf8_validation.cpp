@@ -1,5 +1,6 @@
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -74,6 +75,15 @@ void mark(Block bytes, Block before1, Block before2, BlockMarks& marks) {
                    (bytes == every(0xED)) | withTop(bytes, 0xF0);
 }
 
+// The end of the bytes from p on that hold letters: before the first
+// sixteen ASCII bytes in a row that follow them in steps of sixteen.
+const unsigned char* pastLetters(const unsigned char* p, const unsigned char* const end) {
+    for (; end - p >= static_cast<std::ptrdiff_t>(blockSize); p += blockSize) {
+        if (!any(blockAt(reinterpret_cast<const char*>(p)) & every(0x80))) return p;
+    }
+    return end;
+}
+
 }  // namespace
 
 bool isWellFormedUtf8(std::string_view bytes) {
@@ -100,6 +110,21 @@ bool isWellFormedUtf8(std::string_view bytes) {
     // The text must not end inside a sequence.
     const auto* const end = reinterpret_cast<const unsigned char*>(p + size);
     return !any(marks.misfits) && end[-1] < 0xC0 && end[-2] < 0xE0;
+}
+
+bool isWellFormedUtf8MostlyAscii(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    // Between ASCII bytes, a stretch of letters is well-formed by itself or not at all.
+    while ((p = pastAscii(p, end)) != end) {
+        const unsigned char* const letters = pastLetters(p, end);
+        if (!isWellFormedUtf8(
+                {reinterpret_cast<const char*>(p), static_cast<std::size_t>(letters - p)})) {
+            return false;
+        }
+        p = letters;
+    }
+    return true;
 }
 
 std::optional<std::size_t> utf16LengthOf(std::string_view bytes) {

@@ -1,6 +1,6 @@
 // The classic decoder stress cases, each judged by the strict conversion, by
-// the row check that guards every cell read from a file and by the check of
-// whole texts, which looks at sixteen bytes a step.
+// the row check that guards every cell read from a file and by the checks of
+// whole texts, which look at sixteen bytes a step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,13 +142,19 @@ TEST(Utf8Stress, ConversionAndRowCheckAgreeWithTheStandard) {
     }
 }
 
-TEST(Utf8Stress, TheTextCheckAgreesWithTheStandardAtEveryPlaceOfAStep) {
+TEST(Utf8Stress, TheTextChecksAgreeWithTheStandardAtEveryPlaceOfAStep) {
     for (const StressCase& stress : stressCases()) {
         SCOPED_TRACE(stress.label + ": " + hexBytes(stress.bytes));
         for (std::size_t place = 0; place < 18; ++place) {
             EXPECT_EQ(isWellFormedUtf8(lettersOf(place) + stress.bytes + " №12 товары"),
                       stress.wellFormed);
             EXPECT_EQ(isWellFormedUtf8(lettersOf(18 + place) + stress.bytes), stress.wellFormed);
+            // Among ASCII, as in a sheet: before, in and after a stretch of letters.
+            const std::string spaces(16 + place, ' ');
+            EXPECT_EQ(isWellFormedUtf8MostlyAscii(spaces + lettersOf(place) + stress.bytes +
+                                                  spaces + "№ 12"),
+                      stress.wellFormed);
+            EXPECT_EQ(isWellFormedUtf8MostlyAscii(stress.bytes + spaces), stress.wellFormed);
         }
     }
 }
