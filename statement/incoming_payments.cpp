@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "core/field_rules.h"
@@ -11,6 +10,7 @@
 #include "statement/payment_id.h"
 #include "statement/purpose_reading.h"
 #include "statement/statement_refusal.h"
+#include "statement/text_words.h"
 
 namespace {
 
@@ -171,11 +171,8 @@ class PaymentsById {
     // the product's high bits spread them.
     static std::size_t hashOf(std::string_view id) {
         static_assert(PaymentId::minSize >= 8);
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
-        std::memcpy(&first, id.data(), 8);
-        std::memcpy(&last, id.data() + id.size() - 8, 8);
-        const std::uint64_t hash = id.size() ^ first ^ std::rotl(last, 29);
+        const std::uint64_t hash =
+            id.size() ^ eightBytesAt(id, 0) ^ std::rotl(eightBytesAt(id, id.size() - 8), 29);
         return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >> 32);
     }
 

@@ -4,7 +4,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+
+#include "statement/text_words.h"
 
 namespace {
 
@@ -12,22 +13,15 @@ constexpr unsigned char lowerAscii(char byte) {
     return static_cast<unsigned char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
 }
 
-template <typename Word>
-Word load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// A word of a text's bytes from at on, at below its size: those eight, or
+// The word of a text's bytes from at on, at below its size: those eight, or
 // where fewer remain the text's last eight; a text shorter than eight bytes
 // all in one. The words at 0, 8, ... below its size hold each of its bytes,
 // so texts of one size are compared and hashed a word at a time.
-std::uint64_t wordAt(const char* bytes, std::size_t size, std::size_t at) {
-    if (size >= 8) return load<std::uint64_t>(bytes + std::min(at, size - 8));
+std::uint64_t wordOfText(const char* bytes, std::size_t size, std::size_t at) {
+    if (size >= 8) return wordAt<std::uint64_t>(bytes + std::min(at, size - 8));
     if (size >= 4) {
-        return load<std::uint32_t>(bytes) | std::uint64_t{load<std::uint32_t>(bytes + size - 4)}
-                                                << 32;
+        return wordAt<std::uint32_t>(bytes) | std::uint64_t{wordAt<std::uint32_t>(bytes + size - 4)}
+                                                  << 32;
     }
     return static_cast<unsigned char>(bytes[0]) |
            std::uint64_t{static_cast<unsigned char>(bytes[size / 2])} << 8 |
@@ -43,7 +37,7 @@ Match matchOf(std::string_view id, std::string_view token) {
     const std::size_t size = id.size();
     std::uint64_t differ = 0;
     for (std::size_t at = 0; at < size; at += 8) {
-        differ |= wordAt(id.data(), size, at) ^ wordAt(token.data(), size, at);
+        differ |= wordOfText(id.data(), size, at) ^ wordOfText(token.data(), size, at);
     }
     if (differ == 0) return Match::Exactly;
     if ((differ & ~caseBits) != 0) return Match::None;
@@ -61,7 +55,7 @@ Match matchOf(std::string_view id, std::string_view token) {
 std::size_t slotOf(std::string_view id, std::size_t slotCount) {
     std::uint64_t hash = id.size();
     for (std::size_t at = 0; at < id.size(); at += 8) {
-        hash = (hash ^ (wordAt(id.data(), id.size(), at) | caseBits)) * 0xFF51AFD7ED558CCDu;
+        hash = (hash ^ (wordOfText(id.data(), id.size(), at) | caseBits)) * 0xFF51AFD7ED558CCDu;
         hash ^= hash >> 32;
     }
     return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15u) >>

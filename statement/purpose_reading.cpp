@@ -4,10 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "statement/letter_case.h"
+#include "statement/text_words.h"
 
 namespace {
 
@@ -206,8 +206,7 @@ constexpr ByteKind kindOfByte(char byte) { return byteKinds[static_cast<unsigned
 // byte) stands at i: both bytes judged at once.
 inline bool isCyrillicPairAt(std::string_view text, std::size_t i) {
     if (i + 1 >= text.size()) return false;
-    std::uint16_t pair;
-    std::memcpy(&pair, text.data() + i, sizeof pair);
+    const auto pair = wordAt<std::uint16_t>(text.data() + i);
     if constexpr (std::endian::native == std::endian::little) return (pair & 0xC0FC) == 0x80D0;
     return (pair & 0xFCC0) == 0xD080;
 }

@@ -12,6 +12,7 @@
 #include "statement/letter_case.h"
 #include "statement/statement_refusal.h"
 #include "statement/statement_text.h"
+#include "statement/text_words.h"
 #include "statement/tiyn_amount.h"
 
 namespace {
@@ -100,12 +101,6 @@ constexpr KeyName keyNames[] = {
 // eight bytes under it are the same however the key is written; with its
 // length they tell most keys apart, without lowering anything.
 constexpr std::uint64_t caseBlind = 0xDEDEDEDEDEDEDEDEu;
-
-constexpr std::uint64_t eightBytesAt(std::string_view text, std::size_t at) {
-    std::array<char, 8> bytes{};
-    std::copy_n(text.data() + at, bytes.size(), bytes.begin());
-    return std::bit_cast<std::uint64_t>(bytes);
-}
 
 struct KeySignature {
     std::uint64_t head = 0;
